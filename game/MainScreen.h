@@ -1,0 +1,240 @@
+#pragma once
+// The main screen: the clock, the status display, the ranking panel and every pop-up window of a
+// running game. Windows never call it; they announce on the bus and its handlers do the work.
+//
+// Its member functions are defined per subsystem, each file beside the windows it opens:
+//   game/MainScreen.cpp          set-up, daily tick, pause, status, general windows, finance, news
+//   game/MainScreenProjects.cpp  project windows, hand-offs of projects, users and donations
+//   game/MainScreenResearch.cpp  research windows and hand-off, unlocking
+//   game/MainScreenMarket.cpp    ranking panel, distribution info, desktop release cycle
+//   game/MainScreenTeam.cpp      player creation, members, recruitment, negotiation, dismissal
+
+#include <memory>
+#include <string>
+
+#include "core/Event.h"
+#include "core/Number.h"
+#include "ui/Window.h"
+
+namespace qv {
+
+class Game;
+namespace proj {
+struct ProjectInfo;
+}
+namespace res {
+struct ResearchInfo;
+}
+namespace win {
+class GameInfo;
+class CreatePlayer;
+class DistroLinuxInfo;
+class PlayerInfo;
+class FindMembers;
+class DialogWindow;
+class ProjectInfo;
+class ProjectOSComponents;
+class DevCompleteProjectOSComponents;
+class ProjectLinuxDistro;
+class ConfirmDialogWindow;
+class DevCompleteLinuxDistro;
+class ResearchInfo;
+class ResearchProject;
+class ResearchComplete;
+class ResearchList;
+class ProjectList;
+class NewsInfo;
+class FinanceInfo;
+class SalaryNegotiation;
+}  // namespace win
+
+using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
+using ResearchRef = std::shared_ptr<res::ResearchInfo>;
+
+class MainScreen : public ui::Window {
+public:
+    static constexpr int ticksPerDay = 65;
+    static constexpr int ticksPerDayFast = 15;
+    static constexpr int bankruptcyLimit = -10000;
+
+    explicit MainScreen(Game& game);
+    ~MainScreen() override;
+
+    Game& game() { return game_; }
+
+    // --- state of a running game ---
+    bool isGameStarted = false;
+    bool pauseGame = false;
+    bool pauseButtonPressed = false;
+    bool fastForwardButtonPressed = false;
+    int delayIndex = 0;
+    bool isBankrupt = false;
+    int underDevCount = 0;
+    int researchInProgressCount = 0;
+
+    // --- one slot per window kind; empty while no window of that kind is open ---
+    win::GameInfo* gameInfo = nullptr;
+    win::CreatePlayer* createPlayer = nullptr;
+    win::DistroLinuxInfo* distroLinuxInfo = nullptr;
+    win::PlayerInfo* playerInfo = nullptr;
+    win::FindMembers* findMembers = nullptr;
+    win::DialogWindow* dialogWindow = nullptr;
+    win::ProjectInfo* projectInfo = nullptr;
+    win::ProjectOSComponents* projectOSComponents = nullptr;
+    win::DevCompleteProjectOSComponents* devCompleteProjectOSComponents = nullptr;
+    win::ProjectLinuxDistro* projectLinuxDistro = nullptr;
+    win::ConfirmDialogWindow* confirmDialogWindow = nullptr;
+    win::DevCompleteLinuxDistro* devCompleteLinuxDistro = nullptr;
+    win::ResearchInfo* researchInfo = nullptr;
+    win::ResearchProject* researchProject = nullptr;
+    win::ResearchComplete* researchComplete = nullptr;
+    win::ResearchList* researchList = nullptr;
+    win::ProjectList* projectList = nullptr;
+    win::NewsInfo* newsInfo = nullptr;
+    win::FinanceInfo* financeInfo = nullptr;
+    win::SalaryNegotiation* salaryNegotiation = nullptr;
+
+    // --- lifecycle (MainScreen.cpp) ---
+    void initData();
+    void update() override;  // the daily tick, once per fixed-rate tick
+    void runDay();           // the day's steps, once the tick counter says a day has passed
+    void setPause(bool stat);
+    void checkPauseStat();
+    void WriteDateLabel();
+    void destroy();
+    void updatePeopleStat();
+    void onCanvasResized(float width, float height) override;
+    void onPress(const std::string& id) override;
+    void pauseButtonPressed_handler();
+    void playButtonPressed_handler();
+    void fastForwardButtonPressed_handler();
+    void quitButtonPressed_handler();
+
+    // --- status display (MainScreen.cpp unless noted) ---
+    void updateDonationStat();
+    void updateMembersStat();
+    void updateProjectStat();   // MainScreenProjects.cpp
+    void updateResearchStat();  // MainScreenResearch.cpp
+    void updateNewsStat();
+    void updateFinanceStat();
+    void updateActiveUserStat();  // MainScreenProjects.cpp
+    bool isAllBusy() const;
+    void showMembersBusyDialog();
+
+    // --- general windows (MainScreen.cpp) ---
+    void showGameInfo();
+    void showDialogWindow(const std::string& text, int peopleIndex, bool isProMember = false,
+                          int projectIndex = 0);
+    void showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
+                                 const std::string& buttonText);
+    void showNewsInfo();
+    void showFinanceInfo();
+    void gameInfo_OK_button_pressed_handler();
+    void dialogWindow_OK_button_pressed_handler(bool isProMember, int peopleIndex, int projectIndex);
+    void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);
+    void confirmDialogWindow_Cancel_button_pressed_handler();
+    void newsInfo_OK_button_pressed_handler();
+    void financeInfo_OK_button_pressed_handler();
+
+    // --- finance (MainScreen.cpp) ---
+    void processPayment();
+    void updateFinanceData(Number donation, Number salariesExpense);
+    void saveFinanceData();
+
+    // --- projects (MainScreenProjects.cpp) ---
+    // Steps 3 and 4 of the day: donation draws and the x64 distribution's user growth.
+    void dayUsersAndDonations();
+    // Step 6 of the day: one day of every active project.
+    void dayProjects();
+    void updateLinuxDistroProgress(const ProjectRef& projectInfo);
+    void updateOSComponentsProgress(const ProjectRef& projectInfo);
+    void showProjectInfo();
+    void showProjectOSComponents(const ProjectRef& projectInfo, bool isUpdate);
+    void showDevCompleteProjectOSComponents(const ProjectRef& projectInfo);
+    void showProjectLinuxDistro(int platform, bool isUpdate);
+    void showDevCompleteLinuxDistro(const ProjectRef& projectInfo);
+    void showProjectList();
+    void projectInfo_OK_button_pressed_handler();
+    void projectInfo_ADD_Project_button_pressed_handler();
+    void projectInfo_Dev_NEWVERSION_button_pressed_signal(int activeIndex);
+    void projectOSComponents_OK_button_pressed_handler();
+    void projectOSComponents_Cancel_button_pressed_handler();
+    void devCompleteProjectOSComponents_OK_button_pressed_handler(int peopleIndex);
+    void projectLinuxDistro_OK_button_pressed_handler();
+    void projectLinuxDistro_Cancel_button_pressed_handler();
+    void devCompleteLinuxDistro_OK_button_pressed_handler();
+    void projectList_OK_button_pressed_handler(int projectIndex);
+    void projectList_Cancel_button_pressed_handler();
+    void firstDonation_handler();
+    void getDonation_handler(Number donation);
+    void getNewUser_handler();
+
+    // --- research (MainScreenResearch.cpp) ---
+    // Step 5 of the day: one day of every active research.
+    void dayResearch();
+    void updateResearchProgress(const ResearchRef& researchInfo);
+    void showResearchInfo();
+    void showResearchProject(const ResearchRef& researchInfo);
+    void showResearchComplete(const ResearchRef& researchInfo);
+    void showResearchList();
+    void researchInfo_OK_button_pressed_handler();
+    void researchInfo_START_button_pressed_handler();
+    void researchInfo_ADD_RESEARCH_button_pressed_handler();
+    void researchProject_OK_button_pressed_handler(int researchIndex);
+    void researchProject_Cancel_button_pressed_handler();
+    void researchComplete_OK_button_pressed_handler(int researchIndex);
+    void researchList_OK_button_pressed_pressed_handler(int researchIndex);
+    void researchList_Cancel_button_pressed_handler();
+
+    // --- market (MainScreenMarket.cpp) ---
+    void setupRankLabel();
+    void displayDistroList();
+    // Step 10 of the day on a month's first day: drift and re-order the market.
+    void monthEndMarket();
+    // Step 12 of the day: upstream releases.
+    void dayUpstreamReleases();
+    void checkGnomeRelease();
+    void showDistroLinuxInfo(int selectedIndex);
+    void distroLinuxInfo_OK_button_pressed_handler();
+
+    // --- team (MainScreenTeam.cpp) ---
+    void showCreatePlayer();
+    void showPlayerInfo();
+    void showFindMembers();
+    void showSalaryNegotiation(int index);
+    void createPlayer_OK_button_pressed_handler();
+    void createPlayer_Cancel_button_pressed_handler();
+    void playerInfo_OK_button_pressed_handler();
+    void playerInfo_Add_button_pressed_handler();
+    void playerInfo_Fire_button_pressed_handler(int peopleIndex);
+    void findMembers_Cancel_button_pressed_handler();
+    void findMembers_JoinFree_button_pressed_handler(int peopleIndex);
+    void findMembers_Hire_button_pressed_handler(int peopleIndex);
+    void salaryNegotiation_Cancel_button_pressed_handler();
+    void salaryNegotiation_Accept_button_pressed_handler(int peopleIndex, Number salary);
+    // The dismissal branch of the confirmation window.
+    void fireMember(int peopleIndex);
+
+    // Opens a pop-up of kind W into its slot: centred on the visible width at the top edge,
+    // pausing unless `pauses` is false. Answers null when one of that kind is already open.
+    template <typename W, typename... A>
+    W* openWindow(W*& slot, bool pauses, A&&... args);
+    // Places a freshly made pop-up and pauses; used by openWindow.
+    void placeWindow(ui::Window& w, bool pauses);
+
+private:
+    void subscribeHandlers();
+    void subscribeProjectHandlers();   // MainScreenProjects.cpp
+    void subscribeResearchHandlers();  // MainScreenResearch.cpp
+    void subscribeMarketHandlers();    // MainScreenMarket.cpp
+    void subscribeTeamHandlers();      // MainScreenTeam.cpp
+    void rankLabelPressed(int position);  // MainScreenMarket.cpp: ranking labels 1 to 7
+
+    Game& game_;
+    SubscriptionSet subscriptions_;
+    friend class MainScreenAccess;
+};
+
+}  // namespace qv
+
+#include "game/MainScreen.inl"

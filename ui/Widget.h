@@ -1,0 +1,74 @@
+#pragma once
+// The toolkit model: widgets are plain data the game owns. The renderer draws them, the headless
+// driver and the tests press them; nobody else changes them while drawing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv::ui {
+
+enum class WidgetKind { Panel, Label, Button, Slider, TextField, CheckBox, Image };
+
+const char* kindName(WidgetKind k);
+
+struct Color {
+    unsigned char r = 0, g = 0, b = 0, a = 255;
+};
+
+struct Widget {
+    WidgetKind kind = WidgetKind::Panel;
+    std::string id;  // stable, unique within its window; may be empty for decoration
+    // Position relative to the parent, size; logical units of the 1024 x 600 canvas.
+    float x = 0, y = 0, w = 0, h = 0;
+    bool visible = true;
+    bool enabled = true;  // buttons, sliders, fields, check boxes
+
+    std::string text;   // label text, button caption, field content, check box caption
+    bool bold = false;  // labels
+    bool wrap = true;   // labels wrap to their width
+    float fontSize = 16;
+    bool centered = false;  // labels: centre the text in the box
+    std::string image;      // image asset path; a button with an image is an icon button
+    bool flat = false;      // a button drawn as plain text (the ranking labels)
+    Color color{40, 40, 48, 255};  // text colour; panels use it as fill
+    bool framed = true;            // panels: draw a fill and border
+
+    // Slider
+    double min = 0, max = 100, step = 1, value = 0;
+    // Check box
+    bool checked = false;
+    // Text field
+    int maxLength = 64;
+
+    Widget* parent = nullptr;
+    std::vector<std::unique_ptr<Widget>> children;
+
+    Widget& add(std::unique_ptr<Widget> child);
+    Widget* find(const std::string& id);
+    const Widget* find(const std::string& id) const;
+    // Visible only when every ancestor is visible too.
+    bool shown() const;
+    float absX() const { return parent ? parent->absX() + x : x; }
+    float absY() const { return parent ? parent->absY() + y : y; }
+    std::string label() const;  // what a player reads on it: caption, text or image path
+};
+
+// Builders: each returns the new child so the caller can set more fields.
+Widget& panel(Widget& parent, const std::string& id, float x, float y, float w, float h);
+Widget& label(Widget& parent, const std::string& id, float x, float y, float w, float h,
+              const std::string& text, bool bold = false);
+Widget& button(Widget& parent, const std::string& id, float x, float y, float w, float h,
+               const std::string& caption);
+Widget& iconButton(Widget& parent, const std::string& id, float x, float y, float w, float h,
+                   const std::string& image);
+Widget& slider(Widget& parent, const std::string& id, float x, float y, float w, float h, double min,
+               double max, double step, double value);
+Widget& textField(Widget& parent, const std::string& id, float x, float y, float w, float h,
+                  const std::string& text, int maxLength = 64);
+Widget& checkBox(Widget& parent, const std::string& id, float x, float y, float w, float h,
+                 const std::string& caption, bool checked);
+Widget& image(Widget& parent, const std::string& id, float x, float y, float w, float h,
+              const std::string& path);
+
+}  // namespace qv::ui

@@ -1,0 +1,66 @@
+#pragma once
+// A window builds its widget tree once and reacts to input by widget id in one place.
+// A button that ends a window announces its event, then calls close(); the scene frees closed
+// windows after the callback has returned, never inside it.
+
+#include <string>
+
+#include "ui/Widget.h"
+
+namespace qv::ui {
+
+class Scene;
+
+class Window {
+public:
+    explicit Window(std::string name, float width = 600, float height = 400);
+    virtual ~Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const std::string& name() const { return name_; }
+    Widget& root() { return root_; }
+    const Widget& root() const { return root_; }
+    Widget* find(const std::string& id) { return root_.find(id); }
+    const Widget* find(const std::string& id) const { return root_.find(id); }
+    // Like find(), but a missing id is a programming error worth a clear message.
+    Widget& get(const std::string& id);
+
+    void setPosX(float x) { root_.x = x; }
+    void setPosY(float y) { root_.y = y; }
+    float getPosX() const { return root_.x; }
+    float getPosY() const { return root_.y; }
+    float getWidth() const { return root_.w; }
+    float getHeight() const { return root_.h; }
+    void setSize(float w, float h) {
+        root_.w = w;
+        root_.h = h;
+    }
+
+    void close() { closed_ = true; }
+    bool isClosed() const { return closed_; }
+
+    // Input, by widget id. The scene has already checked the widget is shown and enabled.
+    virtual void onPress(const std::string& id) { (void)id; }
+    virtual void onSlide(const std::string& id, double value) { (void)id, (void)value; }
+    virtual void onToggle(const std::string& id, bool checked) { (void)id, (void)checked; }
+    virtual void onText(const std::string& id, const std::string& text) { (void)id, (void)text; }
+    // One fixed-rate update tick (1/60 s).
+    virtual void update() {}
+    // The logical canvas changed; screens lay themselves out again.
+    virtual void onCanvasResized(float width, float height) { (void)width, (void)height; }
+
+    // Screens fill the canvas and draw no window frame; pop-ups are framed panels.
+    bool isScreen() const { return screen_; }
+
+protected:
+    void setScreen(bool s) { screen_ = s; }
+
+private:
+    std::string name_;
+    Widget root_;
+    bool closed_ = false;
+    bool screen_ = false;
+};
+
+}  // namespace qv::ui
