@@ -23,6 +23,7 @@ void MainScreen::initData() {
 
 void MainScreen::subscribeHandlers() {
     subscribeProjectHandlers();
+    subscribeProjectWindowHandlers();
     subscribeResearchHandlers();
     subscribeMarketHandlers();
     subscribeTeamHandlers();
@@ -44,5 +45,6 @@ void MainScreen::updateFinanceStat() {}
 bool MainScreen::isAllBusy() const { return false; }
 void MainScreen::showMembersBusyDialog() {}
 void MainScreen::placeWindow(ui::Window&, bool) {}
+void MainScreen::setupRankLabel() {}
 
 }  // namespace qv

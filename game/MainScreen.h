@@ -4,7 +4,8 @@
 //
 // Its member functions are defined per subsystem, each file beside the windows it opens:
 //   game/MainScreen.cpp          set-up, daily tick, pause, status, general windows, finance, news
-//   game/MainScreenProjects.cpp  project windows, hand-offs of projects, users and donations
+//   game/MainScreenProjects.cpp  hand-offs of projects, users and donations
+//   game/MainScreenProjectWindows.cpp  project overview, list, setup and review windows
 //   game/MainScreenResearch.cpp  research windows and hand-off, unlocking
 //   game/MainScreenMarket.cpp    ranking panel, distribution info, desktop release cycle
 //   game/MainScreenTeam.cpp      player creation, members, recruitment, negotiation, dismissal
@@ -141,7 +142,7 @@ public:
     void updateFinanceData(Number donation, Number salariesExpense);
     void saveFinanceData();
 
-    // --- projects (MainScreenProjects.cpp) ---
+    // --- projects (MainScreenProjects.cpp; the windows in MainScreenProjectWindows.cpp) ---
     // Steps 3 and 4 of the day: donation draws and the x64 distribution's user growth.
     void dayUsersAndDonations();
     // Step 6 of the day: one day of every active project.
@@ -225,6 +226,7 @@ public:
 private:
     void subscribeHandlers();
     void subscribeProjectHandlers();   // MainScreenProjects.cpp
+    void subscribeProjectWindowHandlers();  // MainScreenProjectWindows.cpp
     void subscribeResearchHandlers();  // MainScreenResearch.cpp
     void subscribeMarketHandlers();    // MainScreenMarket.cpp
     void subscribeTeamHandlers();      // MainScreenTeam.cpp

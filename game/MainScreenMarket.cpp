@@ -2,7 +2,6 @@
 
 namespace qv {
 
-void MainScreen::setupRankLabel() {}
 void MainScreen::displayDistroList() {}
 void MainScreen::monthEndMarket() {}
 void MainScreen::dayUpstreamReleases() {}
