@@ -110,37 +110,61 @@ def text_width(text, cell, gap=1):
     return w * cell
 
 
+def _runs(cells):
+    """Cover a glyph with maximal horizontal and vertical runs of cells, so
+    neighbouring cells share one box and never show a seam between them."""
+    on = set(cells)
+    boxes = []
+    in_vertical = set()
+    for c, r in sorted(on):
+        if (c, r - 1) in on or (c, r + 1) not in on:
+            continue
+        r1 = r
+        while (c, r1 + 1) in on:
+            r1 += 1
+        boxes.append((c, r, c, r1))
+        in_vertical.update((c, k) for k in range(r, r1 + 1))
+    for c, r in sorted(on, key=lambda p: (p[1], p[0])):
+        if (c - 1, r) in on:
+            continue
+        c1 = c
+        while (c1 + 1, r) in on:
+            c1 += 1
+        if c1 == c and (c, r) in in_vertical:
+            continue
+        boxes.append((c, r, c1, r))
+    return boxes
+
+
 def _cells_shape(cells, x, y, cell, rounding):
-    """Union of cell squares; squares shrink by the rounding then the whole
-    grows back, so only the glyph's outer corners are rounded."""
+    """Union of cell runs; each box shrinks by the rounding and the whole grows
+    back, so only the glyph's outer corners are rounded."""
     if not cells:
         return None
     rr = rounding * cell
-    h = cell / 2.0 - rr + cell * 0.02  # tiny overlap avoids seams between cells
-    centres = [(x + (c + 0.5) * cell, y + (r + 0.5) * cell) for c, r in cells]
-    by_row = {}
-    for cx, cy in centres:
-        by_row.setdefault(round(cy, 6), []).append(cx)
-    rows = sorted(by_row.items())
+    boxes = []
+    for c0, r0, c1, r1 in _runs(cells):
+        cx = x + (c0 + c1 + 1) * cell / 2.0
+        cy = y + (r0 + r1 + 1) * cell / 2.0
+        boxes.append((cx, cy, (c1 - c0 + 1) * cell / 2.0 - rr, (r1 - r0 + 1) * cell / 2.0 - rr))
 
     def f(px, py):
         best = INF
-        for cy, xs in rows:
-            qy = abs(py - cy) - h
-            if qy - rr > best:
-                continue
-            for cx in xs:
-                qx = abs(px - cx) - h
-                if qx > 0 and qy > 0:
-                    d = math.hypot(qx, qy)
-                else:
-                    d = qx if qx > qy else qy
-                if d < best:
-                    best = d
+        for cx, cy, hx, hy in boxes:
+            qx = abs(px - cx) - hx
+            qy = abs(py - cy) - hy
+            if qx > 0 and qy > 0:
+                d = math.hypot(qx, qy)
+            else:
+                d = qx if qx > qy else qy
+            if d < best:
+                best = d
         return best - rr
-    xs = [c[0] for c in centres]
-    ys = [c[1] for c in centres]
-    return Shape(f, (min(xs) - cell, min(ys) - cell, max(xs) + cell, max(ys) + cell))
+    x0 = min(b[0] - b[2] for b in boxes) - rr
+    y0 = min(b[1] - b[3] for b in boxes) - rr
+    x1 = max(b[0] + b[2] for b in boxes) + rr
+    y1 = max(b[1] + b[3] for b in boxes) + rr
+    return Shape(f, (x0, y0, x1, y1))
 
 
 def text_shapes(text, x, y, cell, gap=1, rounding=0.3):

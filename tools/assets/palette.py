@@ -1,0 +1,27 @@
+"""The shared palette keeps every icon, logo and portrait in one family."""
+
+from .raster import rgb
+
+BLUE = rgb('#3d7bd9')
+BLUE_D = rgb('#2a5cae')
+SKY = rgb('#5bb4f0')
+TEAL = rgb('#22b3a6')
+GREEN = rgb('#55b85c')
+LIME = rgb('#9fd356')
+YELLOW = rgb('#f7c340')
+ORANGE = rgb('#f28c38')
+RED = rgb('#e5534b')
+PINK = rgb('#e86aa6')
+PURPLE = rgb('#8a63d2')
+SLATE = rgb('#36404f')
+SLATE_D = rgb('#262d38')
+SLATE_L = rgb('#4b5667')
+PAPER = rgb('#f7f8fb')
+WHITE = rgb('#ffffff')
+GREY_L = rgb('#dfe4eb')
+GREY = rgb('#c5ccd6')
+GREY_D = rgb('#8c95a3')
+WOOD = rgb('#b9834f')
+WOOD_D = rgb('#8d5f35')
+GOLD = rgb('#e6b84a')
+INK = rgb('#1d222b')
