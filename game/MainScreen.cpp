@@ -1,12 +1,126 @@
 #include "game/MainScreen.h"
 
+#include <charconv>
+
+#include "game/ConfirmDialogWindow.h"
+#include "game/DialogWindow.h"
+#include "game/FinanceInfo.h"
 #include "game/Game.h"
+#include "game/GameInfo.h"
+#include "game/NewsInfo.h"
 
 namespace qv {
 
+namespace {
+
+// Layout in logical units. Only the computer picture, the clock controls and the ranking panel
+// follow the canvas; everything else keeps to the top left corner.
+constexpr float statusBarH = 60;
+constexpr float clockW = 140, clockH = 56, clockMargin = 10;
+constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
+constexpr float computerW = 392, computerH = 280;
+constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
+constexpr int rankLabels = 10;
+constexpr int rankLabelsWithInfo = 7;
+
+constexpr const char* pauseIcon = "images/SymbolPause.png";
+constexpr const char* pauseIconDark = "images/SymbolPauseBlack.png";
+constexpr const char* playIcon = "images/SymbolPlay.png";
+constexpr const char* playIconDark = "images/SymbolPlayBlack.png";
+constexpr const char* fastIcon = "images/SymbolFastForward.png";
+constexpr const char* fastIconDark = "images/SymbolFastForwardBlack.png";
+
+// The button bar: each button with up to two counters beside it.
+struct BarEntry {
+    const char* id;
+    const char* caption;
+    const char* counter;
+    const char* counterCaption;
+    const char* second;  // may be null
+    const char* secondCaption;
+};
+constexpr BarEntry bar[] = {
+    {"members", "Members", "members_count", "Team", "members_busy", "Busy"},
+    {"projects", "Projects", "projects_count", "Active", "projects_dev", "In dev"},
+    {"research", "Research", "research_count", "Active", "research_dev", "Running"},
+    {"news", "News", "news_count", "Stories", nullptr, nullptr},
+    {"finance", "Finance", "finance_count", "Months", nullptr, nullptr},
+};
+
+void counterRow(ui::Widget& parent, float x, float y, const char* caption, const char* id) {
+    ui::Widget& c = ui::label(parent, "", x, y, 56, 22, caption);
+    c.fontSize = 14;
+    c.wrap = false;
+    ui::Widget& v = ui::label(parent, id, x + 56, y, 86, 22, "0", true);
+    v.fontSize = 14;
+    v.wrap = false;
+}
+
+void buildMainScreen(ui::Widget& r) {
+    ui::image(r, "background", 0, 0, 1024, 600, "images/background.png");
+    ui::image(r, "computer", 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
+
+    ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
+    status.color = ui::Color{246, 246, 250, 225};
+    ui::label(status, "date", 20, 18, 190, 24, "", true).wrap = false;
+    ui::label(status, "cash", 215, 18, 190, 24, "").wrap = false;
+    ui::label(status, "donation", 410, 18, 230, 24, "").wrap = false;
+    ui::label(status, "active_users", 645, 18, 200, 24, "").wrap = false;
+
+    float y = barTop;
+    for (const BarEntry& e : bar) {
+        ui::button(r, e.id, barX, y, barButtonW, barButtonH, e.caption);
+        ui::Widget& counters =
+            ui::panel(r, std::string(e.id) + "_counters", barX + barButtonW + 6, y, 150, barButtonH);
+        counters.color = ui::Color{246, 246, 250, 200};
+        counterRow(counters, 4, e.second ? 1 : 12, e.counterCaption, e.counter);
+        if (e.second) counterRow(counters, 4, 23, e.secondCaption, e.second);
+        y += barStep;
+    }
+    ui::button(r, "quit", barX, y, barButtonW, barButtonH, "Quit");
+
+    ui::Widget& clock = ui::panel(r, "clock_panel", 1024 - clockMargin - clockW, 2, clockW, clockH);
+    clock.framed = false;
+    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon);
+    ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark).enabled = false;
+    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon);
+    ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
+    paused.centered = true;
+    paused.fontSize = 13;
+    paused.color = ui::Color{170, 30, 30, 255};
+    paused.visible = false;
+
+    ui::Widget& rank = ui::panel(r, "rank_panel", 1024 - rankMargin - rankW, rankTop, rankW, rankH);
+    rank.color = ui::Color{246, 246, 250, 225};
+    ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
+
+    // Drawn over everything while a window is up, so it is the last child.
+    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, 0, 1024, 600);
+    overlay.color = ui::Color{10, 10, 20, 110};
+    overlay.framed = true;
+    overlay.visible = false;
+}
+
+void setClockButton(ui::Widget& b, const char* image, bool enabled) {
+    b.image = image;
+    b.enabled = enabled;
+}
+
+}  // namespace
+
 MainScreen::MainScreen(Game& game) : ui::Window("MainScreen", 1024, 600), game_(game) {
     setScreen(true);
+    buildMainScreen(root());
     initData();
+    onCanvasResized(game_.scene.canvasWidth(), game_.scene.canvasHeight());
+    WriteDateLabel();
+    setupRankLabel();
+    displayDistroList();
+    updateDonationStat();
+    updateActiveUserStat();
+    updateMembersStat();
+    updateNewsStat();
+    updateFinanceStat();
     subscribeHandlers();
 }
 
@@ -22,6 +136,21 @@ void MainScreen::initData() {
 }
 
 void MainScreen::subscribeHandlers() {
+    Signals& s = game_.signals;
+    subscriptions_.add(
+        s.gameInfo_OK_button_pressed_signal.subscribe([this] { gameInfo_OK_button_pressed_handler(); }));
+    subscriptions_.add(
+        s.dialogWindow_OK_button_pressed_signal.subscribe([this](bool isPro, int person, int project) {
+            dialogWindow_OK_button_pressed_handler(isPro, person, project);
+        }));
+    subscriptions_.add(s.confirmDialogWindow_OK_button_pressed_signal.subscribe(
+        [this](int stat, int person) { confirmDialogWindow_OK_button_pressed_handler(stat, person); }));
+    subscriptions_.add(s.confirmDialogWindow_Cancel_button_pressed_signal.subscribe(
+        [this] { confirmDialogWindow_Cancel_button_pressed_handler(); }));
+    subscriptions_.add(
+        s.newsInfo_OK_button_pressed_signal.subscribe([this] { newsInfo_OK_button_pressed_handler(); }));
+    subscriptions_.add(s.financeInfo_OK_button_pressed_signal.subscribe(
+        [this] { financeInfo_OK_button_pressed_handler(); }));
     subscribeProjectHandlers();
     subscribeProjectWindowHandlers();
     subscribeResearchHandlers();
@@ -29,22 +158,327 @@ void MainScreen::subscribeHandlers() {
     subscribeTeamHandlers();
 }
 
-void MainScreen::update() {}
-void MainScreen::runDay() {}
-void MainScreen::setPause(bool) {}
-void MainScreen::checkPauseStat() {}
-void MainScreen::WriteDateLabel() {}
-void MainScreen::destroy() { close(); }
-void MainScreen::updatePeopleStat() {}
-void MainScreen::onCanvasResized(float, float) {}
-void MainScreen::onPress(const std::string&) {}
-void MainScreen::updateDonationStat() {}
-void MainScreen::updateMembersStat() {}
-void MainScreen::updateNewsStat() {}
-void MainScreen::updateFinanceStat() {}
-bool MainScreen::isAllBusy() const { return false; }
-void MainScreen::showMembersBusyDialog() {}
-void MainScreen::placeWindow(ui::Window&, bool) {}
-void MainScreen::setupRankLabel() {}
+// --- the clock ---
+
+void MainScreen::update() {
+    ++delayIndex;
+    const int dayLength = fastForwardButtonPressed ? ticksPerDayFast : ticksPerDay;
+    if (delayIndex < dayLength) return;
+    delayIndex = 0;
+    if (!isGameStarted || pauseGame) return;
+    runDay();
+}
+
+void MainScreen::runDay() {
+    Global& g = game_.global;
+    dayUsersAndDonations();
+    dayResearch();
+    dayProjects();
+    checkGnomeRelease();
+    // The counters of the last refresh, on purpose: a finished item stops the refresh itself.
+    if (underDevCount > 0) updateProjectStat();
+    if (researchInProgressCount > 0) updateResearchStat();
+    ++g.projectAge;
+    if (g.isEndOfMonth()) {
+        monthEndMarket();
+        saveFinanceData();
+        updatePeopleStat();
+    }
+    WriteDateLabel();
+    dayUpstreamReleases();
+    processPayment();
+    if (game_.project.cash < bankruptcyLimit) {
+        isBankrupt = true;
+        showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+    }
+    ++g.currentDay;
+    g.currentDayOfTheWeek = (g.currentDayOfTheWeek + 1) % 7;
+}
+
+void MainScreen::setPause(bool stat) {
+    if (!stat) return;
+    get("pause_overlay").visible = true;
+    pauseGame = true;
+}
+
+void MainScreen::checkPauseStat() {
+    get("pause_overlay").visible = false;
+    if (!pauseButtonPressed) pauseGame = false;
+}
+
+void MainScreen::pauseButtonPressed_handler() {
+    pauseGame = true;
+    setClockButton(get("pause"), pauseIconDark, false);
+    setClockButton(get("play"), playIcon, true);
+    setClockButton(get("fast_forward"), fastIcon, true);
+    get("pause_status").visible = true;
+    pauseButtonPressed = true;
+    fastForwardButtonPressed = false;
+}
+
+void MainScreen::playButtonPressed_handler() {
+    pauseGame = false;
+    setClockButton(get("pause"), pauseIcon, true);
+    setClockButton(get("play"), playIconDark, false);
+    setClockButton(get("fast_forward"), fastIcon, true);
+    get("pause_status").visible = false;
+    pauseButtonPressed = false;
+    fastForwardButtonPressed = false;
+}
+
+void MainScreen::fastForwardButtonPressed_handler() {
+    pauseGame = false;
+    setClockButton(get("pause"), pauseIcon, true);
+    setClockButton(get("play"), playIcon, true);
+    setClockButton(get("fast_forward"), fastIconDark, false);
+    get("pause_status").visible = false;
+    pauseButtonPressed = false;
+    fastForwardButtonPressed = true;
+}
+
+void MainScreen::WriteDateLabel() {
+    const Global& g = game_.global;
+    get("date").text = Global::dateToStr(g.currentDay, g.currentMonth, g.currentYear);
+}
+
+void MainScreen::destroy() {
+    // A window still up belongs to the game that ends (a review opened on the day of the
+    // bankruptcy, say); it must not outlive it over the title screen.
+    for (ui::Window* w : game_.scene.visibleWindows()) {
+        if (!w->isScreen()) w->close();
+    }
+    close();
+}
+
+void MainScreen::updatePeopleStat() {
+    for (People& p : game_.global.peopleArray) {
+        if (p.noJoinDelay > 0) --p.noJoinDelay;
+    }
+}
+
+// --- layout and input ---
+
+void MainScreen::onCanvasResized(float width, float height) {
+    setSize(width, height);
+    ui::Widget& bg = get("background");
+    bg.w = width;
+    bg.h = height;
+    get("status_bar").w = width;
+    ui::Widget& computer = get("computer");
+    computer.x = (width - computerW) / 2;
+    computer.y = statusBarH + (height - statusBarH - computerH) / 2;
+    get("clock_panel").x = width - clockMargin - clockW;
+    get("rank_panel").x = width - rankMargin - rankW;
+    ui::Widget& overlay = get("pause_overlay");
+    overlay.w = width;
+    overlay.h = height;
+    for (ui::Window* w : game_.scene.visibleWindows()) {
+        if (!w->isScreen()) w->setPosX((width - w->getWidth()) / 2);
+    }
+}
+
+void MainScreen::onPress(const std::string& id) {
+    if (id == "members") {
+        game_.audio.playClick();
+        showPlayerInfo();
+    } else if (id == "projects") {
+        game_.audio.playClick();
+        showProjectInfo();
+    } else if (id == "research") {
+        game_.audio.playClick();
+        showResearchInfo();
+    } else if (id == "news") {
+        game_.audio.playClick();
+        showNewsInfo();
+    } else if (id == "finance") {
+        game_.audio.playClick();
+        showFinanceInfo();
+    } else if (id == "quit") {
+        quitButtonPressed_handler();
+    } else if (id == "pause") {
+        pauseButtonPressed_handler();
+    } else if (id == "play") {
+        playButtonPressed_handler();
+    } else if (id == "fast_forward") {
+        fastForwardButtonPressed_handler();
+    } else if (id.rfind("rank", 0) == 0) {
+        int k = 0;
+        const char* first = id.data() + 4;
+        const char* last = id.data() + id.size();
+        auto [end, ec] = std::from_chars(first, last, k);
+        if (ec == std::errc() && end == last && k >= 1 && k <= rankLabelsWithInfo) rankLabelPressed(k);
+    }
+}
+
+void MainScreen::quitButtonPressed_handler() {
+    showConfirmDialogWindow(CONFIRM_QUIT_GAME, -1, "Are you sure you want to quit?", "Quit");
+}
+
+// --- status display ---
+
+void MainScreen::updateDonationStat() {
+    get("cash").text = "Cash: $" + game_.project.cash.toString();
+    get("donation").text = "Donation Received: +$" + std::to_string(game_.project.donation);
+}
+
+void MainScreen::updateMembersStat() {
+    int members = 0;
+    int busy = 0;
+    for (const People& p : game_.global.peopleArray) {
+        if (p.unlocked) ++members;
+        if (p.workload > 0) ++busy;
+    }
+    get("members_count").text = std::to_string(members);
+    get("members_busy").text = std::to_string(busy);
+}
+
+void MainScreen::updateNewsStat() {
+    get("news_count").text = std::to_string(game_.news.newsData.size());
+}
+
+void MainScreen::updateFinanceStat() {
+    get("finance_count").text = std::to_string(game_.finance.financeData.size());
+}
+
+bool MainScreen::isAllBusy() const {
+    return game_.global.isAllBusy();
+}
+
+void MainScreen::showMembersBusyDialog() {
+    showDialogWindow("Sorry, all of the project members are very busy at this time.\n", -4);
+}
+
+void MainScreen::setupRankLabel() {
+    ui::Widget& panel = get("rank_panel");
+    if (panel.find("rank1")) return;
+    for (int k = 1; k <= rankLabels; ++k) {
+        ui::Widget& b = ui::button(panel, "rank" + std::to_string(k), 12, 8 + 30.0f * static_cast<float>(k),
+                                   rankW - 24, 28, "");
+        b.flat = true;
+        b.fontSize = 15;
+    }
+}
+
+// --- pop-up windows ---
+
+void MainScreen::placeWindow(ui::Window& w, bool pauses) {
+    get("pause_overlay").visible = true;
+    if (pauses) setPause(true);
+    w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
+    w.setPosY(0);
+}
+
+void MainScreen::showGameInfo() {
+    openWindow(gameInfo, false);
+}
+
+void MainScreen::showDialogWindow(const std::string& text, int peopleIndex, bool isProMember,
+                                  int projectIndex) {
+    openWindow(dialogWindow, true, text, peopleIndex, isProMember, projectIndex);
+}
+
+void MainScreen::showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
+                                         const std::string& buttonText) {
+    openWindow(confirmDialogWindow, true, stat, peopleIndex, messageText, buttonText);
+}
+
+void MainScreen::showNewsInfo() {
+    openWindow(newsInfo, true);
+}
+
+void MainScreen::showFinanceInfo() {
+    openWindow(financeInfo, true);
+}
+
+void MainScreen::gameInfo_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    gameInfo = nullptr;
+    showCreatePlayer();
+}
+
+void MainScreen::dialogWindow_OK_button_pressed_handler(bool, int, int) {
+    game_.audio.playClick();
+    dialogWindow = nullptr;
+    checkPauseStat();
+    if (isBankrupt) game_.signals.backToWelcomeScreen_signal.announce();
+}
+
+void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex) {
+    game_.audio.playClick();
+    confirmDialogWindow = nullptr;
+    checkPauseStat();
+    if (stat == CONFIRM_QUIT_GAME) {
+        // A failed save is the save file's to report; the game ends either way.
+        game_.files.save();
+        game_.signals.backToWelcomeScreen_signal.announce();
+    } else {
+        // The closing steps are done above; fireMember does the dismissal itself.
+        fireMember(peopleIndex);
+    }
+}
+
+void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {
+    game_.audio.playClick();
+    confirmDialogWindow = nullptr;
+    checkPauseStat();
+}
+
+void MainScreen::newsInfo_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    newsInfo = nullptr;
+    checkPauseStat();
+}
+
+void MainScreen::financeInfo_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    financeInfo = nullptr;
+    checkPauseStat();
+}
+
+// --- payroll and ledger ---
+
+void MainScreen::processPayment() {
+    Global& g = game_.global;
+    if (g.currentDay != 5) return;
+    Number total = 0;
+    for (People& p : g.peopleArray) {
+        if (!p.unlocked) continue;
+        if (!p.isFirstMonth) {
+            total += p.salaryReal;
+            continue;
+        }
+        // Joined this month: first paid next month.
+        if (p.joinSince.month == g.currentMonth) continue;
+        const int previousMonth = g.currentMonth == 1 ? 12 : g.currentMonth - 1;
+        const int monthLength = g.maxDayOfMonth(previousMonth);
+        auto stepBack = [](int dayOfWeek) { return dayOfWeek == 0 ? 6 : dayOfWeek - 1; };
+        // From the 5th back to the previous month's last day.
+        int dayOfWeek = g.currentDayOfTheWeek;
+        for (int i = 0; i < 5; ++i) dayOfWeek = stepBack(dayOfWeek);
+        int workingDays = 0;
+        for (int i = 0; i < monthLength - p.joinSince.day; ++i) {
+            dayOfWeek = stepBack(dayOfWeek);
+            if (dayOfWeek != 0 && dayOfWeek != 6) ++workingDays;
+        }
+        if (workingDays < 20) {
+            total += Number(p.salaryReal.toDouble() / 160.0 * workingDays * 8);
+        } else {
+            total += p.salaryReal;
+        }
+        p.isFirstMonth = false;
+    }
+    game_.project.cash -= total;
+    updateDonationStat();
+    updateFinanceData(0, total);
+}
+
+void MainScreen::updateFinanceData(Number donation, Number salariesExpense) {
+    game_.finance.book(donation, salariesExpense, game_.project.cash);
+}
+
+void MainScreen::saveFinanceData() {
+    game_.finance.closeMonth();
+    updateFinanceStat();
+}
 
 }  // namespace qv

@@ -1,24 +1,144 @@
 #include "game/MainScreen.h"
 
+#include <algorithm>
+
+#include "game/Game.h"
+#include "game/MainScreenResearch.h"
+#include "projects/DevCompleteLinuxDistro.h"
+#include "projects/ProjectInfoWindow.h"
+#include "projects/ProjectLinuxDistro.h"
+#include "projects/ProjectList.h"
+
 namespace qv {
 
-void MainScreen::showProjectInfo() {}
+// --- project overview and list ---
+
+void MainScreen::showProjectInfo() {
+    openWindow(projectInfo, true);
+}
 void MainScreen::showProjectOSComponents(const ProjectRef&, bool) {}
 void MainScreen::showDevCompleteProjectOSComponents(const ProjectRef&) {}
-void MainScreen::showProjectLinuxDistro(int, bool) {}
-void MainScreen::showDevCompleteLinuxDistro(const ProjectRef&) {}
-void MainScreen::showProjectList() {}
-void MainScreen::projectInfo_OK_button_pressed_handler() {}
-void MainScreen::projectInfo_ADD_Project_button_pressed_handler() {}
-void MainScreen::projectInfo_Dev_NEWVERSION_button_pressed_signal(int) {}
+void MainScreen::showProjectLinuxDistro(int platform, bool isUpdate) {
+    // The window tells a later version from the first by the release history.
+    (void)isUpdate;
+    if (isAllBusy()) {
+        showMembersBusyDialog();
+        return;
+    }
+    if (win::ProjectLinuxDistro* w = openWindow(projectLinuxDistro, true)) w->setPlatform(platform);
+}
+void MainScreen::showDevCompleteLinuxDistro(const ProjectRef& projectInfo) {
+    if (!projectInfo) return;
+    int platform = Platform_X64;
+    if (projectInfo->groupIndex == proj::GroupLinuxDistroARM) {
+        platform = Platform_ARM;
+    } else if (projectInfo->groupIndex != proj::GroupLinuxDistroX64) {
+        return;
+    }
+    if (win::DevCompleteLinuxDistro* w = openWindow(devCompleteLinuxDistro, true)) w->setPlatform(platform);
+}
+void MainScreen::showProjectList() {
+    if (isAllBusy()) {
+        showMembersBusyDialog();
+        return;
+    }
+    openWindow(projectList, true);
+}
+void MainScreen::projectInfo_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    projectInfo = nullptr;
+    checkPauseStat();
+}
+void MainScreen::projectInfo_ADD_Project_button_pressed_handler() {
+    game_.audio.playClick();
+    projectInfo = nullptr;
+    showProjectList();
+}
+void MainScreen::projectInfo_Dev_NEWVERSION_button_pressed_signal(int activeIndex) {
+    game_.audio.playClick();
+    projectInfo = nullptr;
+    const auto& active = game_.project.activeProjectArray;
+    if (activeIndex < 0 || activeIndex >= static_cast<int>(active.size())) {
+        checkPauseStat();
+        return;
+    }
+    ProjectRef project = active[static_cast<std::size_t>(activeIndex)];
+    if (project->index == proj::Project_Linux_Distro) {
+        showProjectLinuxDistro(Platform_X64, true);
+    } else if (project->index == proj::Project_Linux_Distro_ARM) {
+        showProjectLinuxDistro(Platform_ARM, true);
+    } else {
+        showProjectOSComponents(project, true);
+    }
+}
 void MainScreen::projectOSComponents_OK_button_pressed_handler() {}
 void MainScreen::projectOSComponents_Cancel_button_pressed_handler() {}
 void MainScreen::devCompleteProjectOSComponents_OK_button_pressed_handler(int) {}
-void MainScreen::projectLinuxDistro_OK_button_pressed_handler() {}
-void MainScreen::projectLinuxDistro_Cancel_button_pressed_handler() {}
-void MainScreen::devCompleteLinuxDistro_OK_button_pressed_handler() {}
-void MainScreen::projectList_OK_button_pressed_handler(int) {}
-void MainScreen::projectList_Cancel_button_pressed_handler() {}
-void MainScreen::subscribeProjectWindowHandlers() {}
+void MainScreen::projectLinuxDistro_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    projectLinuxDistro = nullptr;
+    checkPauseStat();
+    updateProjectStat();
+}
+void MainScreen::projectLinuxDistro_Cancel_button_pressed_handler() {
+    game_.audio.playClick();
+    projectLinuxDistro = nullptr;
+    checkPauseStat();
+}
+void MainScreen::devCompleteLinuxDistro_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    devCompleteLinuxDistro = nullptr;
+    updateProjectStat();
+    const ResearchRef& strawberryPi = game_.research.linuxOnStrawberryPi;
+    if (strawberryPi && !strawberryPi->unlocked) {
+        // The unlock message resumes the game when it is closed.
+        unlockResearch(*this, strawberryPi);
+        return;
+    }
+    checkPauseStat();
+}
+void MainScreen::projectList_OK_button_pressed_handler(int projectIndex) {
+    game_.audio.playClick();
+    projectList = nullptr;
+    checkPauseStat();
+    const auto& waiting = game_.project.projectArray;
+    auto it = std::find_if(waiting.begin(), waiting.end(),
+                           [projectIndex](const ProjectRef& p) { return p->index == projectIndex; });
+    if (it == waiting.end()) return;
+    ProjectRef project = *it;
+    if (project->groupIndex == proj::GroupLinuxDistroX64) {
+        showProjectLinuxDistro(Platform_X64, false);
+    } else if (project->groupIndex == proj::GroupLinuxDistroARM) {
+        showProjectLinuxDistro(Platform_ARM, false);
+    } else {
+        showProjectOSComponents(project, false);
+    }
+}
+void MainScreen::projectList_Cancel_button_pressed_handler() {
+    game_.audio.playClick();
+    projectList = nullptr;
+    checkPauseStat();
+}
+void MainScreen::subscribeProjectWindowHandlers() {
+    Signals& s = game_.signals;
+    // Project overview and list.
+    subscriptions_.add(s.projectInfo_OK_button_pressed_signal.subscribe(
+        [this] { projectInfo_OK_button_pressed_handler(); }));
+    subscriptions_.add(s.projectInfo_ADD_Project_button_pressed_signal.subscribe(
+        [this] { projectInfo_ADD_Project_button_pressed_handler(); }));
+    subscriptions_.add(s.projectInfo_Dev_NEWVERSION_button_pressed_signal.subscribe(
+        [this](int index) { projectInfo_Dev_NEWVERSION_button_pressed_signal(index); }));
+    subscriptions_.add(s.projectList_OK_button_pressed_signal.subscribe(
+        [this](int index) { projectList_OK_button_pressed_handler(index); }));
+    subscriptions_.add(s.projectList_Cancel_button_pressed_signal.subscribe(
+        [this] { projectList_Cancel_button_pressed_handler(); }));
+    // Distribution setup and review.
+    subscriptions_.add(s.projectLinuxDistro_OK_button_pressed_signal.subscribe(
+        [this] { projectLinuxDistro_OK_button_pressed_handler(); }));
+    subscriptions_.add(s.projectLinuxDistro_Cancel_button_pressed_signal.subscribe(
+        [this] { projectLinuxDistro_Cancel_button_pressed_handler(); }));
+    subscriptions_.add(s.devCompleteLinuxDistro_OK_button_pressed_signal.subscribe(
+        [this] { devCompleteLinuxDistro_OK_button_pressed_handler(); }));
+}
 
 }  // namespace qv

@@ -1,16 +1,35 @@
 #pragma once
+// The news feed: the last five upstream stories, oldest first.
+
+#include <string>
+#include <vector>
 
 namespace qv {
 
 class Game;
 
-class News {
-public:
-    explicit News(Game& game) : game_(game) {}
-    void initData() {}
+struct NewsData {
+    int index = 0;  // list size when the item was added; never renumbered
+    std::string date;
+    std::string title;
+    std::string text;
+};
 
-private:
-    [[maybe_unused]] Game& game_;
+class News {
+  public:
+    static constexpr std::size_t maxItems = 5;
+
+    explicit News(Game& game) : game_(game) {}
+
+    std::vector<NewsData> newsData;
+
+    void initData() { newsData.clear(); }
+    // Dated with the calendar as it stands, so on a month's first day before the rollover the
+    // day reads one past the previous month's end.
+    void addNews(const std::string& title, const std::string& text);
+
+  private:
+    Game& game_;
 };
 
 }  // namespace qv

@@ -5,23 +5,143 @@
 
 namespace qv {
 
+namespace {
+constexpr float artWidth = 600, artHeight = 220;
+constexpr float cardWidth = 700, cardHeight = 400;
+constexpr float buttonWidth = 150, buttonHeight = 46;
+}  // namespace
+
 WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600), game_(game) {
     setScreen(true);
-    subscriptions_.add(game_.signals.backToWelcomeScreen_signal.subscribe([this] { backToWelcomeScreen_handler(); }));
+    build();
+    banner_ = std::make_unique<HouseBanner>(root());
+    banner_->load();
+    banner_->show();
+    onCanvasResized(game_.scene.canvasWidth(), game_.scene.canvasHeight());
+    subscriptions_.add(
+        game_.signals.backToWelcomeScreen_signal.subscribe([this] { backToWelcomeScreen_handler(); }));
+    musicArray = {"musics/track1.ogg", "musics/track2.ogg", "musics/track3.ogg", "musics/track4.ogg",
+                  "musics/track5.ogg"};
+    musicIndex = 0;
+    game_.audio.playMusic(musicArray[musicIndex]);
 }
 
 WelcomeScreen::~WelcomeScreen() = default;
 
+void WelcomeScreen::build() {
+    ui::Widget& r = root();
+    r.color = ui::Color{234, 239, 248, 255};
+    ui::Widget& card = ui::panel(r, "", 0, 0, cardWidth, cardHeight);
+    card.color = ui::Color{252, 253, 255, 255};
+    ui::Widget& art = ui::image(r, "title", 0, 0, artWidth, artHeight, "images/title.png");
+    art.keepAspect = true;
+    for (auto [id, caption] : {std::pair{"new", "New"}, {"continue", "Continue"}, {"exit", "Exit"}}) {
+        ui::Widget& b = ui::button(r, id, 0, 0, buttonWidth, buttonHeight, caption);
+        b.fontSize = 18;
+        b.bold = true;
+    }
+    ui::Widget& message = ui::label(r, "message", 0, 0, 640, 26, "");
+    message.centered = true;
+    message.color = ui::Color{164, 44, 44, 255};
+    message.visible = false;
+    refreshContinue();
+}
+
+void WelcomeScreen::onCanvasResized(float width, float height) {
+    setSize(width, height);
+    // The art and the buttons keep to the middle of the canvas; the banner to its bottom edge.
+    const float top = (height - 600) / 2;
+    const float centre = width / 2;
+    ui::Widget& card = *root().children.front();
+    card.x = centre - cardWidth / 2;
+    card.y = top + 70;
+    ui::Widget& art = get("title");
+    art.x = centre - artWidth / 2;
+    art.y = card.y + 30;
+    const float row = art.y + artHeight + 50;
+    const float offsets[] = {-buttonSpacing, 0, buttonSpacing};
+    const char* ids[] = {"new", "continue", "exit"};
+    for (int i = 0; i < 3; ++i) {
+        ui::Widget& b = get(ids[i]);
+        b.x = centre + offsets[i] - buttonWidth / 2;
+        b.y = row;
+    }
+    ui::Widget& message = get("message");
+    message.x = centre - message.w / 2;
+    message.y = row + buttonHeight + 14;
+    if (banner_) banner_->place(width, height);
+}
+
+void WelcomeScreen::refreshContinue() {
+    get("continue").enabled = game_.files.hasSave();
+}
+
+void WelcomeScreen::showMessage(const std::string& text) {
+    ui::Widget& message = get("message");
+    message.text = text;
+    message.visible = !text.empty();
+}
+
+void WelcomeScreen::update() {
+    // Under a running game the title screen is out of sight; it only keeps the music going.
+    if (game_.scene.frontScreen() == this) refreshContinue();
+    if (game_.audio.takeMusicFinished() && !musicArray.empty()) {
+        musicIndex = (musicIndex + 1) % musicArray.size();
+        game_.audio.playMusic(musicArray[musicIndex]);
+    }
+}
+
+void WelcomeScreen::onPress(const std::string& id) {
+    if (mainScreen_) return;
+    if (id == "new") {
+        newGame();
+    } else if (id == "continue") {
+        continueGame();
+    } else if (id == "exit") {
+        game_.scene.requestQuit();
+    }
+}
+
 void WelcomeScreen::startGame() {
+    if (mainScreen_) return;
+    showMessage("");
     game_.audio.playClick();
     game_.global.initData();
     mainScreen_ = game_.scene.addScreen(std::make_unique<MainScreen>(game_));
+}
+
+void WelcomeScreen::newGame() {
+    startGame();
+    mainScreen_->showGameInfo();
+}
+
+void WelcomeScreen::continueGame() {
+    startGame();
+    if (!game_.files.read()) {
+        mainScreen_->destroy();
+        mainScreen_ = nullptr;
+        refreshContinue();
+        showMessage("The saved game could not be read.");
+        return;
+    }
+    MainScreen& m = *mainScreen_;
+    m.updateNewsStat();
+    m.updateFinanceStat();
+    m.updateMembersStat();
+    m.WriteDateLabel();
+    m.displayDistroList();
+    m.updateResearchStat();
+    m.updateProjectStat();
+    m.updateDonationStat();
+    m.updateActiveUserStat();
+    m.isGameStarted = true;
 }
 
 void WelcomeScreen::backToWelcomeScreen_handler() {
     if (!mainScreen_) return;
     mainScreen_->destroy();
     mainScreen_ = nullptr;
+    refreshContinue();
 }
 
 }  // namespace qv

@@ -1,7 +1,13 @@
 #pragma once
-// The title screen: alive for the whole run; creates and destroys the main screen.
+// The title screen: alive for the whole run; plays the music, shows the banner, and creates and
+// destroys the main screen.
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Event.h"
+#include "game/Banner.h"
 #include "ui/Window.h"
 
 namespace qv {
@@ -11,6 +17,8 @@ class MainScreen;
 
 class WelcomeScreen : public ui::Window {
 public:
+    static constexpr float buttonSpacing = 180;
+
     explicit WelcomeScreen(Game& game);
     ~WelcomeScreen() override;
 
@@ -18,9 +26,26 @@ public:
     void startGame();
     void backToWelcomeScreen_handler();
 
+    void onPress(const std::string& id) override;
+    void update() override;
+    void onCanvasResized(float width, float height) override;
+
+    // The playlist, in playing order, and the track playing now.
+    std::vector<std::string> musicArray;
+    std::size_t musicIndex = 0;
+
+    Banner& banner() { return *banner_; }
+
 private:
+    void build();
+    void newGame();
+    void continueGame();
+    void showMessage(const std::string& text);
+    void refreshContinue();
+
     Game& game_;
     MainScreen* mainScreen_ = nullptr;
+    std::unique_ptr<Banner> banner_;
     SubscriptionSet subscriptions_;
 };
 

@@ -1,10 +1,37 @@
 #include "persistence/Files.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "game/Game.h"
+#include "game/MainScreen.h"
+#include "persistence/Areas.h"
+#include "persistence/DiskFile.h"
+#include "persistence/Store.h"
 
 namespace qv {
+
+namespace savefile {
+
+SavedGame SavedGame::from(const Game& game) {
+    SavedGame s;
+    const Global& g = game.global;
+    s.calendar = Calendar{g.projectAge, g.currentDay, g.currentMonth, g.currentYear, g.currentDayOfTheWeek};
+    s.currentFinanceData = game.finance.currentFinanceData;
+    const LinuxDistroData& m = game.linuxDistroData;
+    s.ubuntu = m.ubuntu;
+    s.fedora = m.fedora;
+    s.debian = m.debian;
+    s.otherLinux = m.otherLinux;
+    s.positions = MarketPositions{m.ubuntuIndex, m.pop_OSIndex};
+    const Project& p = game.project;
+    s.totals = ProjectTotals{p.donation, p.cash, p.distroLastBaseVersion};
+    s.distroLastAppsData = p.distroLastAppsData;
+    s.releaseData = game.gnomeData.releaseData;
+    return s;
+}
+
+}  // namespace savefile
 
 std::string Files::savePath() const { return (std::filesystem::path(game_.dataDir) / fileName).string(); }
 
@@ -13,8 +40,107 @@ bool Files::hasSave() const {
     return !game_.dataDir.empty() && std::filesystem::is_regular_file(savePath(), ec);
 }
 
-bool Files::save() { return false; }
+Store Files::saveStore() const {
+    using namespace savefile;
+    Store store;
+    SaveWriter w(store);
+    saveGlobal(w, game_);
+    saveFinance(w, game_);
+    saveMarket(w, game_);
+    saveResearch(w, game_);
+    saveProjects(w, game_);
+    saveNews(w, game_);
+    saveGnome(w, game_);
+    return store;
+}
 
-bool Files::read() { return false; }
+std::string Files::saveText() const { return saveStore().toJson(); }
+
+bool Files::save() {
+    lastError_.clear();
+    if (game_.dataDir.empty()) {
+        lastError_ = "there is no data directory to save in";
+        return false;
+    }
+    std::string text;
+    try {
+        text = saveText();
+    } catch (const std::exception& e) {
+        lastError_ = std::string("cannot build the save file: ") + e.what();
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(game_.dataDir, ec);
+    return writeFileReplacing(savePath(), text, lastError_);
+}
+
+bool Files::saveOnWindowClose() {
+    const MainScreen* screen = game_.mainScreen();
+    if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
+    return save();
+}
+
+bool Files::read() {
+    lastError_.clear();
+    std::error_code ec;
+    // Anything but a plain file (a directory, a pipe that would block) is no save.
+    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec)) {
+        lastError_ = "there is no saved game";
+        return false;
+    }
+    std::optional<std::string> text = readWholeFile(savePath(), maxFileBytes, lastError_);
+    return text && readText(*text);
+}
+
+bool Files::readText(std::string_view text) {
+    lastError_.clear();
+    std::optional<Store> store;
+    try {
+        store = Store::fromJson(text, &lastError_);
+    } catch (const std::exception& e) {
+        lastError_ = e.what();
+        return false;
+    }
+    return store && readStore(*store);
+}
+
+bool Files::readStore(const Store& store) {
+    using namespace savefile;
+    lastError_.clear();
+    try {
+        SavedGame s = SavedGame::from(game_);
+        SaveReader r(store);
+        readGlobal(r, s);
+        readFinance(r, s);
+        readMarket(r, s);
+        readResearch(r, s);
+        readProjects(r, s);
+        readNews(r, s);
+        readGnome(r, s);
+        if (r.ok()) {
+            checkGlobal(r, s);
+            checkMarket(r, s);
+            checkResearch(r, s);
+            checkProjects(r, s);
+            checkGnome(r, s);
+        }
+        if (!r.ok()) {
+            lastError_ = r.error();
+            return false;
+        }
+        // Nothing below can fail: the game changes all at once or not at all.
+        applyGlobal(game_, s);
+        applyFinance(game_, s);
+        applyMarket(game_, s);
+        applyResearch(game_, s);
+        applyProjects(game_, s);
+        applyNews(game_, s);
+        applyGnome(game_, s);
+        return true;
+    } catch (const std::exception& e) {
+        lastError_ = std::string("cannot read the saved game: ") + e.what();
+        return false;
+    }
+}
 
 }  // namespace qv

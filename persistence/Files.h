@@ -1,24 +1,45 @@
 #pragma once
 // The save file: written on a confirmed Quit, read on Continue.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
 class Game;
+class Store;
 
 class Files {
 public:
     explicit Files(Game& game) : game_(game) {}
     static constexpr const char* fileName = "data_quorvale.cfg";
+    // No save of this game comes near this; a larger file is refused unread.
+    static constexpr std::size_t maxFileBytes = 32u << 20;
+
     std::string savePath() const;
     bool hasSave() const;
     // Both answer whether they succeeded; the game tells the player when they did not.
+    // A failed save keeps the previous file whole; a refused read changes nothing in the game
+    // nor in the file.
     bool save();
     bool read();
+    // The window was closed: keep the progress of a running game as a confirmed Quit would, but
+    // never save a game that has not started or has gone bankrupt.
+    bool saveOnWindowClose();
+
+    // The save file's text for the game as it stands, and the read of such a text.
+    std::string saveText() const;
+    bool readText(std::string_view text);
+    Store saveStore() const;
+    bool readStore(const Store& store);
+
+    // Why the last save or read failed; empty after a success.
+    const std::string& lastError() const { return lastError_; }
 
 private:
-    [[maybe_unused]] Game& game_;
+    Game& game_;
+    std::string lastError_;
 };
 
 }  // namespace qv

@@ -30,6 +30,7 @@ struct Widget {
     float fontSize = 16;
     bool centered = false;  // labels: centre the text in the box
     std::string image;      // image asset path; a button with an image is an icon button
+    bool keepAspect = false;  // images: fit inside the box, centred, instead of filling it
     bool flat = false;      // a button drawn as plain text (the ranking labels)
     Color color{40, 40, 48, 255};  // text colour; panels use it as fill
     bool framed = true;            // panels: draw a fill and border

@@ -1,0 +1,29 @@
+#include "game/ConfirmDialogWindow.h"
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+ConfirmDialogWindow::ConfirmDialogWindow(Game& game, int stat_, int peopleIndex_,
+                                         const std::string& messageText, const std::string& buttonText)
+    : ui::Window("ConfirmDialogWindow", 600, 200), stat(stat_), peopleIndex(peopleIndex_), game_(game) {
+    ui::Widget& r = root();
+    ui::Widget& message = ui::label(r, "message", 30, 30, 540, 80, messageText, true);
+    message.centered = true;
+    message.fontSize = 20;
+    ui::button(r, "ok", 160, 130, 120, 40, buttonText);
+    ui::button(r, "cancel", 320, 130, 120, 40, "Cancel");
+}
+
+void ConfirmDialogWindow::onPress(const std::string& id) {
+    if (id == "ok") {
+        game_.signals.confirmDialogWindow_OK_button_pressed_signal.announce(stat, peopleIndex);
+    } else if (id == "cancel") {
+        game_.signals.confirmDialogWindow_Cancel_button_pressed_signal.announce();
+    } else {
+        return;
+    }
+    close();
+}
+
+}  // namespace qv::win

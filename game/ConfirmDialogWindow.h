@@ -1,0 +1,28 @@
+#pragma once
+// The confirmation window: a question, an action button and Cancel.
+
+#include <string>
+
+#include "ui/Window.h"
+
+namespace qv {
+class Game;
+}
+
+namespace qv::win {
+
+class ConfirmDialogWindow : public ui::Window {
+  public:
+    // `stat` is CONFIRM_QUIT_GAME or CONFIRM_FIRE_MEMBER; it travels back with the answer.
+    ConfirmDialogWindow(Game& game, int stat, int peopleIndex, const std::string& messageText,
+                        const std::string& buttonText);
+    void onPress(const std::string& id) override;
+
+    int stat = 0;
+    int peopleIndex = -1;
+
+  private:
+    Game& game_;
+};
+
+}  // namespace qv::win

@@ -1,0 +1,39 @@
+#include "game/Finance.h"
+
+#include "game/Game.h"
+
+namespace qv {
+
+void Finance::initData() {
+    financeData.clear();
+    currentFinanceData = FinanceData{};
+    currentFinanceData.month = game_.global.currentMonth;
+    currentFinanceData.year = game_.global.currentYear;
+    currentFinanceData.startBalance = game_.project.cash;
+    currentFinanceData.endBalance = game_.project.cash;
+}
+
+void Finance::book(Number donation, Number salariesExpense, Number cash) {
+    FinanceData& c = currentFinanceData;
+    if (donation > 0) {
+        c.profit += donation.toInt();
+        c.investors += 1;
+    }
+    // A dismissal payment later in the month replaces the payroll figure on purpose.
+    if (salariesExpense > 0) c.salariesExpense = salariesExpense;
+    c.endBalance = cash;
+}
+
+void Finance::closeMonth() {
+    financeData.push_back(currentFinanceData);
+    FinanceData& c = currentFinanceData;
+    c.month = game_.global.currentMonth;
+    c.year = game_.global.currentYear;
+    c.profit = 0;
+    c.investors = 0;
+    c.salariesExpense = 0;
+    c.startBalance = c.endBalance;
+    if (financeData.size() > maxClosedMonths) financeData.erase(financeData.begin());
+}
+
+}  // namespace qv

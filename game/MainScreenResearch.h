@@ -1,0 +1,17 @@
+#pragma once
+// Unlocking, as the research windows and the reviews use it. Free functions over the main screen
+// so the screen's own interface stays as it is; defined in game/MainScreenResearch.cpp.
+
+#include "research/Research.h"
+
+namespace qv {
+
+class MainScreen;
+
+// Opens the projects a finished research leads to; true when it showed an unlock message (the
+// game then stays paused until that message is closed).
+bool unlockProject(MainScreen& screen, int researchIndex);
+// Makes a locked research startable, with applause and a message. Does not resume the game.
+void unlockResearch(MainScreen& screen, const ResearchRef& researchInfo);
+
+}  // namespace qv

@@ -1,0 +1,114 @@
+#pragma once
+// The seven areas of the save file. Reading goes into a SavedGame, a scratch copy of everything
+// the file holds, which is checked whole before any of it reaches the game: a refused file leaves
+// the fresh new game exactly as it was.
+
+#include <vector>
+
+#include "core/People.h"
+#include "game/Finance.h"
+#include "game/News.h"
+#include "market/GnomeData.h"
+#include "market/LinuxDistroData.h"
+#include "persistence/Fields.h"
+#include "projects/Project.h"
+#include "research/Research.h"
+
+namespace qv {
+
+class Game;
+
+namespace savefile {
+
+struct Calendar {
+    int projectAge = 0;
+    int currentDay = 0;
+    int currentMonth = 0;
+    int currentYear = 0;
+    int currentDayOfTheWeek = 0;
+};
+
+struct MarketPositions {
+    int ubuntuIndex = 0;
+    int pop_OSIndex = 0;
+};
+
+struct ProjectTotals {
+    int donation = 0;
+    Number cash = 0;
+    int distroLastBaseVersion = 0;
+};
+
+struct SavedGame {
+    // people and calendar
+    std::vector<People> peopleArray;
+    Calendar calendar;
+    // finance
+    FinanceData currentFinanceData;
+    std::vector<FinanceData> financeData;
+    // competitor market
+    std::vector<mkt::LinuxDistroData> linuxDistroArray;
+    mkt::ReleaseData ubuntu, fedora, debian, otherLinux;
+    MarketPositions positions;
+    // research
+    std::vector<ResearchRef> availableResearchArray;
+    std::vector<ResearchRef> activeResearchArray;
+    // projects
+    ProjectTotals totals;
+    proj::AppsData distroLastAppsData;
+    std::vector<proj::GnomeDesktopData> gnomeDesktopArray;
+    std::vector<ProjectRef> projectArray;
+    std::vector<ProjectRef> activeProjectArray;
+    // news
+    std::vector<NewsData> newsData;
+    // desktop cycle
+    gnome::ReleaseData releaseData;
+
+    // The values a read starts from: what the game holds now, that is its new-game state.
+    static SavedGame from(const Game& game);
+};
+
+// Each area writes itself, reads itself into the scratch copy, checks what it read, and hands it
+// over to the game. Areas run in the file's order: people and calendar, finance, market,
+// research, projects, news, desktop cycle.
+void saveGlobal(SaveWriter& w, const Game& game);
+void readGlobal(SaveReader& r, SavedGame& s);
+void checkGlobal(SaveReader& r, const SavedGame& s);
+void applyGlobal(Game& game, SavedGame& s);
+
+void saveFinance(SaveWriter& w, const Game& game);
+void readFinance(SaveReader& r, SavedGame& s);
+void applyFinance(Game& game, SavedGame& s);
+
+void saveMarket(SaveWriter& w, const Game& game);
+void readMarket(SaveReader& r, SavedGame& s);
+void checkMarket(SaveReader& r, const SavedGame& s);
+void applyMarket(Game& game, SavedGame& s);
+
+void saveResearch(SaveWriter& w, const Game& game);
+void readResearch(SaveReader& r, SavedGame& s);
+void checkResearch(SaveReader& r, const SavedGame& s);
+void applyResearch(Game& game, SavedGame& s);
+
+void saveProjects(SaveWriter& w, const Game& game);
+void readProjects(SaveReader& r, SavedGame& s);
+void checkProjects(SaveReader& r, const SavedGame& s);
+void applyProjects(Game& game, SavedGame& s);
+
+void saveNews(SaveWriter& w, const Game& game);
+void readNews(SaveReader& r, SavedGame& s);
+void applyNews(Game& game, SavedGame& s);
+
+void saveGnome(SaveWriter& w, const Game& game);
+void readGnome(SaveReader& r, SavedGame& s);
+void checkGnome(SaveReader& r, const SavedGame& s);
+void applyGnome(Game& game, SavedGame& s);
+
+// Checks shared by the areas.
+void checkPerson(SaveReader& r, const SavedGame& s, int peopleIndex, const std::string& where);
+// An asset path as the game writes it: relative, under images/, never climbing out.
+bool isAssetPath(const std::string& path);
+void checkAsset(SaveReader& r, const std::string& path, const std::string& where);
+
+}  // namespace savefile
+}  // namespace qv

@@ -1,0 +1,86 @@
+#include "persistence/Fields.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+std::string where(std::string_view section, std::string_view key) {
+    return "\"" + std::string(section) + "\" \"" + std::string(key) + "\"";
+}
+
+// A real that is exactly a whole number, as an integer.
+std::optional<long long> wholeReal(double d) {
+    if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9e18) return std::nullopt;
+    return static_cast<long long>(d);
+}
+
+}  // namespace
+
+bool SaveReader::get(std::string_view section, std::string_view key, int& out) {
+    const StoreValue* v = store_.get(section, key);
+    if (!v) return false;
+    std::optional<long long> whole;
+    if (const auto* i = std::get_if<long long>(v)) whole = *i;
+    if (const auto* d = std::get_if<double>(v)) whole = wholeReal(*d);
+    if (!whole) return false;
+    if (*whole > maxSavedInteger || *whole < -maxSavedInteger) {
+        fail("value out of range at " + where(section, key));
+        return false;
+    }
+    out = static_cast<int>(*whole);
+    return true;
+}
+
+bool SaveReader::get(std::string_view section, std::string_view key, bool& out) {
+    const StoreValue* v = store_.get(section, key);
+    if (!v) return false;
+    std::optional<long long> whole;
+    if (const auto* i = std::get_if<long long>(v)) whole = *i;
+    if (const auto* d = std::get_if<double>(v)) whole = wholeReal(*d);
+    if (!whole) return false;
+    out = intToBool(*whole);
+    return true;
+}
+
+bool SaveReader::get(std::string_view section, std::string_view key, Number& out) {
+    const StoreValue* v = store_.get(section, key);
+    if (!v) return false;
+    Number n;
+    if (const auto* i = std::get_if<long long>(v)) {
+        n = Number::whole(*i);
+    } else if (const auto* d = std::get_if<double>(v)) {
+        n = Number::real(*d);
+    } else {
+        return false;
+    }
+    if (!(std::fabs(n.toDouble()) <= maxSavedNumber)) {
+        fail("value out of range at " + where(section, key));
+        return false;
+    }
+    out = n;
+    return true;
+}
+
+bool SaveReader::get(std::string_view section, std::string_view key, std::string& out) {
+    const StoreValue* v = store_.get(section, key);
+    const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+    if (!s) return false;
+    out = *s;
+    return true;
+}
+
+int SaveReader::count(const std::string& section, std::string_view key) {
+    int n = 0;
+    if (!get(section, key, n)) return 0;
+    if (n < 0 || n > maxSavedListLength || n > elementBudget_) {
+        fail("count " + std::to_string(n) + " does not fit the file at " + where(section, key));
+        return 0;
+    }
+    elementBudget_ -= n;
+    return n;
+}
+
+}  // namespace qv

@@ -1,0 +1,196 @@
+#pragma once
+// How records meet the store: one field table per record type, {key, member}, drives both the
+// writing and the reading, so the two cannot drift apart. A record with sub-records or lists
+// describes them once in a `Schema<R>::children` that both directions walk.
+
+#include <concepts>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "core/Number.h"
+#include "persistence/Store.h"
+
+namespace qv {
+
+// A flag is stored as 1 or 0; only a stored 1 reads as true.
+inline int boolToInt(bool val) { return val ? 1 : 0; }
+inline bool intToBool(long long val) { return val == 1; }
+
+template <class R>
+using FieldMember = std::variant<int R::*, bool R::*, Number R::*, std::string R::*>;
+
+template <class R>
+struct Field {
+    const char* key;
+    FieldMember<R> member;
+};
+
+// Specialised per record: `static constexpr Field<R> fields[]`, and optionally
+// `static void children(auto& record, auto& visit)` calling visit.record(suffix, sub) and
+// visit.list(suffix, vector) in writing order.
+template <class R>
+struct Schema;
+
+template <class R>
+concept HasChildren = requires(R& r, int& v) { Schema<R>::children(r, v); };
+
+// Bounds of what a game can hold. A value past them came from a damaged or hostile file, and
+// would overflow the game's own arithmetic later.
+inline constexpr long long maxSavedInteger = 1'000'000'000;
+inline constexpr double maxSavedNumber = 1e15;
+// No list of the game comes near this; a count beyond it is refused before anything is made.
+inline constexpr int maxSavedListLength = 100'000;
+
+class SaveWriter {
+public:
+    explicit SaveWriter(Store& store) : store_(store) {}
+
+    void put(std::string_view section, std::string_view key, int v) { store_.set(section, key, static_cast<long long>(v)); }
+    void put(std::string_view section, std::string_view key, bool v) { put(section, key, boolToInt(v)); }
+    void put(std::string_view section, std::string_view key, Number v) {
+        if (v.isReal()) {
+            store_.set(section, key, v.toDouble());
+        } else {
+            store_.set(section, key, v.toLong());
+        }
+    }
+    void put(std::string_view section, std::string_view key, const std::string& v) { store_.set(section, key, v); }
+
+    template <class R>
+    void fields(const std::string& tag, const R& record) {
+        for (const Field<R>& f : Schema<R>::fields) {
+            std::visit([&](auto member) { put(tag, f.key, record.*member); }, f.member);
+        }
+    }
+
+    // The record's own section, then its sub-sections and lists in the schema's order.
+    template <class R>
+    void record(const std::string& tag, const R& r) {
+        fields(tag, r);
+        if constexpr (HasChildren<R>) {
+            Children visit{*this, tag};
+            Schema<R>::children(r, visit);
+        }
+    }
+
+    enum class CountAt { First, Last };
+    template <class T>
+    void list(const std::string& tag, const std::vector<T>& items, CountAt at) {
+        if (at == CountAt::First) put(tag, "count", static_cast<int>(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) record(tag + std::to_string(i), deref(items[i]));
+        if (at == CountAt::Last) put(tag, "count", static_cast<int>(items.size()));
+    }
+
+private:
+    template <class T>
+    static const T& deref(const T& t) { return t; }
+    template <class T>
+    static const T& deref(const std::shared_ptr<T>& t) { return *t; }
+
+    struct Children {
+        SaveWriter& w;
+        const std::string& tag;
+        template <class R>
+        void record(std::string_view suffix, const R& r) { w.record(tag + std::string(suffix), r); }
+        // Lists inside a record (a project's release history) give their count first.
+        template <class T>
+        void list(std::string_view suffix, const std::vector<T>& items) {
+            w.list(tag + std::string(suffix), items, CountAt::First);
+        }
+    };
+
+    Store& store_;
+};
+
+// Reads records out of a loaded store by the same tables. It never fails half-way into the game:
+// it only fills the records it is given, and remembers the first reason the file must be refused.
+//
+// A stored value of another kind than its field is taken where the meaning is plain: a whole real
+// (40.0) into an integer or flag field, either kind into a number field. Anything else (a
+// fractional real into an integer, a string into a number, a number into a string) is treated as
+// a missing key, so the field keeps its default. Values past the game's bounds refuse the file.
+class SaveReader {
+public:
+    explicit SaveReader(const Store& store)
+        : store_(store), elementBudget_(2 * static_cast<long long>(store.sectionCount()) + 64) {}
+
+    const Store& store() const { return store_; }
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    void fail(std::string why) {
+        if (error_.empty()) error_ = std::move(why);
+    }
+
+    // Each leaves `out` unchanged when the key is missing or not plainly of the field's kind.
+    bool get(std::string_view section, std::string_view key, int& out);
+    bool get(std::string_view section, std::string_view key, bool& out);
+    bool get(std::string_view section, std::string_view key, Number& out);
+    bool get(std::string_view section, std::string_view key, std::string& out);
+
+    // The number of elements of a list: 0 when missing. Every list of a file draws on one budget
+    // tied to the file's own number of sections, so no count can make reading slow or large.
+    int count(const std::string& section, std::string_view key = "count");
+
+    template <class R>
+    void fields(const std::string& tag, R& record) {
+        for (const Field<R>& f : Schema<R>::fields) {
+            std::visit([&](auto member) { get(tag, f.key, record.*member); }, f.member);
+        }
+    }
+
+    template <class R>
+    void record(const std::string& tag, R& r) {
+        fields(tag, r);
+        if constexpr (HasChildren<R>) {
+            Children visit{*this, tag};
+            Schema<R>::children(r, visit);
+        }
+    }
+
+    // A new list of `count` records with their defaults, each filled from its section when present.
+    template <class T>
+    std::vector<T> list(const std::string& tag) {
+        std::vector<T> items;
+        int n = count(tag);
+        items.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            items.push_back(make<T>());
+            record(tag + std::to_string(i), deref(items.back()));
+        }
+        return items;
+    }
+
+private:
+    template <class T>
+    static T make() {
+        if constexpr (requires { typename T::element_type; }) {
+            return std::make_shared<typename T::element_type>();
+        } else {
+            return T{};
+        }
+    }
+    template <class T>
+    static T& deref(T& t) { return t; }
+    template <class T>
+    static T& deref(std::shared_ptr<T>& t) { return *t; }
+
+    struct Children {
+        SaveReader& r;
+        const std::string& tag;
+        template <class R>
+        void record(std::string_view suffix, R& sub) { r.record(tag + std::string(suffix), sub); }
+        template <class T>
+        void list(std::string_view suffix, std::vector<T>& items) { items = r.list<T>(tag + std::string(suffix)); }
+    };
+
+    const Store& store_;
+    std::string error_;
+    long long elementBudget_;
+};
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// Field tables of the records that more than one area stores.
+
+#include "persistence/Fields.h"
+#include "projects/Project.h"
+
+namespace qv {
+
+template <>
+struct Schema<proj::Cost> {
+    using R = proj::Cost;
+    static constexpr Field<R> fields[] = {
+        {"programming", &R::programming},
+        {"design", &R::design},
+        {"writing", &R::writing},
+        {"minSkillProgramming", &R::minSkillProgramming},
+        {"minSkillDesign", &R::minSkillDesign},
+        {"minSkillWriting", &R::minSkillWriting},
+    };
+};
+
+template <>
+struct Schema<proj::ProjectMember> {
+    using R = proj::ProjectMember;
+    static constexpr Field<R> fields[] = {
+        {"peopleIndex", &R::peopleIndex},
+        {"workloadAllocated", &R::workloadAllocated},
+    };
+};
+
+}  // namespace qv

@@ -1,0 +1,182 @@
+#include "persistence/Store.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace qv {
+
+using Json = nlohmann::ordered_json;
+
+const Store::Section* Store::find(std::string_view section) const {
+    auto it = index_.find(section);
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+Store::Section& Store::sectionFor(std::string_view section) {
+    auto it = index_.find(section);
+    if (it != index_.end()) return sections_[it->second];
+    index_.emplace(std::string(section), sections_.size());
+    sections_.push_back(Section{std::string(section), {}});
+    return sections_.back();
+}
+
+void Store::addSection(std::string_view section) { sectionFor(section); }
+
+void Store::set(std::string_view section, std::string_view key, StoreValue value) {
+    Section& s = sectionFor(section);
+    for (auto& [k, v] : s.keys) {
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    }
+    s.keys.emplace_back(std::string(key), std::move(value));
+}
+
+const StoreValue* Store::get(std::string_view section, std::string_view key) const {
+    const Section* s = find(section);
+    if (!s) return nullptr;
+    for (const auto& [k, v] : s->keys) {
+        if (k == key) return &v;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Tags and keys are unique by construction, so objects are filled by appending; the ordered
+// map's own insertion searches every earlier entry, which a late game's thousand sections feel.
+void append(Json& object, const std::string& key, Json value) {
+    using Entries = std::vector<std::pair<const std::string, Json>>;
+    static_cast<Entries&>(object.get_ref<Json::object_t&>()).emplace_back(key, std::move(value));
+}
+
+Json toJsonValue(const StoreValue& v) {
+    if (const auto* i = std::get_if<long long>(&v)) return *i;
+    if (const auto* d = std::get_if<double>(&v)) {
+        // JSON has no infinity or NaN; such a value would come back as null and spoil the file.
+        return std::isfinite(*d) ? *d : 0.0;
+    }
+    return std::get<std::string>(v);
+}
+
+// Builds the store straight from the parser's events, refusing anything deeper than a value in a
+// section the moment it starts.
+class StoreBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    Store store;
+    std::string error;
+
+    bool null() { return refuse("null value"); }
+    bool boolean(bool) { return refuse("true/false value"); }
+    bool number_integer(number_integer_t v) { return value(static_cast<long long>(v)); }
+    bool number_unsigned(number_unsigned_t v) {
+        if (v > static_cast<number_unsigned_t>(std::numeric_limits<long long>::max())) {
+            return refuse("integer too large");
+        }
+        return value(static_cast<long long>(v));
+    }
+    bool number_float(number_float_t v, const string_t&) {
+        if (!std::isfinite(v)) return refuse("real out of range");
+        return value(v);
+    }
+    bool string(string_t& s) { return value(std::move(s)); }
+    bool binary(binary_t&) { return refuse("binary value"); }
+
+    bool start_object(std::size_t) {
+        if (depth_ == 0) {
+            depth_ = 1;
+            return true;
+        }
+        if (depth_ == 1 && haveTag_) {
+            if (store.hasSection(tag_)) return refuse("section \"" + tag_ + "\" twice");
+            depth_ = 2;
+            return true;
+        }
+        return refuse("nested object");
+    }
+    bool end_object() {
+        if (depth_ == 2) {
+            // An empty section still exists, as it did when it was written.
+            store.addSection(tag_);
+            haveKey_ = false;
+            haveTag_ = false;
+        }
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) { return refuse("array"); }
+    bool end_array() { return refuse("array"); }
+    bool key(string_t& k) {
+        if (depth_ == 1) {
+            tag_ = std::move(k);
+            haveTag_ = true;
+        } else {
+            key_ = std::move(k);
+            haveKey_ = true;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        if (error.empty()) error = e.what();
+        return false;
+    }
+
+private:
+    bool refuse(std::string why) {
+        if (error.empty()) error = std::move(why);
+        return false;
+    }
+    bool value(StoreValue v) {
+        if (depth_ != 2 || !haveKey_) return refuse("value outside a section");
+        if (store.hasKey(tag_, key_)) return refuse("key \"" + key_ + "\" twice in \"" + tag_ + "\"");
+        store.set(tag_, key_, std::move(v));
+        haveKey_ = false;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool haveTag_ = false;
+    bool haveKey_ = false;
+    std::string tag_;
+    std::string key_;
+};
+
+}  // namespace
+
+std::string Store::toJson() const {
+    Json root = Json::object();
+    for (const Section& s : sections_) {
+        Json object = Json::object();
+        for (const auto& [k, v] : s.keys) append(object, k, toJsonValue(v));
+        append(root, s.tag, std::move(object));
+    }
+    // Invalid UTF-8 in a typed name must not make the whole save fail.
+    return root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::optional<Store> Store::fromJson(std::string_view text, std::string* error) {
+    StoreBuilder builder;
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const std::exception& e) {
+        if (builder.error.empty()) builder.error = e.what();
+        ok = false;
+    }
+    if (!ok) {
+        if (error) *error = builder.error.empty() ? "not a save file" : builder.error;
+        return std::nullopt;
+    }
+    return std::move(builder.store);
+}
+
+}  // namespace qv

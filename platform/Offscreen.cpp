@@ -1,0 +1,69 @@
+#include "platform/Offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace qv::platform {
+
+namespace {
+bool fail(std::string* why, const std::string& text) {
+    if (why) *why = text;
+    return false;
+}
+}  // namespace
+
+Offscreen::Offscreen(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
+
+Offscreen::~Offscreen() {
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool Offscreen::resize(int width, int height, std::string* why) {
+    if (surface_ && surface_->w == width && surface_->h == height) return true;
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) return fail(why, std::string("cannot make a surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) return fail(why, std::string("cannot make a software renderer: ") + SDL_GetError());
+    scene_ = std::make_unique<SceneRenderer>(renderer_, assetRoot_);
+    return true;
+}
+
+bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameSpec& input, std::string* why) {
+    if (width < 1 || height < 1) return fail(why, "the picture needs a positive size");
+    if (!resize(width, height, why)) return false;
+    FrameSpec spec = input;
+    spec.pixelWidth = width;
+    spec.pixelHeight = height;
+    spec.backendInput = false;
+    scene_->frame(scene, spec);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+bool Offscreen::draw(const ui::Scene& scene, int width, int height, std::string* why) {
+    return draw(scene, width, height, FrameSpec{}, why);
+}
+
+bool Offscreen::savePng(const std::string& file, std::string* why) const {
+    if (!surface_) return fail(why, "nothing drawn yet");
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) return fail(why, "cannot write " + file + ": " + SDL_GetError());
+    return true;
+}
+
+unsigned Offscreen::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
+    const unsigned char* p = row + x * 4;
+    return (unsigned{p[0]} << 24) | (unsigned{p[1]} << 16) | (unsigned{p[2]} << 8) | unsigned{p[3]};
+}
+
+int Offscreen::width() const { return surface_ ? surface_->w : 0; }
+int Offscreen::height() const { return surface_ ? surface_->h : 0; }
+
+}  // namespace qv::platform

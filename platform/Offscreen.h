@@ -1,0 +1,41 @@
+#pragma once
+// Renders a scene without a window or a display: SDL's software renderer drawing into a surface,
+// saved as PNG. Used by the headless driver's screenshots, the renderer's tests and benchmarks.
+
+#include <memory>
+#include <string>
+
+#include "platform/SceneRenderer.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace qv::platform {
+
+class Offscreen {
+public:
+    explicit Offscreen(std::string assetRoot);
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    // Draws one frame of W x H pixels; false with a reason when the renderer cannot be made.
+    bool draw(const ui::Scene& scene, int width, int height, const FrameSpec& input, std::string* why = nullptr);
+    bool draw(const ui::Scene& scene, int width, int height, std::string* why = nullptr);
+    // Writes the last frame drawn as PNG.
+    bool savePng(const std::string& file, std::string* why = nullptr) const;
+    // RGBA of one pixel of the last frame.
+    unsigned pixel(int x, int y) const;
+    int width() const;
+    int height() const;
+    SceneRenderer* renderer() { return scene_.get(); }
+
+private:
+    bool resize(int width, int height, std::string* why);
+    std::string assetRoot_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+}  // namespace qv::platform

@@ -1,0 +1,580 @@
+#include "platform/SceneRenderer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace qv::platform {
+
+namespace {
+
+constexpr const char* regularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Latin-1 and the punctuation, arrows and marks the game's texts use (U+2019 for the replies).
+const ImWchar glyphRanges[] = {
+    0x0020, 0x00FF,  // Basic Latin, Latin-1
+    0x0100, 0x017F,  // Latin Extended-A: names
+    0x2010, 0x2027,  // dashes, quotes, bullet, ellipsis
+    0x2030, 0x203A,  // per mille, single guillemets
+    0x20AC, 0x20AC,  // euro
+    0x2122, 0x2122,  // trade mark
+    0x2190, 0x2193,  // arrows
+    0x2212, 0x2212,  // minus
+    0x2264, 0x2265,  // less or equal, greater or equal
+    0x25A0, 0x25CF,  // squares, triangles, circles
+    0x2713, 0x2717,  // check marks and crosses
+    0,
+};
+
+constexpr float lineSpacing = 1.18f;
+
+// The light theme.
+namespace theme {
+constexpr ImU32 rgba(int r, int g, int b, int a = 255) { return IM_COL32(r, g, b, a); }
+constexpr ImU32 accent = rgba(52, 104, 196);
+constexpr ImU32 buttonFill = rgba(240, 243, 250);
+constexpr ImU32 buttonFillHover = rgba(226, 235, 252);
+constexpr ImU32 buttonFillHeld = rgba(205, 220, 248);
+constexpr ImU32 buttonBorder = rgba(172, 184, 208);
+constexpr ImU32 buttonShadow = rgba(20, 30, 60, 34);
+constexpr ImU32 disabledFill = rgba(236, 237, 241);
+constexpr ImU32 disabledBorder = rgba(208, 211, 219);
+constexpr ImU32 disabledText = rgba(150, 154, 165);
+constexpr ImU32 popupBorder = rgba(186, 194, 212);
+constexpr float buttonRounding = 7;
+constexpr float panelRounding = 8;
+constexpr float popupRounding = 10;
+}  // namespace theme
+
+ImU32 toColor(const ui::Color& c, float alpha = 1) {
+    return IM_COL32(c.r, c.g, c.b, static_cast<int>(std::lround(c.a * std::clamp(alpha, 0.f, 1.f))));
+}
+
+ImU32 darker(const ui::Color& c, int by) {
+    auto d = [by](unsigned char v) { return std::max(0, v - by); };
+    return IM_COL32(d(c.r), d(c.g), d(c.b), c.a);
+}
+
+std::vector<unsigned char> readFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int fontKey(bool bold, float size) {
+    int half = static_cast<int>(std::lround(std::clamp(size, 6.f, 120.f) * 2));
+    return half * 2 + (bold ? 1 : 0);
+}
+
+bool usesText(const ui::Widget& w) {
+    return w.kind != ui::WidgetKind::Panel && w.kind != ui::WidgetKind::Image;
+}
+
+void collectFontKeys(const ui::Widget& w, std::vector<int>& keys) {
+    if (!w.visible) return;
+    if (usesText(w)) keys.push_back(fontKey(w.bold, w.fontSize));
+    for (const auto& c : w.children) collectFontKeys(*c, keys);
+}
+
+const char* nextCodepoint(const char* p, const char* end) {
+    ++p;
+    while (p < end && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++p;
+    return p;
+}
+
+struct TextLine {
+    const char* begin;
+    const char* end;
+    float width;
+};
+
+// Splits at line breaks and, when wrapWidth is positive, between words.
+std::vector<TextLine> layoutText(ImFont* f, float size, const std::string& text, float wrapWidth) {
+    std::vector<TextLine> lines;
+    const float scale = size / f->FontSize;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (true) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* lineEnd = nl ? nl : end;
+        const char* q = p;
+        do {
+            const char* cut = lineEnd;
+            if (wrapWidth > 0) {
+                cut = f->CalcWordWrapPositionA(scale, q, lineEnd, wrapWidth);
+                if (cut <= q) cut = nextCodepoint(q, lineEnd);  // a word wider than the line
+            }
+            const char* trimmed = cut;
+            while (trimmed > q && trimmed[-1] == ' ') --trimmed;
+            lines.push_back({q, trimmed, f->CalcTextSizeA(size, FLT_MAX, 0, q, trimmed).x});
+            q = cut;
+            while (q < lineEnd && *q == ' ') ++q;
+        } while (q < lineEnd);
+        if (!nl) break;
+        p = nl + 1;
+    }
+    return lines;
+}
+
+void drawLines(ImDrawList* dl, ImFont* f, float size, const std::vector<TextLine>& lines, float x, float y,
+               float w, float h, bool centreH, bool centreV, ImU32 color) {
+    const float lh = size * lineSpacing;
+    const float total = lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * lh + size;
+    float ty = centreV ? y + (h - total) / 2 : y;
+    for (const TextLine& l : lines) {
+        float tx = centreH ? x + (w - l.width) / 2 : x;
+        dl->AddText(f, size, ImVec2(std::round(tx), std::round(ty)), color, l.begin, l.end);
+        ty += lh;
+    }
+}
+
+std::string sliderFormat(double step) {
+    if (step <= 0) return "%.2f";
+    for (int d = 0; d <= 6; ++d) {
+        double scaled = step * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6) return "%." + std::to_string(d) + "f";
+    }
+    return "%.6f";
+}
+
+std::string itemLabel(const ui::Widget& w, const std::string& visible = {}) { return visible + "##" + w.id; }
+
+// ImGui ids come from our widget ids; a widget without one is told apart by its address.
+struct ItemId {
+    explicit ItemId(const ui::Widget& w) : pushed_(w.id.empty()) {
+        if (pushed_) ImGui::PushID(&w);
+    }
+    ~ItemId() {
+        if (pushed_) ImGui::PopID();
+    }
+    ItemId(const ItemId&) = delete;
+    ItemId& operator=(const ItemId&) = delete;
+
+private:
+    bool pushed_;
+};
+
+// Interactive ImGui widgets of a disabled control: dimmed and inert.
+struct DisabledLook {
+    explicit DisabledLook(bool disabled) : on_(disabled) {
+        if (!on_) return;
+        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * 0.5f);
+        ImGui::BeginDisabled(true);
+    }
+    ~DisabledLook() {
+        if (!on_) return;
+        ImGui::EndDisabled();
+        ImGui::PopStyleVar();
+    }
+    DisabledLook(const DisabledLook&) = delete;
+    DisabledLook& operator=(const DisabledLook&) = delete;
+
+private:
+    bool on_;
+};
+
+void applyTheme() {
+    ImGui::StyleColorsLight();
+    ImGuiStyle& s = ImGui::GetStyle();
+    s.WindowPadding = ImVec2(0, 0);
+    s.WindowBorderSize = 0;
+    s.FrameRounding = 5;
+    s.GrabRounding = 4;
+    s.FrameBorderSize = 1;
+    s.GrabMinSize = 14;
+    s.DisabledAlpha = 1;  // disabled looks are drawn per widget
+    s.AntiAliasedLinesUseTex = false;
+    ImVec4* c = s.Colors;
+    c[ImGuiCol_Text] = ImVec4(0.16f, 0.16f, 0.19f, 1);
+    c[ImGuiCol_FrameBg] = ImVec4(1, 1, 1, 1);
+    c[ImGuiCol_FrameBgHovered] = ImVec4(0.95f, 0.97f, 1, 1);
+    c[ImGuiCol_FrameBgActive] = ImVec4(0.91f, 0.94f, 1, 1);
+    c[ImGuiCol_Border] = ImVec4(0.67f, 0.72f, 0.82f, 1);
+    c[ImGuiCol_SliderGrab] = ImVec4(0.20f, 0.41f, 0.77f, 1);
+    c[ImGuiCol_SliderGrabActive] = ImVec4(0.14f, 0.32f, 0.66f, 1);
+    c[ImGuiCol_CheckMark] = ImVec4(0.20f, 0.41f, 0.77f, 1);
+    c[ImGuiCol_TextSelectedBg] = ImVec4(0.26f, 0.52f, 0.96f, 0.35f);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& assetRoot)
+    : renderer_(renderer), textures_(renderer, assetRoot) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    applyTheme();
+    regularTtf_ = readFile(regularFontPath);
+    boldTtf_ = readFile(boldFontPath);
+    ImGui_ImplSDLRenderer_Init(renderer_);
+    if (previous) ImGui::SetCurrentContext(previous);
+}
+
+SceneRenderer::~SceneRenderer() {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui::DestroyContext(context_);
+    if (previous != context_) ImGui::SetCurrentContext(previous);
+}
+
+ImFont* SceneRenderer::font(bool bold, float size) const {
+    const int key = fontKey(bold, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    // The nearest size baked, preferring the same weight.
+    ImFont* best = nullptr;
+    int bestDistance = 0;
+    for (const auto& [k, f] : fonts_) {
+        int distance = std::abs(k / 2 - key / 2) * 2 + ((k & 1) != (key & 1) ? 1000 : 0);
+        if (!best || distance < bestDistance) {
+            best = f;
+            bestDistance = distance;
+        }
+    }
+    return best ? best : ImGui::GetIO().Fonts->Fonts[0];
+}
+
+void SceneRenderer::ensureFonts(const ui::Scene& scene, float scale) {
+    // Glyphs are baked at the output's pixel size so text stays sharp when the canvas is stretched.
+    const float bake = std::clamp(std::round(scale * 8) / 8, 0.5f, 3.0f);
+    std::vector<int> wanted{fontKey(false, 16), fontKey(true, 16)};
+    for (ui::Window* w : scene.visibleWindows()) collectFontKeys(w->root(), wanted);
+    bool missing = bake != bakeScale_;
+    for (int k : wanted) missing = missing || !fonts_.count(k);
+    if (!missing) return;
+
+    for (const auto& [k, f] : fonts_) wanted.push_back(k);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    atlas->Clear();
+    fonts_.clear();
+    for (int key : wanted) {
+        const bool bold = key & 1;
+        const float size = static_cast<float>(key / 2) / 2;
+        std::vector<unsigned char>& ttf = bold && !boldTtf_.empty() ? boldTtf_ : regularTtf_;
+        ImFontConfig cfg;
+        cfg.SizePixels = size * bake;
+        cfg.OversampleH = 1;
+        cfg.OversampleV = 1;
+        cfg.FontDataOwnedByAtlas = false;
+        ImFont* f = ttf.empty() ? atlas->AddFontDefault(&cfg)
+                                : atlas->AddFontFromMemoryTTF(ttf.data(), static_cast<int>(ttf.size()),
+                                                              cfg.SizePixels, &cfg, glyphRanges);
+        fonts_[key] = f;
+    }
+    atlas->Build();
+    for (auto& [k, f] : fonts_) f->Scale = 1 / bake;
+    ImGui::GetIO().FontDefault = fonts_[fontKey(false, 16)];
+    bakeScale_ = bake;
+}
+
+void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    actions_.clear();
+
+    const float cw = std::max(1.f, scene.canvasWidth());
+    const float ch = std::max(1.f, scene.canvasHeight());
+    const float sx = static_cast<float>(std::max(1, spec.pixelWidth)) / cw;
+    const float sy = static_cast<float>(std::max(1, spec.pixelHeight)) / ch;
+    ensureFonts(scene, std::min(sx, sy));
+    ImGui_ImplSDLRenderer_NewFrame();
+
+    ImGuiIO& io = ImGui::GetIO();
+    // Whole units, so the clipping rectangle covers the last fraction of the canvas.
+    io.DisplaySize = ImVec2(std::ceil(cw), std::ceil(ch));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    if (!spec.backendInput) {
+        io.DeltaTime = 1.0f / 60.0f;
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        io.MouseDown[0] = false;
+        if (spec.pointer) {
+            io.MousePos = ImVec2(spec.pointer->x, spec.pointer->y);
+            io.MouseDown[0] = spec.pointer->down;
+        }
+        if (!spec.typed.empty()) io.AddInputCharactersUTF8(spec.typed.c_str());
+    }
+    if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2) {
+        const float spaceW = spec.pointerSpaceWidth > 0 ? spec.pointerSpaceWidth : static_cast<float>(spec.pixelWidth);
+        const float spaceH = spec.pointerSpaceHeight > 0 ? spec.pointerSpaceHeight : static_cast<float>(spec.pixelHeight);
+        io.MousePos = ImVec2(io.MousePos.x * cw / std::max(1.f, spaceW), io.MousePos.y * ch / std::max(1.f, spaceH));
+    }
+
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("##canvas", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav);
+    const std::vector<ui::Window*> windows = scene.visibleWindows();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        drawWindow(*windows[i], i + 1 == windows.size(), cw, ch);
+        ImGui::PopID();
+    }
+    ImGui::End();
+    ImGui::Render();
+
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_SetRenderDrawColor(renderer_, 236, 239, 245, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    SDL_RenderSetScale(renderer_, 1, 1);
+
+    if (previous && previous != context_) ImGui::SetCurrentContext(previous);
+}
+
+void SceneRenderer::dispatch(ui::Scene& scene) {
+    const ui::Window* target = scene.inputTarget();
+    for (const UiAction& a : actions_) {
+        if (scene.inputTarget() != target) break;
+        switch (a.kind) {
+            case UiAction::Kind::Press: scene.press(a.target); break;
+            case UiAction::Kind::Type: scene.type(a.target, a.text); break;
+            case UiAction::Kind::Slide: scene.slide(a.target, a.value); break;
+            case UiAction::Kind::Toggle: scene.toggle(a.target); break;
+        }
+        if (a.kind == UiAction::Kind::Press) break;
+    }
+    actions_.clear();
+}
+
+void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ui::Widget& root = window.root();
+    // Windows under the topmost one are drawn as they are but take no input.
+    ImGui::BeginDisabled(!takesInput);
+    if (window.isScreen()) {
+        if (root.framed) dl->AddRectFilled(ImVec2(0, 0), ImVec2(canvasW + 1, canvasH + 1), toColor(root.color));
+    } else if (root.visible) {
+        const ImVec2 p0(root.x, root.y), p1(root.x + root.w, root.y + root.h);
+        for (int i = 4; i >= 1; --i) {
+            const float grow = static_cast<float>(i) * 2.5f;
+            dl->AddRectFilled(ImVec2(p0.x - grow, p0.y - grow + 3), ImVec2(p1.x + grow, p1.y + grow + 3),
+                              IM_COL32(20, 30, 60, 10), theme::popupRounding + grow);
+        }
+        dl->AddRectFilled(p0, p1, toColor(root.color), theme::popupRounding);
+        dl->AddRect(p0, p1, theme::popupBorder, theme::popupRounding, 0, 1.0f);
+    }
+    if (root.visible) {
+        for (const auto& c : root.children) drawWidget(*c, root.x, root.y);
+    }
+    ImGui::EndDisabled();
+}
+
+void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY) {
+    if (!w.visible) return;
+    const float x = originX + w.x, y = originY + w.y;
+    switch (w.kind) {
+        case ui::WidgetKind::Panel: drawPanel(w, x, y); break;
+        case ui::WidgetKind::Label: drawLabel(w, x, y); break;
+        case ui::WidgetKind::Button: drawButton(w, x, y); break;
+        case ui::WidgetKind::Slider: drawSlider(w, x, y); break;
+        case ui::WidgetKind::TextField: drawTextField(w, x, y); break;
+        case ui::WidgetKind::CheckBox: drawCheckBox(w, x, y); break;
+        case ui::WidgetKind::Image: drawImage(w.image, x, y, w.w, w.h, w.keepAspect); break;
+    }
+    for (const auto& c : w.children) drawWidget(*c, x, y);
+}
+
+void SceneRenderer::drawPanel(const ui::Widget& w, float x, float y) {
+    if (!w.framed) return;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(ImVec2(x, y), ImVec2(x + w.w, y + w.h), toColor(w.color), theme::panelRounding);
+    dl->AddRect(ImVec2(x, y), ImVec2(x + w.w, y + w.h), darker(w.color, 28), theme::panelRounding, 0, 1.0f);
+}
+
+void SceneRenderer::drawLabel(const ui::Widget& w, float x, float y) {
+    ImFont* f = font(w.bold, w.fontSize);
+    auto lines = layoutText(f, w.fontSize, w.text, w.wrap ? w.w : 0);
+    drawLines(ImGui::GetWindowDrawList(), f, w.fontSize, lines, x, y, w.w, w.h, w.centered, w.centered,
+              toColor(w.color));
+}
+
+void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
+    if (w.w < 1 || w.h < 1) return;
+    ItemId scope(w);
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
+    ImGui::BeginDisabled(!w.enabled);
+    const bool clicked = ImGui::InvisibleButton(itemLabel(w).c_str(), ImVec2(w.w, w.h));
+    ImGui::EndDisabled();
+    const bool hovered = w.enabled && ImGui::IsItemHovered();
+    const bool held = w.enabled && ImGui::IsItemActive();
+    if (hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    if (clicked && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Press, w.id.empty() ? w.text : w.id, {}, 0});
+
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 p0(x, y), p1(x + w.w, y + w.h);
+    const bool hasImage = !w.image.empty();
+    const bool hasText = !w.text.empty();
+
+    if (w.flat) {
+        ImFont* f = font(w.bold, w.fontSize);
+        ImU32 color = !w.enabled ? theme::disabledText : hovered ? theme::accent : toColor(w.color);
+        if (hovered) dl->AddRectFilled(p0, p1, IM_COL32(52, 104, 196, 20), 4);
+        auto lines = layoutText(f, w.fontSize, w.text, 0);
+        drawLines(dl, f, w.fontSize, lines, x + 4, y, w.w - 8, w.h, w.centered, true, color);
+        return;
+    }
+
+    if (hasImage && !hasText) {
+        // Icon buttons: the picture is the face; a soft highlight shows they can be pressed.
+        if (held) {
+            dl->AddRectFilled(p0, p1, IM_COL32(52, 104, 196, 56), theme::buttonRounding);
+        } else if (hovered) {
+            dl->AddRectFilled(p0, p1, IM_COL32(52, 104, 196, 28), theme::buttonRounding);
+            dl->AddRect(p0, p1, IM_COL32(52, 104, 196, 120), theme::buttonRounding);
+        }
+        const float pad = 2;
+        drawImage(w.image, x + pad, y + pad + (held ? 1.f : 0.f), w.w - 2 * pad, w.h - 2 * pad, true,
+                  w.enabled ? 1.f : 0.35f);
+        return;
+    }
+
+    const ImU32 fill = !w.enabled ? theme::disabledFill
+                       : held     ? theme::buttonFillHeld
+                       : hovered  ? theme::buttonFillHover
+                                  : theme::buttonFill;
+    const ImU32 border = !w.enabled ? theme::disabledBorder : (hovered || held) ? theme::accent : theme::buttonBorder;
+    if (w.enabled && !held) {
+        dl->AddRectFilled(ImVec2(p0.x, p0.y + 2), ImVec2(p1.x, p1.y + 2), theme::buttonShadow, theme::buttonRounding);
+    }
+    dl->AddRectFilled(p0, p1, fill, theme::buttonRounding);
+    if (w.enabled) {
+        // A light upper half gives the face a gentle curve.
+        dl->AddRectFilled(ImVec2(p0.x + 1, p0.y + 1), ImVec2(p1.x - 1, p0.y + w.h / 2), IM_COL32(255, 255, 255, held ? 40 : 110),
+                          theme::buttonRounding - 1, ImDrawFlags_RoundCornersTop);
+    }
+    dl->AddRect(p0, p1, border, theme::buttonRounding, 0, 1.0f);
+
+    float textX = x + 6, textW = w.w - 12;
+    if (hasImage) {
+        const float side = w.h - 8;
+        drawImage(w.image, x + 6, y + 4, side, side, true, w.enabled ? 1.f : 0.35f);
+        textX += side + 4;
+        textW -= side + 4;
+    }
+    ImFont* f = font(w.bold, w.fontSize);
+    auto lines = layoutText(f, w.fontSize, w.text, textW);
+    const ImU32 ink = w.enabled ? toColor(w.color) : theme::disabledText;
+    drawLines(dl, f, w.fontSize, lines, textX, y + (held ? 1.f : 0.f), textW, w.h, true, true, ink);
+}
+
+void SceneRenderer::drawSlider(const ui::Widget& w, float x, float y) {
+    if (w.w < 1 || w.h < 1) return;
+    ImFont* f = font(w.bold, w.fontSize);
+    ImGui::PushFont(f);
+    ImGui::SetWindowFontScale(w.fontSize / (f->FontSize * f->Scale));
+    const float padY = std::max(1.f, (w.h - w.fontSize) / 2);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6, padY));
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
+    ImGui::SetNextItemWidth(w.w);
+    double v = w.value;
+    const std::string fmt = sliderFormat(w.step);
+    bool changed = false;
+    {
+        ItemId scope(w);
+        DisabledLook dim(!w.enabled);
+        changed = ImGui::SliderScalar(itemLabel(w).c_str(), ImGuiDataType_Double, &v, &w.min, &w.max, fmt.c_str(),
+                                      ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
+    }
+    if (changed && w.enabled && v != w.value) actions_.push_back(UiAction{UiAction::Kind::Slide, w.id, {}, v});
+    ImGui::PopStyleVar();
+    ImGui::SetWindowFontScale(1);
+    ImGui::PopFont();
+}
+
+void SceneRenderer::drawTextField(const ui::Widget& w, float x, float y) {
+    if (w.w < 1 || w.h < 1) return;
+    ImFont* f = font(w.bold, w.fontSize);
+    ImGui::PushFont(f);
+    ImGui::SetWindowFontScale(w.fontSize / (f->FontSize * f->Scale));
+    const float padY = std::max(1.f, (w.h - w.fontSize) / 2);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(7, padY));
+    ImGui::SetCursorScreenPos(ImVec2(x, y));
+    ImGui::SetNextItemWidth(w.w);
+    const std::size_t capacity = (w.maxLength > 0 ? static_cast<std::size_t>(w.maxLength) : 1024) + 1;
+    std::vector<char> buffer(std::max(capacity, w.text.size() + 1), '\0');
+    std::memcpy(buffer.data(), w.text.data(), w.text.size());
+    bool changed = false;
+    {
+        ItemId scope(w);
+        DisabledLook dim(!w.enabled);
+        changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), capacity);
+    }
+    if (changed && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Type, w.id, buffer.data(), 0});
+    ImGui::PopStyleVar();
+    ImGui::SetWindowFontScale(1);
+    ImGui::PopFont();
+}
+
+void SceneRenderer::drawCheckBox(const ui::Widget& w, float x, float y) {
+    ImFont* f = font(w.bold, w.fontSize);
+    ImGui::PushFont(f);
+    ImGui::SetWindowFontScale(w.fontSize / (f->FontSize * f->Scale));
+    const float box = std::min(std::max(w.h, w.fontSize), w.fontSize + 8);
+    const float padY = std::max(1.f, (box - w.fontSize) / 2);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(padY, padY));
+    ImGui::PushStyleColor(ImGuiCol_Text, toColor(w.color));
+    ImGui::SetCursorScreenPos(ImVec2(x, y + std::max(0.f, (w.h - box) / 2)));
+    bool v = w.checked;
+    bool changed = false;
+    {
+        ItemId scope(w);
+        DisabledLook dim(!w.enabled);
+        changed = ImGui::Checkbox(itemLabel(w, w.text).c_str(), &v);
+    }
+    if (changed && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Toggle, w.id, {}, 0});
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+    ImGui::SetWindowFontScale(1);
+    ImGui::PopFont();
+}
+
+void SceneRenderer::drawImage(const std::string& path, float x, float y, float w, float h, bool keepAspect,
+                              float alpha) {
+    if (w <= 0 || h <= 0 || path.empty()) return;
+    const Textures::Entry& t = textures_.get(path);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const int a = static_cast<int>(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
+    if (t.placeholder || !t.texture) {
+        // A checker reads as "missing" at any size.
+        const float cell = 12;
+        dl->AddRectFilled(ImVec2(x, y), ImVec2(x + w, y + h), IM_COL32(40, 40, 40, a));
+        for (float cy = 0; cy < h; cy += cell) {
+            for (float cx = 0; cx < w; cx += cell) {
+                if (static_cast<int>(cx / cell + cy / cell) % 2) continue;
+                dl->AddRectFilled(ImVec2(x + cx, y + cy), ImVec2(x + std::min(w, cx + cell), y + std::min(h, cy + cell)),
+                                  IM_COL32(230, 0, 200, a));
+            }
+        }
+        return;
+    }
+    float dw = w, dh = h;
+    if (keepAspect && t.width > 0 && t.height > 0) {
+        const float s = std::min(w / static_cast<float>(t.width), h / static_cast<float>(t.height));
+        dw = static_cast<float>(t.width) * s;
+        dh = static_cast<float>(t.height) * s;
+    }
+    const float ix = x + (w - dw) / 2, iy = y + (h - dh) / 2;
+    dl->AddImage(t.texture, ImVec2(ix, iy), ImVec2(ix + dw, iy + dh), ImVec2(0, 0), ImVec2(1, 1),
+                 IM_COL32(255, 255, 255, a));
+}
+
+}  // namespace qv::platform

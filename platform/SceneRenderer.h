@@ -1,0 +1,93 @@
+#pragma once
+// Draws any scene of the toolkit model with Dear ImGui on an SDL_Renderer. The logical canvas is
+// stretched to the output and ImGui works in logical units, so pointer positions are mapped back
+// to the canvas. What the player does while a frame is drawn is only recorded; dispatch() hands it
+// to the scene afterwards, so no widget changes while it is being drawn.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Textures.h"
+#include "ui/Scene.h"
+
+struct ImGuiContext;
+struct ImFont;
+
+namespace qv::platform {
+
+// One thing the player did to a widget, replayed through the scene's own input path.
+struct UiAction {
+    enum class Kind { Press, Type, Slide, Toggle };
+    Kind kind = Kind::Press;
+    std::string target;
+    std::string text;
+    double value = 0;
+    friend bool operator==(const UiAction&, const UiAction&) = default;
+};
+
+// A pointer given by the caller, in the pointer space of FrameSpec.
+struct Pointer {
+    float x = 0, y = 0;
+    bool down = false;
+};
+
+struct FrameSpec {
+    int pixelWidth = 1024;
+    int pixelHeight = 600;
+    // The space pointer positions are measured in (a window's own units, which may differ from
+    // its pixels); 0 means pixels.
+    float pointerSpaceWidth = 0;
+    float pointerSpaceHeight = 0;
+    // Keep the pointer and keys the ImGui platform backend has already fed this frame.
+    bool backendInput = false;
+    // Otherwise the pointer to use, if any, and text typed this frame.
+    std::optional<Pointer> pointer;
+    std::string typed;
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, const std::string& assetRoot);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    ImGuiContext* context() const { return context_; }
+    Textures& textures() { return textures_; }
+
+    // Draws the front screen and every open pop-up into the renderer's current target. The caller
+    // presents it. Input is taken by the topmost window only.
+    void frame(const ui::Scene& scene, const FrameSpec& spec);
+    // The input of the last frame, not yet handed over.
+    const std::vector<UiAction>& pendingActions() const { return actions_; }
+    // Hands the last frame's input to the scene, in order. A press may rebuild any window, so
+    // nothing recorded after it is applied.
+    void dispatch(ui::Scene& scene);
+
+private:
+    ImFont* font(bool bold, float size) const;
+    void ensureFonts(const ui::Scene& scene, float scale);
+    void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH);
+    void drawWidget(const ui::Widget& w, float originX, float originY);
+    void drawPanel(const ui::Widget& w, float x, float y);
+    void drawLabel(const ui::Widget& w, float x, float y);
+    void drawButton(const ui::Widget& w, float x, float y);
+    void drawSlider(const ui::Widget& w, float x, float y);
+    void drawTextField(const ui::Widget& w, float x, float y);
+    void drawCheckBox(const ui::Widget& w, float x, float y);
+    void drawImage(const std::string& path, float x, float y, float w, float h, bool keepAspect,
+                   float alpha = 1);
+
+    SDL_Renderer* renderer_;
+    ImGuiContext* context_ = nullptr;
+    Textures textures_;
+    std::vector<unsigned char> regularTtf_, boldTtf_;
+    // Baked fonts by (size in half units) * 2 + bold.
+    std::map<int, ImFont*> fonts_;
+    float bakeScale_ = 0;
+    std::vector<UiAction> actions_;
+};
+
+}  // namespace qv::platform

@@ -1,0 +1,57 @@
+#pragma once
+// The distribution release review: an optional note about an outdated base, the users' survey,
+// their pros and cons, and the experience the developer gained. Opening it scores the version
+// (the score then drives the distribution's users) and grows the developer's skills.
+
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "projects/Project.h"
+#include "ui/Window.h"
+
+namespace qv {
+
+class Game;
+
+namespace win {
+
+class DevCompleteLinuxDistro : public ui::Window {
+public:
+    // The pages in the order they are shown; the note only when the base is outdated.
+    static constexpr int Page_Note = 0;
+    static constexpr int Page_Survey = 1;
+    static constexpr int Page_Comments = 2;
+    static constexpr int Page_Experience = 3;
+
+    explicit DevCompleteLinuxDistro(Game& game);
+    DevCompleteLinuxDistro(Game& game, int platform);
+
+    // Reviews the distribution of a platform: scores it, fills the pages and grows the developer.
+    void setPlatform(int platform);
+
+    void onPress(const std::string& id) override;
+
+    // At most three entries of a pool, one after another with a blank line between: always the
+    // first three, in random order.
+    static std::string getRandomSurveyData(const std::vector<std::string>& pool, RandomSource& random);
+
+    int currentPage = Page_Survey;
+    std::vector<std::string> prosArray;
+    std::vector<std::string> consArray;
+    proj::Score score;
+    ProjectRef linuxProject;
+
+private:
+    void build();
+    void showPage(int page);
+    bool checkBase();
+    void calculateScore();
+    void fillPools();
+    void gainExperience();
+
+    Game& game_;
+};
+
+}  // namespace win
+}  // namespace qv

@@ -1,0 +1,219 @@
+#include "projects/ProjectInfoWindow.h"
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+const std::string kTitle = "Projects";
+const std::string kPageButton = "Next Page";
+const std::string kAddProject = "Add Project";
+const std::string kNewVersion = "Develop New Version";
+const std::string kOK = "OK";
+const std::string kNeedResearch = "You need to complete a research before starting any projects.";
+const std::string kReadyToStart =
+    "Your research has paid off: a project is waiting for you. Add it and pick who develops it.";
+const std::string kPhaseCaption = "Phase:";
+const std::string kProgressCaption = "Progress:";
+const std::string kDeveloperCaption = "Developer:";
+const std::string kStartedCaption = "Started:";
+const std::string kReleasedCaption = "Released:";
+const std::string kScoreCaption = "Score:";
+const std::string kUsersCaption = "Active Users:";
+const std::string kDesktopCaption = "Supported G-Desktop:";
+
+constexpr float kWidth = 760;
+constexpr float kHeight = 540;
+constexpr float kSlotTop = 8;
+constexpr float kSlotStep = 64;
+
+std::string slotId(int k) { return "slot_" + std::to_string(k); }
+
+std::string versionOf(const proj::ProjectInfo& p) {
+    return std::to_string(p.majorVersion) + "." + std::to_string(p.minorVersion);
+}
+
+bool underDevelopment(const proj::ProjectInfo& p) { return p.devData.currentPhase < proj::Phase_Released; }
+
+bool isDistribution(const proj::ProjectInfo& p) {
+    return p.index == proj::Project_Linux_Distro || p.index == proj::Project_Linux_Distro_ARM;
+}
+
+std::string supportedDesktop(int gnomeVer) {
+    if (gnomeVer > 40) {
+        return std::to_string(gnomeVer) + ".x and " + std::to_string(gnomeVer - 10) + ".x";
+    }
+    return std::to_string(gnomeVer) + ".x";
+}
+
+// A caption on the left of a row and its value beside it.
+void row(ui::Widget& parent, const std::string& id, float y, const std::string& caption) {
+    ui::label(parent, "", 0, y, 150, 26, caption, true);
+    ui::label(parent, id, 156, y, 196, 26, "");
+}
+
+}  // namespace
+
+ProjectInfo::ProjectInfo(Game& game) : ui::Window("ProjectInfo", kWidth, kHeight), game_(game) {
+    build();
+    totalPage = (startedCount() - 1) / slotCount;
+    if (totalPage < 0) totalPage = 0;
+    get("page").visible = totalPage > 0;
+
+    bool welcome = startedCount() == 0;
+    get("welcome").visible = welcome;
+    get("content").visible = !welcome;
+    if (welcome) {
+        const Research& r = game_.research;
+        bool researched = (r.linuxDistroSpec && r.linuxDistroSpec->isActive) ||
+                          (r.gtk4AppSpec && r.gtk4AppSpec->isActive);
+        get("welcome_text").text = researched ? kReadyToStart : kNeedResearch;
+        get("welcome_add").visible = researched;
+    }
+    showPage(0);
+    showDetails(0);
+}
+
+void ProjectInfo::build() {
+    ui::Widget& root = this->root();
+    ui::Widget& title = ui::label(root, "title", 20, 12, kWidth - 40, 32, kTitle, true);
+    title.fontSize = 22;
+
+    ui::Widget& content = ui::panel(root, "content", 0, 50, kWidth, kHeight - 50);
+    content.framed = false;
+    for (int k = 0; k < slotCount; ++k) {
+        float y = kSlotTop + k * kSlotStep;
+        // The button is the slot's face; its texts and icon lie on top of it.
+        ui::button(content, slotId(k), 20, y, 320, 58, "");
+        ui::image(content, slotId(k) + "_icon", 28, y + 7, 44, 44, "");
+        ui::Widget& name = ui::label(content, slotId(k) + "_name", 80, y + 5, 254, 24, "", true);
+        name.wrap = false;
+        ui::Widget& version = ui::label(content, slotId(k) + "_version", 80, y + 30, 254, 22, "");
+        version.fontSize = 14;
+        version.wrap = false;
+    }
+    ui::button(content, "page", 20, 396, 150, 34, kPageButton);
+    ui::label(content, "page_number", 180, 402, 160, 24, "");
+
+    ui::Widget& details = ui::panel(content, "details", 356, 8, 384, 422);
+    ui::image(details, "detail_icon", 14, 14, 96, 96, "");
+    ui::label(details, "detail_name", 122, 14, 248, 52, "", true).fontSize = 18;
+    ui::label(details, "detail_version", 122, 68, 248, 44, "");
+
+    ui::Widget& dev = ui::panel(details, "dev_panel", 14, 124, 356, 90);
+    dev.framed = false;
+    row(dev, "dev_phase", 0, kPhaseCaption);
+    row(dev, "dev_progress", 30, kProgressCaption);
+    row(dev, "dev_member", 60, kDeveloperCaption);
+
+    ui::Widget& rel = ui::panel(details, "release_panel", 14, 124, 356, 120);
+    rel.framed = false;
+    row(rel, "rel_start", 0, kStartedCaption);
+    row(rel, "rel_date", 30, kReleasedCaption);
+    row(rel, "rel_score", 60, kScoreCaption);
+    ui::label(rel, "rel_extra_caption", 0, 90, 150, 26, "", true);
+    ui::label(rel, "rel_extra", 156, 90, 196, 26, "");
+
+    ui::Widget& desc = ui::label(details, "detail_desc", 14, 256, 356, 156, "");
+    desc.fontSize = 15;
+
+    ui::button(content, "add_project", 20, 440, 160, 38, kAddProject);
+    ui::button(content, "new_version", 190, 440, 220, 38, kNewVersion);
+    ui::button(content, "ok", kWidth - 140, 440, 120, 38, kOK);
+
+    ui::Widget& welcome = ui::panel(root, "welcome", 0, 50, kWidth, kHeight - 50);
+    welcome.framed = false;
+    ui::Widget& text = ui::label(welcome, "welcome_text", 80, 110, kWidth - 160, 110, "", true);
+    text.centered = true;
+    text.fontSize = 18;
+    ui::button(welcome, "welcome_add", kWidth / 2 - 150, 280, 140, 40, kAddProject);
+    ui::button(welcome, "welcome_ok", kWidth / 2 + 10, 280, 140, 40, kOK);
+}
+
+int ProjectInfo::startedCount() const { return static_cast<int>(game_.project.activeProjectArray.size()); }
+
+void ProjectInfo::showPage(int page) {
+    currentPageIndex = page;
+    const auto& active = game_.project.activeProjectArray;
+    for (int k = 0; k < slotCount; ++k) {
+        int i = page * slotCount + k;
+        bool shown = i < startedCount();
+        get(slotId(k)).visible = shown;
+        get(slotId(k) + "_icon").visible = shown;
+        get(slotId(k) + "_name").visible = shown;
+        get(slotId(k) + "_version").visible = shown;
+        if (!shown) continue;
+        const proj::ProjectInfo& p = *active[static_cast<std::size_t>(i)];
+        std::string version = versionOf(p);
+        if (underDevelopment(p)) {
+            version += " (Under Development: " + p.devData.progress.toString() + "%)";
+        } else {
+            version += " (Score: " + p.score.total.toString() + ")";
+        }
+        get(slotId(k) + "_icon").image = p.smallIcon;
+        get(slotId(k) + "_name").text = p.name;
+        get(slotId(k) + "_version").text = version;
+    }
+    get("page_number").text =
+        "Page " + std::to_string(currentPageIndex + 1) + " of " + std::to_string(totalPage + 1);
+    get("page_number").visible = totalPage > 0;
+}
+
+void ProjectInfo::showDetails(int i) {
+    const auto& active = game_.project.activeProjectArray;
+    bool exists = i >= 0 && i < startedCount();
+    get("details").visible = exists;
+    get("new_version").visible = false;
+    if (!exists) return;
+    currentProjectIndex = i;
+    const proj::ProjectInfo& p = *active[static_cast<std::size_t>(i)];
+    bool dev = underDevelopment(p);
+
+    get("detail_icon").image = p.icon;
+    get("detail_name").text = p.name;
+    get("detail_version").text = versionOf(p) + (dev ? " (Under Development)" : "");
+    get("dev_panel").visible = dev;
+    get("release_panel").visible = !dev;
+    if (dev) {
+        int member = p.devData.projectMember.peopleIndex;
+        get("dev_phase").text = Project::getPhaseStr(p.devData.currentPhase);
+        get("dev_progress").text = p.devData.progress.toString() + "%";
+        get("dev_member").text = game_.global.validPerson(member)
+                                     ? game_.global.peopleArray[static_cast<std::size_t>(member)].name
+                                     : "";
+    } else {
+        get("rel_start").text = p.devData.startDate;
+        get("rel_date").text = p.devData.releaseDate;
+        get("rel_score").text = p.score.total.toString() + "/100";
+        if (isDistribution(p)) {
+            get("rel_extra_caption").text = kUsersCaption;
+            get("rel_extra").text = Project::writeActiveUserValue(p.activeUser);
+        } else {
+            get("rel_extra_caption").text = kDesktopCaption;
+            get("rel_extra").text = supportedDesktop(p.gnomeVer);
+        }
+    }
+    get("detail_desc").text = p.desc;
+    // A new setup before the hand-off would keep the old developer's workload and skip the review.
+    get("new_version").visible = p.devData.currentPhase == proj::Phase_HandedOff;
+}
+
+void ProjectInfo::onPress(const std::string& id) {
+    if (id == "ok" || id == "welcome_ok") {
+        game_.signals.projectInfo_OK_button_pressed_signal.announce();
+        close();
+    } else if (id == "add_project" || id == "welcome_add") {
+        game_.signals.projectInfo_ADD_Project_button_pressed_signal.announce();
+        close();
+    } else if (id == "new_version") {
+        game_.signals.projectInfo_Dev_NEWVERSION_button_pressed_signal.announce(currentProjectIndex);
+        close();
+    } else if (id == "page") {
+        showPage(currentPageIndex < totalPage ? currentPageIndex + 1 : 0);
+    } else if (id.rfind("slot_", 0) == 0) {
+        showDetails(currentPageIndex * slotCount + std::stoi(id.substr(5)));
+    }
+}
+
+}  // namespace qv::win

@@ -1,0 +1,597 @@
+#include "projects/ProjectLinuxDistro.h"
+
+#include <algorithm>
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+using proj::AppsData;
+
+constexpr float kWidth = 720;
+constexpr float kHeight = 500;
+constexpr float kPageTop = 60;
+constexpr float kPageHeight = 366;
+constexpr float kCaptionWidth = 190;
+constexpr float kValueX = 200;
+constexpr float kRowHeight = 44;
+
+const std::string kNext = "Next";
+const std::string kStart = "Start";
+const std::string kBack = "Back";
+const std::string kCancel = "Cancel";
+const std::string kLeft = "<";
+const std::string kRight = ">";
+const std::string kDefaultName = "Quorvale Linux";
+const std::string kArmSuffix = " for Strawberry Pi";
+
+const std::string kPageTitles[ProjectLinuxDistro::pageCount] = {
+    "Base Release and Desktop", "Applications",   "In-house Applications", "Desktop Improvement",
+    "Developer and Workload",   "Version Number", "Schedule"};
+
+// Page 1
+const std::string kNameCaption = "Name:";
+const std::string kPlatformCaption = "Platform:";
+const std::string kBaseCaption = "Base Distribution:";
+const std::string kDesktopCaption = "Desktop:";
+const std::string kDesktopVersionCaption = "Desktop Version:";
+const std::string kPlatformX64 = "x64";
+const std::string kPlatformArm = "ARM";
+const std::string kStableStatus = "     Stable version, released on ";
+const std::string kUnderDevStatus = "     Under development, released on ";
+
+// Page 2
+struct SuiteRow {
+    const char* id;
+    const char* caption;
+    int AppsData::*field;
+    int isoSize;
+};
+const SuiteRow kSuites[] = {
+    {"office", "Office Suite:", &AppsData::officeSuit, ProjectLinuxDistro::popularOFfice},
+    {"graphics", "Graphics and Design:", &AppsData::graphicsAndDesigns, ProjectLinuxDistro::popularGraphicsSuit},
+    {"music", "Music:", &AppsData::music, ProjectLinuxDistro::popularMusic},
+    {"developer_tools", "Developer Tools:", &AppsData::developerTools, ProjectLinuxDistro::popularDeveloperTools},
+    {"games", "Games:", &AppsData::games, ProjectLinuxDistro::popularGames},
+};
+
+// Page 5
+const std::string kWorkloadCaption = "Workload:";
+
+// Page 6
+const std::string kMajorCaption = "Major Version:";
+const std::string kMinorCaption = "Minor Version:";
+
+// Page 7
+const std::string kAlphaCaption = "Alpha:";
+const std::string kBetaCaption = "Beta:";
+const std::string kRcCaption = "Release Candidate:";
+const std::string kReleaseCaption = "Final Release:";
+
+std::string pageId(int page) { return "page" + std::to_string(page + 1); }
+
+ui::Widget& caption(ui::Widget& parent, float y, const std::string& text) {
+    ui::Widget& c = ui::label(parent, "", 0, y + 5, kCaptionWidth, 24, text, true);
+    c.wrap = false;
+    return c;
+}
+
+// A caption, then a value between two arrows that step through the choices.
+void arrowRow(ui::Widget& parent, const std::string& id, const std::string& left, const std::string& right,
+              float y, const std::string& text) {
+    if (!text.empty()) caption(parent, y, text);
+    ui::button(parent, left, kValueX, y, 36, 34, kLeft);
+    ui::Widget& value = ui::label(parent, id, kValueX + 44, y + 5, 300, 24, "");
+    value.centered = true;
+    value.wrap = false;
+    ui::button(parent, right, kValueX + 352, y, 36, 34, kRight);
+}
+
+std::string versionText(int major, int minor) { return std::to_string(major) + "." + std::to_string(minor); }
+
+}  // namespace
+
+ProjectLinuxDistro::ProjectLinuxDistro(Game& game)
+    : ui::Window("ProjectLinuxDistro", kWidth, kHeight), game_(game) {
+    build();
+}
+
+ProjectLinuxDistro::ProjectLinuxDistro(Game& game, int platform) : ProjectLinuxDistro(game) {
+    setPlatform(platform);
+}
+
+void ProjectLinuxDistro::build() {
+    ui::Widget& root = this->root();
+    ui::label(root, "title", 24, 14, 520, 32, "", true).fontSize = 22;
+    ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
+    step.fontSize = 14;
+    step.wrap = false;
+
+    std::vector<ui::Widget*> pages;
+    for (int i = 0; i < pageCount; ++i) {
+        ui::Widget& page = ui::panel(root, pageId(i), 24, kPageTop, kWidth - 48, kPageHeight);
+        page.framed = false;
+        pages.push_back(&page);
+    }
+    const float pageWidth = kWidth - 48;
+
+    // Page 1: name, platform, base release and desktop.
+    ui::Widget& p1 = *pages[0];
+    caption(p1, 0, kNameCaption);
+    ui::textField(p1, "name", kValueX, 0, 388, 34, "", 24);
+    caption(p1, 44, kPlatformCaption);
+    ui::label(p1, "platform", kValueX, 49, 388, 24, "");
+    caption(p1, 80, kBaseCaption);
+    ui::label(p1, "base_name", kValueX, 85, 388, 24, "");
+    ui::Widget& baseCaption = ui::label(p1, "base_version_caption", 0, 121, kCaptionWidth, 24, "", true);
+    baseCaption.wrap = false;
+    arrowRow(p1, "base_version", "base_left", "base_right", 116, "");
+    ui::label(p1, "base_status", 0, 158, pageWidth, 50, "").fontSize = 15;
+    arrowRow(p1, "desktop_kind", "desktop_left", "desktop_right", 222, kDesktopCaption);
+    arrowRow(p1, "desktop_version", "desktop_version_left", "desktop_version_right", 266,
+             kDesktopVersionCaption);
+
+    // Page 2: the application suites and the ISO size they make.
+    ui::Widget& p2 = *pages[1];
+    float y = 0;
+    for (const SuiteRow& s : kSuites) {
+        arrowRow(p2, s.id, std::string(s.id) + "_left", std::string(s.id) + "_right", y, s.caption);
+        y += kRowHeight;
+    }
+    ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true).fontSize = 18;
+
+    // Page 3: the in-house applications that run on the chosen desktop version.
+    ui::Widget& p3 = *pages[2];
+    ui::label(p3, "inhouse_title", 0, 0, pageWidth, 50, "", true);
+    ui::label(p3, "inhouse_list", 0, 58, pageWidth, kPageHeight - 58, "");
+
+    // Page 4: the desktop improvement.
+    ui::Widget& p4 = *pages[3];
+    ui::checkBox(p4, "improve", 0, 0, pageWidth, 34, "", false);
+    ui::label(p4, "improve_level", 0, 52, pageWidth, 26, "", true);
+    ui::label(p4, "improve_programming", 0, 88, pageWidth, 26, "");
+    ui::label(p4, "improve_design", 0, 120, pageWidth, 26, "");
+    ui::label(p4, "improve_writing", 0, 152, pageWidth, 26, "");
+
+    // Page 5: who develops it, and how much of their time.
+    ui::Widget& p5 = *pages[4];
+    ui::image(p5, "portrait", 0, 0, 128, 128, "");
+    ui::button(p5, "person_left", 0, 138, 60, 34, kLeft);
+    ui::button(p5, "person_right", 68, 138, 60, 34, kRight);
+    ui::label(p5, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
+    ui::label(p5, "logic", 150, 36, 400, 24, "");
+    ui::label(p5, "art", 150, 62, 400, 24, "");
+    ui::label(p5, "writing", 150, 88, 400, 24, "");
+    ui::label(p5, "creativity", 150, 114, 400, 24, "");
+    ui::label(p5, "available_workload", 150, 146, 400, 24, "");
+    caption(p5, 200, kWorkloadCaption);
+    ui::slider(p5, "workload", kValueX, 200, 360, 34, 10, 100, 1, 100);
+    ui::label(p5, "workload_value", kValueX + 372, 205, 80, 24, "").wrap = false;
+    ui::label(p5, "time_to_complete", 0, 256, pageWidth, 28, "", true).fontSize = 18;
+
+    // Page 6: the version number.
+    ui::Widget& p6 = *pages[5];
+    arrowRow(p6, "major", "major_left", "major_right", 0, kMajorCaption);
+    arrowRow(p6, "minor", "minor_left", "minor_right", kRowHeight, kMinorCaption);
+    ui::Widget& version = ui::label(p6, "version", 0, 108, pageWidth, 44, "", true);
+    version.fontSize = 30;
+    version.centered = true;
+    ui::label(p6, "version_note", 0, 170, pageWidth, 60, "");
+
+    // Page 7: the schedule.
+    ui::Widget& p7 = *pages[6];
+    const std::pair<const char*, const std::string*> dates[] = {{"alpha_date", &kAlphaCaption},
+                                                                {"beta_date", &kBetaCaption},
+                                                                {"rc_date", &kRcCaption},
+                                                                {"release_date", &kReleaseCaption}};
+    y = 0;
+    for (const auto& [id, text] : dates) {
+        caption(p7, y, *text);
+        ui::label(p7, id, kValueX, y + 5, 388, 24, "");
+        y += 36;
+    }
+    ui::label(p7, "base_note", 0, y + 24, pageWidth, 60, "").fontSize = 15;
+
+    ui::button(root, "cancel", 24, kHeight - 60, 130, 40, kCancel);
+    ui::button(root, "back", kWidth - 300, kHeight - 60, 130, 40, kBack);
+    ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, kNext);
+}
+
+void ProjectLinuxDistro::setPlatform(int platform) {
+    Project& project = game_.project;
+    Global& global = game_.global;
+    currentPlatform = platform == Platform_ARM ? Platform_ARM : Platform_X64;
+    const bool arm = currentPlatform == Platform_ARM;
+
+    // 1. Platform texts and the record.
+    linuxProject = arm ? project.linuxDistroARMProject : project.linuxDistroProject;
+    if (!linuxProject) linuxProject = std::make_shared<proj::ProjectInfo>();
+    get("platform").text = arm ? kPlatformArm : kPlatformX64;
+    get("base_name").text = arm ? LinuxDistroData::UbuntuText + kArmSuffix : LinuxDistroData::UbuntuText;
+    get("improve").text =
+        "Customize  " + (arm ? LinuxDistroData::XfceText : LinuxDistroData::GnomeText) + " Desktop";
+    get("name").text = defaultName();
+
+    // 2. Desktop rows, newest released version first.
+    currentDesktopVersionIndex = static_cast<int>(desktopVersions().size()) - 1;
+    refreshDesktopRows();
+
+    // 3. Base release, applications and the developer.
+    get("base_version_caption").text = "     " + LinuxDistroData::UbuntuText + " Version:";
+    refreshBase();
+    refreshApps();
+    availablePeopleArray.clear();
+    for (std::size_t i = 0; i < global.peopleArray.size(); ++i) {
+        const People& p = global.peopleArray[i];
+        if (p.unlocked && Number(100) - p.workload > 10) availablePeopleArray.push_back(static_cast<int>(i));
+    }
+    currentPeopleIndex = 0;
+    showPerson();
+
+    // 4. Version defaults: never below the latest release.
+    if (hasRelease()) {
+        const proj::ProjectHistory& last = linuxProject->projectHistoryArray.back();
+        minMajorVersion = last.majorVersion;
+        minMinorVersion = last.minorVersion;
+        majorVersion = last.majorVersion + 1;
+        minorVersion = 0;
+        get("version_note").text = "Latest version: " + versionText(last.majorVersion, last.minorVersion) +
+                                   ".\nNew version number cann't be lowered than previous version.";
+        get("version_note").visible = true;
+    } else {
+        minMajorVersion = minMinorVersion = 0;
+        majorVersion = 1;
+        minorVersion = 0;
+        get("version_note").visible = false;
+    }
+    versionRule();
+    showPage(0);
+}
+
+std::string ProjectLinuxDistro::defaultName() const {
+    // A later version keeps the name the player typed; a first version on the board takes the
+    // name of the x64 distribution when there is one.
+    auto typedName = [](const ProjectRef& p) -> std::string {
+        if (!p || p->projectHistoryArray.empty()) return "";
+        std::string n = p->name;
+        if (p->index == proj::Project_Linux_Distro_ARM && n.size() >= kArmSuffix.size() &&
+            n.compare(n.size() - kArmSuffix.size(), kArmSuffix.size(), kArmSuffix) == 0) {
+            n.erase(n.size() - kArmSuffix.size());
+        }
+        return n;
+    };
+    std::string n = typedName(linuxProject);
+    if (n.empty()) n = typedName(game_.project.linuxDistroProject);
+    return n.empty() ? kDefaultName : n;
+}
+
+std::vector<int> ProjectLinuxDistro::desktopVersions() const {
+    const std::vector<int>& v = game_.gnomeData.releaseData.versionInt;
+    if (!v.empty()) return v;
+    // Only a game read from a broken save has no released version; offer the first one.
+    return {40};
+}
+
+int ProjectLinuxDistro::selectedGnomeVersion() const {
+    std::vector<int> v = desktopVersions();
+    int i = std::clamp(currentDesktopVersionIndex, 0, static_cast<int>(v.size()) - 1);
+    return v[static_cast<std::size_t>(i)];
+}
+
+Number ProjectLinuxDistro::workload() const { return Number::real(find("workload")->value); }
+
+void ProjectLinuxDistro::showPage(int page) {
+    currentPage = std::clamp(page, 0, pageCount - 1);
+    for (int i = 0; i < pageCount; ++i) get(pageId(i)).visible = i == currentPage;
+    get("title").text = kPageTitles[currentPage];
+    get("step").text = "Step " + std::to_string(currentPage + 1) + " of " + std::to_string(pageCount);
+    get("back").enabled = currentPage > 0;
+    get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
+    // Nobody to develop it: the wizard stops at the developer page.
+    get("ok").enabled = !(currentPage >= 4 && availablePeopleArray.empty());
+    switch (currentPage) {
+        case 2: buildInHouseList(); break;
+        case 3: refreshImprovement(); break;
+        case 4: computeCosts(); break;
+        case 6: refreshSchedule(); break;
+        default: break;
+    }
+}
+
+void ProjectLinuxDistro::onPress(const std::string& id) {
+    Project& project = game_.project;
+    if (id == "cancel") {
+        game_.signals.projectLinuxDistro_Cancel_button_pressed_signal.announce();
+        close();
+    } else if (id == "back") {
+        if (currentPage > 0) showPage(currentPage - 1);
+    } else if (id == "ok") {
+        if (currentPage == pageCount - 1) {
+            setupDistroLinux();
+        } else {
+            showPage(currentPage + 1);
+        }
+    } else if (id == "base_left" || id == "base_right") {
+        project.distroLastBaseVersion = project.distroLastBaseVersion == 1 ? 0 : 1;
+        refreshBase();
+    } else if (id == "desktop_left" || id == "desktop_right") {
+        linuxProject->desktopType =
+            linuxProject->desktopType == proj::Desktop_Custom ? proj::Desktop_Gnome : proj::Desktop_Custom;
+        refreshDesktopRows();
+    } else if (id == "desktop_version_left" || id == "desktop_version_right") {
+        int n = static_cast<int>(desktopVersions().size());
+        int step = id == "desktop_version_left" ? n - 1 : 1;
+        currentDesktopVersionIndex = (std::clamp(currentDesktopVersionIndex, 0, n - 1) + step) % n;
+        refreshDesktopRows();
+    } else if (id == "person_left" || id == "person_right") {
+        int n = static_cast<int>(availablePeopleArray.size());
+        if (n == 0) return;
+        currentPeopleIndex = (currentPeopleIndex + (id == "person_left" ? n - 1 : 1)) % n;
+        showPerson();
+    } else if (id == "major_left" || id == "major_right" || id == "minor_left" || id == "minor_right") {
+        if (id == "major_left") --majorVersion;
+        if (id == "major_right") ++majorVersion;
+        if (id == "minor_left") --minorVersion;
+        if (id == "minor_right") ++minorVersion;
+        versionRule();
+    } else {
+        for (const SuiteRow& s : kSuites) {
+            if (id == std::string(s.id) + "_left" || id == std::string(s.id) + "_right") {
+                int& field = project.distroLastAppsData.*s.field;
+                field = field == 0 ? 1 : 0;
+                refreshApps();
+            }
+        }
+    }
+}
+
+void ProjectLinuxDistro::onSlide(const std::string& id, double value) {
+    if (id != "workload") return;
+    get("workload_value").text = Number::real(value).toString() + "%";
+    calculateTimeToComplete();
+}
+
+void ProjectLinuxDistro::refreshBase() {
+    const Global& g = game_.global;
+    const mkt::LinuxDistroData* u = game_.linuxDistroData.ubuntuEntry();
+    std::string text;
+    std::string status;
+    baseReleaseDayCount = 0;
+    if (u) {
+        if (game_.project.distroLastBaseVersion == 1) {
+            text = LinuxDistroData::getUbuntuVersion(LinuxDistroData::UbuntuText, u->nextReleaseYear,
+                                                     u->nextReleaseMonth);
+            // Counts from the normalised today, so a date one past its month's end still ends.
+            int n = g.dateDifference(g.currentYear, g.currentMonth, g.currentDay, u->nextReleaseYear,
+                                     u->nextReleaseMonth, u->nextReleaseDay);
+            status = kUnderDevStatus + Global::dateToStr(u->nextReleaseDay, u->nextReleaseMonth, u->nextReleaseYear) +
+                     "\n     (" + std::to_string(n) + " more days)";
+            baseReleaseDayCount = n;
+        } else {
+            text = LinuxDistroData::getUbuntuVersion(LinuxDistroData::UbuntuText, u->releaseYear, u->releaseMonth);
+            status = kStableStatus + Global::dateToStr(u->releaseDay, u->releaseMonth, u->releaseYear);
+        }
+    }
+    get("base_version").text = text;
+    get("base_status").text = status;
+    linuxProject->devData.baseVersionStr = text;
+}
+
+void ProjectLinuxDistro::refreshDesktopRows() {
+    const ProjectRef& modern = game_.project.projectDesktopEnvironment;
+    const bool modernReleased = modern && modern->devData.isActive;
+    const bool custom = linuxProject->desktopType == proj::Desktop_Custom;
+    get("desktop_left").visible = modernReleased;
+    get("desktop_right").visible = modernReleased;
+    get("desktop_kind").text = modernReleased && custom ? modern->name : LinuxDistroData::GnomeText;
+
+    if (custom) {
+        get("desktop_version_left").visible = false;
+        get("desktop_version_right").visible = false;
+        get("desktop_version").text = modern ? versionText(modern->majorVersion, modern->minorVersion) : "";
+    } else {
+        const bool choice = desktopVersions().size() > 1;
+        get("desktop_version_left").visible = choice;
+        get("desktop_version_right").visible = choice;
+        get("desktop_version").text = std::to_string(selectedGnomeVersion());
+    }
+}
+
+void ProjectLinuxDistro::refreshApps() {
+    const AppsData& apps = game_.project.distroLastAppsData;
+    totalISO = baseISOSIze;
+    for (const SuiteRow& s : kSuites) {
+        int value = apps.*s.field;
+        get(s.id).text = Project::appsDataToText(value);
+        if (value == 1) totalISO += s.isoSize;
+    }
+    get("iso_size").text = "File ISO size: " + Number::real(totalISO / 1000.0).toString() + " GB";
+}
+
+void ProjectLinuxDistro::buildInHouseList() {
+    const int v = selectedGnomeVersion();
+    const std::string desktop = LinuxDistroData::GnomeText + " " + std::to_string(v);
+    get("inhouse_title").text = "List of In-house applications that compatible with " + desktop + ":";
+    std::string lines;
+    bool anyIncompatible = false;
+    for (const ProjectRef& p : game_.project.activeProjectArray) {
+        if (p->gnomeVer >= v) {
+            if (p->level > 0) lines += "- " + p->name + " version: " + std::to_string(p->level) + ".0\n";
+        } else {
+            anyIncompatible = true;
+        }
+    }
+    if (lines.empty()) {
+        lines = anyIncompatible ? "No in-house application is compatible with " + desktop + "."
+                                : "No in-house application is finished yet.";
+    }
+    get("inhouse_list").text = lines;
+}
+
+void ProjectLinuxDistro::refreshImprovement() {
+    const int level = game_.project.getGnomeDesktopCustomLevel(selectedGnomeVersion());
+    proj::DevData& d = linuxProject->devData;
+    ui::Widget& box = get("improve");
+    if (level >= maxCustomLevel) {
+        d.gnomeDesktopImprove = false;
+        box.visible = false;
+    } else {
+        box.visible = true;
+        box.checked = d.gnomeDesktopImprove;
+    }
+    const proj::Cost& c = d.gnomeDesktopImproveCost;
+    get("improve_level").text = "Level " + std::to_string(level);
+    get("improve_programming").text = "Programming: " + std::to_string(c.programming) + " XP";
+    get("improve_design").text = "Design: " + std::to_string(c.design) + " XP";
+    get("improve_writing").text = "Writing: " + std::to_string(c.writing) + " XP";
+}
+
+void ProjectLinuxDistro::computeCosts() {
+    proj::ProjectInfo& p = *linuxProject;
+    proj::DevData& d = p.devData;
+    const int level = game_.project.getGnomeDesktopCustomLevel(selectedGnomeVersion());
+    d.gnomeDesktopImprove = level < maxCustomLevel && get("improve").checked;
+
+    int programming = 40000;
+    int design = 25000;
+    int writing = 15000;
+    if (hasRelease()) {
+        programming = 80 * programming / 100;
+        design = 80 * design / 100;
+        writing = 80 * writing / 100;
+    }
+    if (d.gnomeDesktopImprove) {
+        programming += d.gnomeDesktopImproveCost.programming;
+        design += d.gnomeDesktopImproveCost.design;
+        writing += d.gnomeDesktopImproveCost.writing;
+    }
+    p.cost.programming = programming;
+    p.cost.design = design;
+    p.cost.writing = writing;
+    calculateTimeToComplete();
+}
+
+void ProjectLinuxDistro::showPerson() {
+    const bool several = availablePeopleArray.size() > 1;
+    get("person_left").visible = several;
+    get("person_right").visible = several;
+    const Global& g = game_.global;
+    if (availablePeopleArray.empty()) {
+        for (const char* id : {"person_name", "logic", "art", "writing", "creativity", "available_workload",
+                               "workload_value", "time_to_complete"}) {
+            get(id).text = "";
+        }
+        get("portrait").image = "";
+        get("workload").enabled = false;
+        return;
+    }
+    currentPeopleIndex = std::clamp(currentPeopleIndex, 0, static_cast<int>(availablePeopleArray.size()) - 1);
+    const int position = availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)];
+    const People& person = g.peopleArray[static_cast<std::size_t>(position)];
+    const Number available = Number(100) - person.workload;
+
+    get("person_name").text = person.name;
+    get("portrait").image = g.portraitOf(position);
+    get("logic").text = "Logic: " + std::to_string(person.skill.programming) + " XP";
+    get("art").text = "Art: " + std::to_string(person.skill.design) + " XP";
+    get("writing").text = "Writing: " + std::to_string(person.skill.writing) + " XP";
+    get("creativity").text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
+    get("available_workload").text = "Available Workload: " + available.toString() + "%";
+
+    ui::Widget& s = get("workload");
+    s.enabled = true;
+    s.min = 10;
+    s.max = available.toDouble();
+    s.value = s.max;
+    get("workload_value").text = Number::real(s.value).toString() + "%";
+    calculateTimeToComplete();
+}
+
+void ProjectLinuxDistro::calculateTimeToComplete() {
+    int t = Project::calculateEstimation(linuxProject->cost, workload());
+    // The version cannot be done before the base it is built on is out.
+    t = std::max(t, baseReleaseDayCount + 15);
+    timeToComplete = t;
+    get("time_to_complete").text =
+        "Time to complete: " + std::to_string(t) + " - " + std::to_string(t + 20) + " days";
+}
+
+void ProjectLinuxDistro::versionRule() {
+    bool majorLeft = true;
+    if (majorVersion <= minMajorVersion) {
+        majorLeft = false;
+        if (minorVersion < minMinorVersion + 1) minorVersion = minMinorVersion + 1;
+    }
+    bool minorLeft = false;
+    if (minorVersion != 0) {
+        minorLeft = majorVersion == minMajorVersion ? !(minorVersion - 1 <= minMinorVersion) : true;
+    }
+    get("major_left").visible = majorLeft;
+    get("minor_left").visible = minorLeft;
+    get("major").text = std::to_string(majorVersion);
+    get("minor").text = std::to_string(minorVersion);
+    get("version").text = versionText(majorVersion, minorVersion);
+}
+
+void ProjectLinuxDistro::refreshSchedule() {
+    const Global& g = game_.global;
+    const int t = timeToComplete;
+    get("alpha_date").text = g.dateAdd(t);
+    get("beta_date").text = g.dateAdd(t + 15);
+    get("rc_date").text = g.dateAdd(t + 25);
+    get("release_date").text = g.dateAdd(t + 30);
+    const mkt::LinuxDistroData* u = game_.linuxDistroData.ubuntuEntry();
+    get("base_note").text =
+        u ? "*The upcomming version of " + LinuxDistroData::UbuntuText + " is going to be released on " +
+                Global::dateToStr(u->nextReleaseDay, u->nextReleaseMonth, u->nextReleaseYear)
+          : "";
+}
+
+void ProjectLinuxDistro::setupDistroLinux() {
+    if (availablePeopleArray.empty()) return;
+    Project& project = game_.project;
+    Global& g = game_.global;
+    proj::ProjectInfo& p = *linuxProject;
+    proj::DevData& d = p.devData;
+
+    d.currentPhase = proj::Phase_PreAlpha;
+    d.progress = 0;
+    p.name = get("name").text + (currentPlatform == Platform_ARM ? kArmSuffix : "");
+    p.majorVersion = majorVersion;
+    p.minorVersion = minorVersion;
+    p.gnomeVer = selectedGnomeVersion();
+    d.alphaDayCount = timeToComplete;
+    d.totalISO = totalISO;
+    // Between two days the calendar may stand one past its month's end; record the real day.
+    d.startDate = g.dateAdd(0);
+
+    const int chosen = g.peopleArray[static_cast<std::size_t>(
+                                         availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)])]
+                           .index;
+    int position = -1;
+    for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
+        if (g.peopleArray[i].index == chosen) {
+            position = static_cast<int>(i);
+            break;
+        }
+    }
+    const Number share = workload();
+    if (position >= 0) g.peopleArray[static_cast<std::size_t>(position)].workload += share;
+    d.projectMember = proj::ProjectMember{position, share};
+
+    if (!d.isActive) {
+        d.isActive = true;
+        std::erase(project.projectArray, linuxProject);
+        auto& active = project.activeProjectArray;
+        if (std::find(active.begin(), active.end(), linuxProject) == active.end()) {
+            active.insert(active.begin(), linuxProject);
+        }
+    }
+
+    game_.signals.projectLinuxDistro_OK_button_pressed_signal.announce();
+    close();
+}
+
+}  // namespace qv::win

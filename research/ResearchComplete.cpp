@@ -1,0 +1,109 @@
+#include "research/ResearchComplete.h"
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+const std::string kHeading = "Research Complete!";
+const std::string kExperienceCaption = "Experience gained";
+const std::string kOK = "OK";
+const std::string kClose = "Close";
+
+constexpr float kWidth = 680;
+constexpr float kHeight = 480;
+
+struct SkillRow {
+    const char* id;
+    const char* caption;
+    int Skill::*value;
+    int Skill::*inc;
+};
+const SkillRow kSkillRows[] = {
+    {"programming", "Logic:", &Skill::programming, &Skill::lastProgrammingInc},
+    {"design", "Art:", &Skill::design, &Skill::lastDesignInc},
+    {"writing", "Writing:", &Skill::writing, &Skill::lastWritingInc},
+    {"creativity", "Creativity:", &Skill::creativity, &Skill::lastCreativityInc},
+};
+
+}  // namespace
+
+ResearchComplete::ResearchComplete(Game& game, ResearchRef research)
+    : ui::Window("ResearchComplete", kWidth, kHeight), game_(game), research_(std::move(research)) {
+    member_ = research_->devData.projectMember.peopleIndex;
+    build();
+    gainExperience();
+    showPage(resultPage);
+}
+
+void ResearchComplete::build() {
+    ui::Widget& root = this->root();
+    ui::label(root, "heading", 20, 12, kWidth - 40, 28, kHeading, true).fontSize = 22;
+    ui::label(root, "title", 20, 44, kWidth - 40, 28, research_->name, true).fontSize = 18;
+
+    ui::Widget& result = ui::panel(root, "result_page", 0, 84, kWidth, 320);
+    result.framed = false;
+    ui::image(result, "icon", 20, 8, 128, 128, research_->icon);
+    ui::label(result, "result", 168, 8, 492, 80, research_->descResult);
+    const std::string* names[] = {&research_->nodeName1, &research_->nodeName2, &research_->nodeName3};
+    const std::string* values[] = {&research_->nodeValue1, &research_->nodeValue2, &research_->nodeValue3};
+    for (int n = 0; n < 3; ++n) {
+        float y = 100 + n * 36;
+        std::string k = std::to_string(n + 1);
+        ui::label(result, "node_name_" + k, 168, y, 230, 32, *names[n], true);
+        ui::label(result, "node_value_" + k, 404, y, 256, 32, *values[n]);
+    }
+
+    ui::Widget& exp = ui::panel(root, "experience_page", 0, 84, kWidth, 320);
+    exp.framed = false;
+    ui::image(exp, "portrait", 20, 8, 128, 128, game_.global.portraitOf(member_));
+    std::string name =
+        game_.global.validPerson(member_) ? game_.global.peopleArray[static_cast<std::size_t>(member_)].name : "";
+    ui::label(exp, "member_name", 20, 140, 128, 26, name, true).centered = true;
+    ui::label(exp, "", 168, 8, 492, 28, kExperienceCaption, true);
+    for (int n = 0; n < 4; ++n) {
+        float y = 48 + n * 32;
+        ui::label(exp, "", 168, y, 120, 28, kSkillRows[n].caption, true);
+        ui::label(exp, kSkillRows[n].id, 292, y, 368, 28, "");
+    }
+
+    ui::button(root, "ok", kWidth - 140, kHeight - 60, 120, 40, kOK);
+}
+
+void ResearchComplete::gainExperience() {
+    if (!game_.global.validPerson(member_)) return;
+    const People& p = game_.global.peopleArray[static_cast<std::size_t>(member_)];
+    RandomSource& random = game_.random;
+    random.randomize();
+    auto bonus = [&random] { return static_cast<double>(random.random(0, 19) / 10); };
+    double incProgramming = bonus() + research_->cost.programming / 30000.0;
+    double incDesign = bonus() + research_->cost.design / 30000.0;
+    double incWriting = bonus() + research_->cost.writing / 30000.0;
+    double incCreativity = bonus() + p.skill.creativity * 2 / 4000.0;
+    game_.global.incPeopleSkill(member_, incProgramming, incDesign, incWriting, incCreativity);
+
+    const Skill& s = p.skill;
+    for (const SkillRow& r : kSkillRows) {
+        get(r.id).text = std::to_string(s.*r.value) + " (+" + std::to_string(s.*r.inc) + ")";
+    }
+}
+
+void ResearchComplete::showPage(int page) {
+    page_ = page;
+    get("result_page").visible = page == resultPage;
+    get("experience_page").visible = page == experiencePage;
+    get("ok").text = page == resultPage ? kOK : kClose;
+}
+
+void ResearchComplete::onPress(const std::string& id) {
+    if (id != "ok") return;
+    if (page_ == resultPage) {
+        showPage(experiencePage);
+        return;
+    }
+    game_.signals.researchComplete_OK_button_pressed_signal.announce(research_->index);
+    close();
+}
+
+}  // namespace qv::win

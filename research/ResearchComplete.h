@@ -1,0 +1,40 @@
+#pragma once
+// A finished research: its result and recommendations, then the experience its member gained.
+
+#include <string>
+
+#include "research/Research.h"
+#include "ui/Window.h"
+
+namespace qv {
+
+class Game;
+
+namespace win {
+
+class ResearchComplete : public ui::Window {
+public:
+    static constexpr int resultPage = 0;
+    static constexpr int experiencePage = 1;
+
+    ResearchComplete(Game& game, ResearchRef research);
+
+    void onPress(const std::string& id) override;
+
+    const ResearchRef& research() const { return research_; }
+    int member() const { return member_; }
+    int page() const { return page_; }
+
+private:
+    void build();
+    void gainExperience();
+    void showPage(int page);
+
+    Game& game_;
+    ResearchRef research_;
+    int member_ = -1;  // captured at opening: the hand-off clears the record's member right after
+    int page_ = resultPage;
+};
+
+}  // namespace win
+}  // namespace qv

@@ -1,0 +1,159 @@
+#include "research/ResearchInfoWindow.h"
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+const std::string kTitle = "Research";
+const std::string kAddResearch = "Add Research";
+const std::string kStartResearch = "Start Research";
+const std::string kOK = "OK";
+const std::string kWelcome =
+    "Every project starts with research. Pick a research, choose who works on it, and when it is "
+    "done new projects open up for your team.";
+const std::string kProgressCaption = "Progress:";
+const std::string kResearcherCaption = "Researcher:";
+const std::string kStartedCaption = "Started:";
+const std::string kCompletedCaption = "Completed:";
+
+constexpr float kWidth = 760;
+constexpr float kHeight = 520;
+
+std::string slotId(int k) { return "slot_" + std::to_string(k); }
+
+void row(ui::Widget& parent, const std::string& id, float y, const std::string& caption) {
+    ui::label(parent, "", 0, y, 110, 26, caption, true);
+    ui::label(parent, id, 114, y, 242, 26, "");
+}
+
+}  // namespace
+
+ResearchInfo::ResearchInfo(Game& game) : ui::Window("ResearchInfo", kWidth, kHeight), game_(game) {
+    build();
+    bool welcome = game_.research.activeResearchArray.empty();
+    get("welcome").visible = welcome;
+    get("content").visible = !welcome;
+    get("add_research").visible = !game_.research.availableResearchArray.empty();
+    get("welcome_start").visible = !game_.research.availableResearchArray.empty();
+    fillSlots();
+    showDetails(0);
+}
+
+void ResearchInfo::build() {
+    ui::Widget& root = this->root();
+    ui::label(root, "title", 20, 12, kWidth - 40, 32, kTitle, true).fontSize = 22;
+
+    ui::Widget& content = ui::panel(root, "content", 0, 50, kWidth, kHeight - 50);
+    content.framed = false;
+    for (int k = 0; k < slotCount; ++k) {
+        float y = 8 + k * 66;
+        // The button is the slot's face; its icon and text lie on top of it.
+        ui::button(content, slotId(k), 20, y, 320, 60, "");
+        ui::image(content, slotId(k) + "_icon", 28, y + 8, 44, 44, "");
+        ui::label(content, slotId(k) + "_name", 80, y + 6, 254, 48, "").fontSize = 14;
+    }
+
+    ui::Widget& details = ui::panel(content, "details", 356, 8, 384, 400);
+    ui::image(details, "detail_icon", 14, 14, 80, 80, "");
+    ui::label(details, "detail_name", 104, 14, 266, 80, "", true).fontSize = 17;
+
+    ui::Widget& progress = ui::panel(details, "progress_panel", 14, 104, 356, 286);
+    progress.framed = false;
+    row(progress, "detail_progress", 0, kProgressCaption);
+    row(progress, "detail_member", 28, kResearcherCaption);
+    ui::label(progress, "detail_desc", 0, 66, 356, 120, "").fontSize = 15;
+
+    ui::Widget& result = ui::panel(details, "result_panel", 14, 104, 356, 286);
+    result.framed = false;
+    row(result, "detail_start", 0, kStartedCaption);
+    row(result, "detail_finish", 28, kCompletedCaption);
+    ui::label(result, "detail_result", 0, 62, 356, 64, "").fontSize = 14;
+    for (int n = 1; n <= 3; ++n) {
+        float y = 134 + (n - 1) * 40;
+        std::string k = std::to_string(n);
+        ui::label(result, "node_name_" + k, 0, y, 176, 38, "", true).fontSize = 14;
+        ui::label(result, "node_value_" + k, 180, y, 176, 38, "").fontSize = 14;
+    }
+
+    ui::button(content, "add_research", 20, 420, 170, 38, kAddResearch);
+    ui::button(content, "ok", kWidth - 140, 420, 120, 38, kOK);
+
+    ui::Widget& welcome = ui::panel(root, "welcome", 0, 50, kWidth, kHeight - 50);
+    welcome.framed = false;
+    ui::image(welcome, "welcome_image", kWidth / 2 - 40, 40, 80, 80, "images/whiteboard_80.png");
+    ui::Widget& text = ui::label(welcome, "welcome_text", 80, 140, kWidth - 160, 100, kWelcome, true);
+    text.centered = true;
+    text.fontSize = 18;
+    ui::button(welcome, "welcome_start", kWidth / 2 - 170, 280, 160, 40, kStartResearch);
+    ui::button(welcome, "welcome_ok", kWidth / 2 + 10, 280, 160, 40, kOK);
+}
+
+void ResearchInfo::fillSlots() {
+    const auto& active = game_.research.activeResearchArray;
+    for (int k = 0; k < slotCount; ++k) {
+        bool shown = k < static_cast<int>(active.size());
+        get(slotId(k)).visible = shown;
+        get(slotId(k) + "_icon").visible = shown;
+        get(slotId(k) + "_name").visible = shown;
+        if (!shown) continue;
+        const res::ResearchInfo& r = *active[static_cast<std::size_t>(k)];
+        std::string text = r.name;
+        if (r.devData.currentPhase == res::Phase_InProgress) {
+            text += " (In Progress: " + r.devData.progress.toString() + "%)";
+        }
+        get(slotId(k) + "_icon").image = r.smallIcon;
+        get(slotId(k) + "_name").text = text;
+    }
+}
+
+void ResearchInfo::showDetails(int i) {
+    const auto& active = game_.research.activeResearchArray;
+    bool exists = i >= 0 && i < static_cast<int>(active.size());
+    get("details").visible = exists;
+    if (!exists) return;
+    selected_ = i;
+    const res::ResearchInfo& r = *active[static_cast<std::size_t>(i)];
+    get("detail_icon").image = r.icon;
+    get("detail_name").text = r.name;
+    bool inProgress = r.devData.currentPhase == res::Phase_InProgress;
+    get("progress_panel").visible = inProgress;
+    get("result_panel").visible = !inProgress;
+    if (inProgress) {
+        int member = r.devData.projectMember.peopleIndex;
+        get("detail_progress").text = r.devData.progress.toString() + "%";
+        get("detail_member").text = game_.global.validPerson(member)
+                                        ? game_.global.peopleArray[static_cast<std::size_t>(member)].name
+                                        : "";
+        get("detail_desc").text = r.desc;
+        return;
+    }
+    get("detail_start").text = r.devData.startDate;
+    get("detail_finish").text = r.devData.releaseDate;
+    get("detail_result").text = r.descResult;
+    const std::string* names[] = {&r.nodeName1, &r.nodeName2, &r.nodeName3};
+    const std::string* values[] = {&r.nodeValue1, &r.nodeValue2, &r.nodeValue3};
+    for (int n = 0; n < 3; ++n) {
+        std::string k = std::to_string(n + 1);
+        get("node_name_" + k).text = *names[n];
+        get("node_value_" + k).text = *values[n];
+    }
+}
+
+void ResearchInfo::onPress(const std::string& id) {
+    if (id == "ok" || id == "welcome_ok") {
+        game_.signals.researchInfo_OK_button_pressed_signal.announce();
+        close();
+    } else if (id == "welcome_start") {
+        game_.signals.researchInfo_START_button_pressed_signal.announce();
+        close();
+    } else if (id == "add_research") {
+        game_.signals.researchInfo_ADD_RESEARCH_button_pressed_signal.announce();
+        close();
+    } else if (id.rfind("slot_", 0) == 0) {
+        showDetails(std::stoi(id.substr(5)));
+    }
+}
+
+}  // namespace qv::win

@@ -1,0 +1,216 @@
+#include "research/ResearchProject.h"
+
+#include <algorithm>
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+const std::string kNext = "Next";
+const std::string kStart = "Start";
+const std::string kBack = "Back";
+const std::string kCancel = "Cancel";
+const std::string kWorkloadCaption = "Workload:";
+const std::string kResearcherCaption = "Researcher: ";
+const std::string kFinishCaption = "If you start today, the research should be finished on:";
+const std::string kNobodyFree = "Nobody in your team has time for this research.";
+
+constexpr float kWidth = 700;
+constexpr float kHeight = 500;
+
+std::string percent(double v) { return Number::real(v).toString() + "%"; }
+
+// The skill a research kind needs, with the caption the player knows it by.
+struct Need {
+    int proj::Cost::*amount;
+    int Skill::*skill;
+    const char* caption;
+};
+const Need kNeeds[] = {
+    {&proj::Cost::programming, &Skill::programming, "Logic"},
+    {&proj::Cost::design, &Skill::design, "Art"},
+    {&proj::Cost::writing, &Skill::writing, "Writing"},
+};
+
+}  // namespace
+
+ResearchProject::ResearchProject(Game& game, ResearchRef research)
+    : ui::Window("ResearchProject", kWidth, kHeight), game_(game), research_(std::move(research)) {
+    cost_ = research_->cost;
+    for (const People& p : game_.global.peopleArray) {
+        if (p.unlocked && Number(100) - p.workload > 10) candidates_.push_back(p.index);
+    }
+    build();
+    get("title").text = research_->name;
+    bool several = candidates_.size() > 1;
+    get("prev").visible = several;
+    get("next").visible = several;
+    showCandidate(0);
+    showPage(memberPage);
+}
+
+void ResearchProject::build() {
+    ui::Widget& root = this->root();
+    ui::label(root, "title", 20, 12, kWidth - 40, 56, "", true).fontSize = 20;
+
+    ui::Widget& member = ui::panel(root, "member_page", 0, 72, kWidth, 360);
+    member.framed = false;
+    ui::image(member, "portrait", 24, 8, 128, 128, "");
+    ui::label(member, "member_name", 24, 140, 128, 26, "", true).centered = true;
+    ui::button(member, "prev", 24, 174, 58, 36, "<");
+    ui::button(member, "next", 94, 174, 58, 36, ">");
+    ui::label(member, "logic", 180, 8, 320, 26, "");
+    ui::label(member, "art", 180, 36, 320, 26, "");
+    ui::label(member, "writing", 180, 64, 320, 26, "");
+    ui::label(member, "creativity", 180, 92, 320, 26, "");
+    ui::label(member, "available", 180, 130, 480, 26, "");
+    ui::label(member, "", 180, 170, 100, 26, kWorkloadCaption, true);
+    ui::slider(member, "workload", 284, 168, 300, 30, minWorkload, 100, 1, 100);
+    ui::label(member, "workload_value", 596, 170, 80, 26, "");
+    ui::label(member, "estimate", 180, 214, 496, 26, "", true);
+    ui::Widget& refusal = ui::label(member, "refusal", 180, 250, 496, 60, "");
+    refusal.color = ui::Color{176, 32, 32, 255};
+
+    ui::Widget& schedule = ui::panel(root, "schedule_page", 0, 72, kWidth, 360);
+    schedule.framed = false;
+    ui::label(schedule, "schedule_member", 24, 8, 652, 26, "");
+    ui::label(schedule, "schedule_estimate", 24, 40, 652, 26, "");
+    ui::label(schedule, "", 24, 96, 652, 26, kFinishCaption, true);
+    ui::label(schedule, "finish_date", 24, 128, 652, 36, "", true).fontSize = 22;
+
+    ui::button(root, "cancel", 20, 444, 120, 40, kCancel);
+    ui::button(root, "back", kWidth - 280, 444, 120, 40, kBack);
+    ui::button(root, "ok", kWidth - 140, 444, 120, 40, kNext);
+}
+
+double ResearchProject::workload() const { return find("workload")->value; }
+
+void ResearchProject::showCandidate(int position) {
+    if (candidates_.empty()) {
+        get("portrait").visible = false;
+        refusal_ = kNobodyFree;
+        get("refusal").text = refusal_;
+        for (const char* id : {"member_name", "logic", "art", "writing", "creativity", "available",
+                               "workload", "workload_value", "estimate"}) {
+            get(id).visible = false;
+        }
+        get("ok").enabled = false;
+        return;
+    }
+    selected_ = position;
+    const People& p = game_.global.peopleArray[static_cast<std::size_t>(candidates_[position])];
+    get("portrait").image = game_.global.portraitOf(p.index);
+    get("member_name").text = p.name;
+    get("logic").text = "Logic: " + std::to_string(p.skill.programming) + " XP";
+    get("art").text = "Art: " + std::to_string(p.skill.design) + " XP";
+    get("writing").text = "Writing: " + std::to_string(p.skill.writing) + " XP";
+    get("creativity").text = "Creativity: " + std::to_string(p.skill.creativity) + " XP";
+    Number available = Number(100) - p.workload;
+    get("available").text = "Available Workload: " + available.toString() + "%";
+    ui::Widget& slider = get("workload");
+    slider.max = available.toDouble();
+    slider.value = slider.max;
+
+    // A member with no skill of a kind the research needs would never finish it.
+    refusal_.clear();
+    for (const Need& n : kNeeds) {
+        if (cost_.*n.amount > 0 && p.skill.*n.skill <= 0) {
+            refusal_ = p.name + " has no " + n.caption + " XP and cannot work on this research.";
+            break;
+        }
+    }
+    get("refusal").text = refusal_;
+    get("estimate").visible = refusal_.empty();
+    get("ok").enabled = refusal_.empty();
+    updateEstimate();
+}
+
+void ResearchProject::updateEstimate() {
+    double w = workload();
+    get("workload_value").text = percent(w);
+    if (!refusal_.empty() || candidates_.empty()) return;
+    const People& p = game_.global.peopleArray[static_cast<std::size_t>(candidates_[selected_])];
+    estimate_ = Research::calculateEstimation(cost_, Number::real(w), p);
+    get("estimate").text = "Time to complete: " + std::to_string(estimate_) + " - " +
+                           std::to_string(estimate_ + 5) + " days";
+}
+
+void ResearchProject::showPage(int page) {
+    page_ = page;
+    get("member_page").visible = page == memberPage;
+    get("schedule_page").visible = page == schedulePage;
+    get("back").enabled = page != memberPage;
+    get("ok").text = page == memberPage ? kNext : kStart;
+    if (page == schedulePage) {
+        const People& p = game_.global.peopleArray[static_cast<std::size_t>(candidates_[selected_])];
+        get("schedule_member").text = kResearcherCaption + p.name + " (" + percent(workload()) + ")";
+        get("schedule_estimate").text = get("estimate").text;
+        get("finish_date").text = game_.global.dateAdd(estimate_);
+    }
+}
+
+void ResearchProject::start() {
+    int personIndex = candidates_[selected_];
+    Number share = Number::real(workload());
+    auto& available = game_.research.availableResearchArray;
+    auto& active = game_.research.activeResearchArray;
+
+    if (research_->index == res::Research_GNOME_Compatibility) {
+        auto older = std::find_if(active.begin(), active.end(), [](const ResearchRef& r) {
+            return r->index == res::Research_GNOME_Compatibility;
+        });
+        if (older != active.end()) {
+            // The older record leaves the game for good: whoever still works on it is freed.
+            const res::DevData& d = (*older)->devData;
+            if (d.currentPhase < res::Phase_Finished && game_.global.validPerson(d.projectMember.peopleIndex)) {
+                People& worker = game_.global.peopleArray[static_cast<std::size_t>(d.projectMember.peopleIndex)];
+                worker.workload -= d.projectMember.workloadAllocated;
+            }
+            active.erase(older);
+        }
+    }
+    auto it = std::find(available.begin(), available.end(), research_);
+    if (it == available.end()) {
+        it = std::find_if(available.begin(), available.end(),
+                          [&](const ResearchRef& r) { return r->index == research_->index; });
+    }
+    if (it == available.end()) {
+        // Already started elsewhere: starting it twice would book the workload twice.
+        game_.signals.researchProject_Cancel_button_pressed_signal.announce();
+        close();
+        return;
+    }
+    active.push_back(*it);
+    available.erase(it);
+    game_.research.setupResearch(research_, estimate_, personIndex, share);
+    game_.signals.researchProject_OK_button_pressed_signal.announce(research_->index);
+    close();
+}
+
+void ResearchProject::onPress(const std::string& id) {
+    if (id == "cancel") {
+        game_.signals.researchProject_Cancel_button_pressed_signal.announce();
+        close();
+    } else if (id == "ok") {
+        if (!refusal_.empty() || candidates_.empty()) return;
+        if (page_ == memberPage) {
+            showPage(schedulePage);
+        } else {
+            start();
+        }
+    } else if (id == "back") {
+        showPage(memberPage);
+    } else if (page_ == memberPage && !candidates_.empty() && (id == "prev" || id == "next")) {
+        int n = static_cast<int>(candidates_.size());
+        showCandidate(id == "next" ? (selected_ + 1) % n : (selected_ + n - 1) % n);
+    }
+}
+
+void ResearchProject::onSlide(const std::string& id, double value) {
+    (void)value;
+    if (id == "workload") updateEstimate();
+}
+
+}  // namespace qv::win

@@ -1,0 +1,126 @@
+#include "team/FindMembers.h"
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+constexpr float kWidth = 640;
+constexpr float kHeight = 420;
+constexpr float kInfoX = 212;
+constexpr float kValueX = kInfoX + 130;
+
+const std::string kTitle = "Find New Members";
+const std::string kVolunteerNote = "Happy to join the team as a volunteer.";
+const std::string kNobodyLeft = "Everyone you could recruit is already on your team.";
+
+struct SkillRow {
+    const char* id;
+    const char* caption;
+    int Skill::*field;
+};
+const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming},
+                            {"design", "Design:", &Skill::design},
+                            {"writing", "Writing:", &Skill::writing},
+                            {"creativity", "Creativity:", &Skill::creativity}};
+
+}  // namespace
+
+FindMembers::FindMembers(Game& game) : ui::Window("FindMembers", kWidth, kHeight), game_(game) {
+    const auto& people = game_.global.peopleArray;
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        if (!people[i].unlocked) candidateArray.push_back(static_cast<int>(i));
+    }
+    build();
+    showEntry();
+}
+
+void FindMembers::build() {
+    ui::Widget& r = root();
+    ui::label(r, "title", 24, 16, 400, 32, kTitle, true).fontSize = 22;
+    ui::Widget& position = ui::label(r, "position", kWidth - 144, 22, 120, 24, "");
+    position.fontSize = 14;
+    position.wrap = false;
+
+    ui::Widget& entry = ui::panel(r, "entry", 0, 60, kWidth, 280);
+    entry.framed = false;
+    ui::image(entry, "portrait", 24, 0, 160, 200, "").keepAspect = true;
+    ui::button(entry, "prev", 24, 212, 76, 36, "<");
+    ui::button(entry, "next", 108, 212, 76, 36, ">");
+    ui::label(entry, "name", kInfoX, 0, kWidth - kInfoX - 24, 30, "", true).fontSize = 20;
+    float y = 44;
+    for (const SkillRow& s : kSkills) {
+        ui::label(entry, "", kInfoX, y, 126, 26, s.caption, true).wrap = false;
+        ui::label(entry, s.id, kValueX, y, 160, 26, "").wrap = false;
+        y += 32;
+    }
+    ui::label(entry, "", kInfoX, y + 8, 126, 26, "Salary:", true).wrap = false;
+    ui::label(entry, "salary", kValueX, y + 8, 200, 26, "").wrap = false;
+    ui::Widget& note = ui::label(entry, "volunteer_note", kInfoX, y + 48, kWidth - kInfoX - 24, 26, kVolunteerNote);
+    note.color = ui::Color{30, 120, 60, 255};
+
+    ui::Widget& empty = ui::label(r, "empty_text", 24, 150, kWidth - 48, 60, kNobodyLeft, true);
+    empty.fontSize = 18;
+    empty.centered = true;
+
+    ui::button(r, "cancel", 24, kHeight - 60, 140, 40, "Cancel");
+    ui::button(r, "join_free", kWidth - 316, kHeight - 60, 140, 40, "Join free");
+    ui::button(r, "hire", kWidth - 164, kHeight - 60, 140, 40, "Hire");
+}
+
+int FindMembers::currentPerson() const {
+    if (candidateArray.empty()) return -1;
+    return candidateArray[static_cast<std::size_t>(currentIndex)];
+}
+
+void FindMembers::showEntry() {
+    const bool nobody = candidateArray.empty();
+    get("entry").visible = !nobody;
+    get("empty_text").visible = nobody;
+    get("join_free").visible = !nobody;
+    get("hire").visible = !nobody;
+    get("position").visible = !nobody;
+    if (nobody) return;
+
+    const bool several = candidateArray.size() > 1;
+    get("prev").visible = several;
+    get("next").visible = several;
+    const int position = currentPerson();
+    const People& p = game_.global.peopleArray[static_cast<std::size_t>(position)];
+    get("position").text =
+        std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
+    get("name").text = p.name;
+    for (const SkillRow& s : kSkills) get(s.id).text = std::to_string(p.skill.*s.field) + " XP";
+    get("salary").text = "$" + std::to_string(p.salaryAvgPerMonth) + " per month";
+    get("volunteer_note").visible = p.joinOpenSource;
+    get("portrait").image = game_.global.portraitOf(position);
+    get("join_free").enabled = p.joinOpenSource;
+}
+
+void FindMembers::onPress(const std::string& id) {
+    const int n = static_cast<int>(candidateArray.size());
+    if (id == "cancel") {
+        game_.signals.findMembers_Cancel_button_pressed_signal.announce();
+        close();
+    } else if (n == 0) {
+        return;
+    } else if (id == "prev") {
+        currentIndex = (currentIndex + n - 1) % n;
+        showEntry();
+    } else if (id == "next") {
+        currentIndex = (currentIndex + 1) % n;
+        showEntry();
+    } else if (id == "join_free") {
+        const int position = currentPerson();
+        if (!game_.global.peopleArray[static_cast<std::size_t>(position)].joinOpenSource) return;
+        game_.global.newMemberJoin(position, 0);
+        game_.signals.findMembers_JoinFree_button_pressed_signal.announce(position);
+        close();
+    } else if (id == "hire") {
+        game_.signals.findMembers_Hire_button_pressed_signal.announce(currentPerson());
+        close();
+    }
+}
+
+}  // namespace qv::win

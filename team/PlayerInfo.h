@@ -1,0 +1,53 @@
+#pragma once
+// The members window: the player and every member, six to a page, with one person's details and
+// current work. It leads to recruitment and lets the player dismiss an idle member.
+
+#include <string>
+#include <vector>
+
+#include "core/Number.h"
+#include "ui/Window.h"
+
+namespace qv {
+class Game;
+class Global;
+}  // namespace qv
+
+namespace qv::win {
+
+class PlayerInfo : public ui::Window {
+  public:
+    static constexpr int slotCount = 6;
+    // Months a dismissed member refuses paid positions.
+    static constexpr int fireDelay = 6;
+
+    explicit PlayerInfo(Game& game);
+
+    void onPress(const std::string& id) override;
+
+    // People-list positions of the members, in list order, the player first; fixed on opening.
+    std::vector<int> rosterArray;
+    int currentPage = 0;
+    int lastPage = 0;
+    int selectedIndex = 0;  // roster position whose details are shown
+
+    void showPage(int page);
+    void selectEntry(int rosterPosition);
+    // What the person at this people-list position is working on, one line an assignment, or
+    // the sentence saying there is nothing.
+    std::string currentWorkText(int peopleIndex) const;
+
+  private:
+    void build();
+    Game& game_;
+};
+
+}  // namespace qv::win
+
+namespace qv {
+
+// The pay a member is still owed for the current month: the working days since the month began,
+// or since joining when that was this month, at 8 of the month's 160 hours a day.
+Number calculateRemainingPayment(const Global& global, int peopleIndex);
+
+}  // namespace qv
