@@ -1,6 +1,9 @@
 #include "game/MainScreen.h"
 
 #include "team/CreatePlayer.h"
+#include "team/FindMembers.h"
+#include "team/PlayerInfo.h"
+#include "team/SalaryNegotiation.h"
 
 namespace qv {
 
@@ -8,9 +11,15 @@ namespace qv {
 void MainScreen::showCreatePlayer() {
     openWindow(createPlayer, false);
 }
-void MainScreen::showPlayerInfo() {}
-void MainScreen::showFindMembers() {}
-void MainScreen::showSalaryNegotiation(int) {}
+void MainScreen::showPlayerInfo() {
+    openWindow(playerInfo, true);
+}
+void MainScreen::showFindMembers() {
+    openWindow(findMembers, true);
+}
+void MainScreen::showSalaryNegotiation(int index) {
+    if (win::SalaryNegotiation* w = openWindow(salaryNegotiation, true)) w->initData(index);
+}
 void MainScreen::createPlayer_OK_button_pressed_handler() {
     game_.audio.playClick();
     createPlayer = nullptr;
@@ -25,21 +34,118 @@ void MainScreen::createPlayer_Cancel_button_pressed_handler() {
     game_.signals.backToWelcomeScreen_signal.announce();
 }
 
-void MainScreen::playerInfo_OK_button_pressed_handler() {}
-void MainScreen::playerInfo_Add_button_pressed_handler() {}
-void MainScreen::playerInfo_Fire_button_pressed_handler(int) {}
-void MainScreen::findMembers_Cancel_button_pressed_handler() {}
-void MainScreen::findMembers_JoinFree_button_pressed_handler(int) {}
-void MainScreen::findMembers_Hire_button_pressed_handler(int) {}
-void MainScreen::salaryNegotiation_Cancel_button_pressed_handler() {}
-void MainScreen::salaryNegotiation_Accept_button_pressed_handler(int, Number) {}
-void MainScreen::fireMember(int) {}
+void MainScreen::playerInfo_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    playerInfo = nullptr;
+    checkPauseStat();
+}
+
+void MainScreen::playerInfo_Add_button_pressed_handler() {
+    game_.audio.playClick();
+    playerInfo = nullptr;
+    // Recruitment follows at once; the game stays paused.
+    showFindMembers();
+}
+
+void MainScreen::playerInfo_Fire_button_pressed_handler(int peopleIndex) {
+    game_.audio.playClick();
+    playerInfo = nullptr;
+    checkPauseStat();
+    Global& g = game_.global;
+    if (!g.validPerson(peopleIndex)) return;
+    People& p = g.peopleArray[static_cast<std::size_t>(peopleIndex)];
+    const Number owed = calculateRemainingPayment(g, peopleIndex);
+    p.remainingSalary = owed.toInt();
+    showConfirmDialogWindow(CONFIRM_FIRE_MEMBER, peopleIndex,
+                            "Are you sure you want to fire " + p.name + "?\n\n" +
+                                "You still have to pay his remaining salary for amount $" + owed.toString() + ".",
+                            "Fire");
+}
+
+void MainScreen::findMembers_Cancel_button_pressed_handler() {
+    game_.audio.playClick();
+    findMembers = nullptr;
+    checkPauseStat();
+}
+
+void MainScreen::findMembers_JoinFree_button_pressed_handler(int peopleIndex) {
+    game_.audio.playClick();
+    findMembers = nullptr;
+    checkPauseStat();
+    showDialogWindow("Thank you for letting me join the team. I'll do my best!", peopleIndex);
+    updateMembersStat();
+}
+
+void MainScreen::findMembers_Hire_button_pressed_handler(int peopleIndex) {
+    game_.audio.playClick();
+    findMembers = nullptr;
+    checkPauseStat();
+    const Global& g = game_.global;
+    if (!g.validPerson(peopleIndex)) return;
+    if (g.peopleArray[static_cast<std::size_t>(peopleIndex)].noJoinDelay == 0) {
+        showSalaryNegotiation(peopleIndex);
+    } else {
+        showDialogWindow(
+            "Thank you very much for offering me the position. However, I have decided that this is not the "
+            "right project for me at this time.",
+            peopleIndex);
+    }
+}
+
+void MainScreen::salaryNegotiation_Cancel_button_pressed_handler() {
+    game_.audio.playClick();
+    salaryNegotiation = nullptr;
+    checkPauseStat();
+}
+
+void MainScreen::salaryNegotiation_Accept_button_pressed_handler(int peopleIndex, Number salary) {
+    game_.audio.playClick();
+    salaryNegotiation = nullptr;
+    game_.global.newMemberJoin(peopleIndex, salary);
+    updateMembersStat();
+    checkPauseStat();
+}
+
+void MainScreen::fireMember(int peopleIndex) {
+    Global& g = game_.global;
+    if (!g.validPerson(peopleIndex)) return;
+    People& p = g.peopleArray[static_cast<std::size_t>(peopleIndex)];
+    if (p.isPlayer || !p.unlocked) return;
+    // The stored amount keeps only whole dollars; the pay owed is the same today, to the cent.
+    const Number owed = calculateRemainingPayment(g, peopleIndex);
+    if (owed > 0) {
+        game_.project.cash -= owed;
+        updateFinanceData(0, owed);
+    }
+    updateDonationStat();
+    p.remainingSalary = 0;
+    showDialogWindow("I see..... Wishing you all the best with the project.", peopleIndex);
+    p.joinOpenSource = false;
+    p.unlocked = false;
+    updateMembersStat();
+}
 void MainScreen::subscribeTeamHandlers() {
     Signals& s = game_.signals;
     subscriptions_.add(s.createPlayer_OK_button_pressed_signal.subscribe(
         [this] { createPlayer_OK_button_pressed_handler(); }));
     subscriptions_.add(s.createPlayer_Cancel_button_pressed_signal.subscribe(
         [this] { createPlayer_Cancel_button_pressed_handler(); }));
+    subscriptions_.add(
+        s.playerInfo_OK_button_pressed_signal.subscribe([this] { playerInfo_OK_button_pressed_handler(); }));
+    subscriptions_.add(
+        s.playerInfo_Add_button_pressed_signal.subscribe([this] { playerInfo_Add_button_pressed_handler(); }));
+    subscriptions_.add(s.playerInfo_Fire_button_pressed_signal.subscribe(
+        [this](int person) { playerInfo_Fire_button_pressed_handler(person); }));
+    subscriptions_.add(s.findMembers_Cancel_button_pressed_signal.subscribe(
+        [this] { findMembers_Cancel_button_pressed_handler(); }));
+    subscriptions_.add(s.findMembers_JoinFree_button_pressed_signal.subscribe(
+        [this](int person) { findMembers_JoinFree_button_pressed_handler(person); }));
+    subscriptions_.add(s.findMembers_Hire_button_pressed_signal.subscribe(
+        [this](int person) { findMembers_Hire_button_pressed_handler(person); }));
+    subscriptions_.add(s.salaryNegotiation_Cancel_button_pressed_signal.subscribe(
+        [this] { salaryNegotiation_Cancel_button_pressed_handler(); }));
+    subscriptions_.add(s.salaryNegotiation_Accept_button_pressed_signal.subscribe(
+        [this](int person, Number salary) { salaryNegotiation_Accept_button_pressed_handler(person, salary); }));
 }
 
 }  // namespace qv

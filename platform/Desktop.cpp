@@ -4,8 +4,8 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 
+#include <cfloat>
 #include <stdexcept>
-#include <cstdio>
 
 #include "core/Global.h"
 #include "platform/FixedStep.h"
@@ -66,7 +66,16 @@ void Desktop::drawFrame() {
     if (pw < 1 || ph < 1 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
     ImGui::SetCurrentContext(sceneRenderer_->context());
     ImGui_ImplSDL2_NewFrame();
-    { static int n = 0; if (++n % 30 == 0) { int mx, my; SDL_GetMouseState(&mx,&my); std::fprintf(stderr, "focus %p kb %p mouse %f %f local %d %d\n", (void*)SDL_GetMouseFocus(), (void*)SDL_GetKeyboardFocus(), ImGui::GetIO().MousePos.x, ImGui::GetIO().MousePos.y, mx, my); } }
+    // The backend prefers the global pointer state, which some X servers leave stale until a
+    // button is pressed; the window's own state follows every motion event.
+    ImGuiIO& io = ImGui::GetIO();
+    if (SDL_GetMouseFocus() == window_) {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        io.MousePos = ImVec2(static_cast<float>(mx), static_cast<float>(my));
+    } else if (!ImGui::IsAnyMouseDown()) {
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    }
     FrameSpec spec;
     spec.pixelWidth = pw;
     spec.pixelHeight = ph;

@@ -83,15 +83,7 @@ void ProjectInfo::build() {
     ui::Widget& content = ui::panel(root, "content", 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        float y = kSlotTop + k * kSlotStep;
-        // The button is the slot's face; its texts and icon lie on top of it.
-        ui::button(content, slotId(k), 20, y, 320, 58, "");
-        ui::image(content, slotId(k) + "_icon", 28, y + 7, 44, 44, "");
-        ui::Widget& name = ui::label(content, slotId(k) + "_name", 80, y + 5, 254, 24, "", true);
-        name.wrap = false;
-        ui::Widget& version = ui::label(content, slotId(k) + "_version", 80, y + 30, 254, 22, "");
-        version.fontSize = 14;
-        version.wrap = false;
+        ui::button(content, slotId(k), 20, kSlotTop + k * kSlotStep, 320, 58, "").fontSize = 14;
     }
     ui::button(content, "page", 20, 396, 150, 34, kPageButton);
     ui::label(content, "page_number", 180, 402, 160, 24, "");
@@ -138,12 +130,9 @@ void ProjectInfo::showPage(int page) {
     const auto& active = game_.project.activeProjectArray;
     for (int k = 0; k < slotCount; ++k) {
         int i = page * slotCount + k;
-        bool shown = i < startedCount();
-        get(slotId(k)).visible = shown;
-        get(slotId(k) + "_icon").visible = shown;
-        get(slotId(k) + "_name").visible = shown;
-        get(slotId(k) + "_version").visible = shown;
-        if (!shown) continue;
+        ui::Widget& slot = get(slotId(k));
+        slot.visible = i < startedCount();
+        if (!slot.visible) continue;
         const proj::ProjectInfo& p = *active[static_cast<std::size_t>(i)];
         std::string version = versionOf(p);
         if (underDevelopment(p)) {
@@ -151,9 +140,8 @@ void ProjectInfo::showPage(int page) {
         } else {
             version += " (Score: " + p.score.total.toString() + ")";
         }
-        get(slotId(k) + "_icon").image = p.smallIcon;
-        get(slotId(k) + "_name").text = p.name;
-        get(slotId(k) + "_version").text = version;
+        slot.image = p.smallIcon;
+        slot.text = p.name + "\n" + version;
     }
     get("page_number").text =
         "Page " + std::to_string(currentPageIndex + 1) + " of " + std::to_string(totalPage + 1);

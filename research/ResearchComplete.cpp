@@ -51,8 +51,8 @@ void ResearchComplete::build() {
     for (int n = 0; n < 3; ++n) {
         float y = 100 + n * 36;
         std::string k = std::to_string(n + 1);
-        ui::label(result, "node_name_" + k, 168, y, 230, 32, *names[n], true);
-        ui::label(result, "node_value_" + k, 404, y, 256, 32, *values[n]);
+        ui::label(result, "node_name_" + k, 168, y, 230, 32, *names[n], true).visible = !names[n]->empty();
+        ui::label(result, "node_value_" + k, 404, y, 256, 32, *values[n]).visible = !values[n]->empty();
     }
 
     ui::Widget& exp = ui::panel(root, "experience_page", 0, 84, kWidth, 320);

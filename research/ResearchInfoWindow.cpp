@@ -48,11 +48,7 @@ void ResearchInfo::build() {
     ui::Widget& content = ui::panel(root, "content", 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        float y = 8 + k * 66;
-        // The button is the slot's face; its icon and text lie on top of it.
-        ui::button(content, slotId(k), 20, y, 320, 60, "");
-        ui::image(content, slotId(k) + "_icon", 28, y + 8, 44, 44, "");
-        ui::label(content, slotId(k) + "_name", 80, y + 6, 254, 48, "").fontSize = 14;
+        ui::button(content, slotId(k), 20, 8 + k * 66, 320, 60, "").fontSize = 14;
     }
 
     ui::Widget& details = ui::panel(content, "details", 356, 8, 384, 400);
@@ -93,18 +89,16 @@ void ResearchInfo::build() {
 void ResearchInfo::fillSlots() {
     const auto& active = game_.research.activeResearchArray;
     for (int k = 0; k < slotCount; ++k) {
-        bool shown = k < static_cast<int>(active.size());
-        get(slotId(k)).visible = shown;
-        get(slotId(k) + "_icon").visible = shown;
-        get(slotId(k) + "_name").visible = shown;
-        if (!shown) continue;
+        ui::Widget& slot = get(slotId(k));
+        slot.visible = k < static_cast<int>(active.size());
+        if (!slot.visible) continue;
         const res::ResearchInfo& r = *active[static_cast<std::size_t>(k)];
         std::string text = r.name;
         if (r.devData.currentPhase == res::Phase_InProgress) {
             text += " (In Progress: " + r.devData.progress.toString() + "%)";
         }
-        get(slotId(k) + "_icon").image = r.smallIcon;
-        get(slotId(k) + "_name").text = text;
+        slot.image = r.smallIcon;
+        slot.text = text;
     }
 }
 
@@ -138,6 +132,9 @@ void ResearchInfo::showDetails(int i) {
         std::string k = std::to_string(n + 1);
         get("node_name_" + k).text = *names[n];
         get("node_value_" + k).text = *values[n];
+        // A compatibility research has no recommendations.
+        get("node_name_" + k).visible = !names[n]->empty();
+        get("node_value_" + k).visible = !values[n]->empty();
     }
 }
 

@@ -122,6 +122,7 @@ void ResearchProject::showCandidate(int position) {
         }
     }
     get("refusal").text = refusal_;
+    get("refusal").visible = !refusal_.empty();
     get("estimate").visible = refusal_.empty();
     get("ok").enabled = refusal_.empty();
     updateEstimate();

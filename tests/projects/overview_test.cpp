@@ -97,7 +97,7 @@ TEST_F(ProjectOverview, SevenProjectsMakeTwoPagesAndThePageButtonCycles) {
     press("page");
     EXPECT_EQ(w->currentPageIndex, 1);
     EXPECT_TRUE(shown("slot_0"));
-    EXPECT_EQ(text("slot_0_name"), "Lite Terminal");
+    EXPECT_EQ(text("slot_0"), "Lite Terminal\n1.0 (Under Development: 0%)");
     for (int k = 1; k < 6; ++k) EXPECT_FALSE(shown("slot_" + std::to_string(k)));
     EXPECT_EQ(text("detail_name"), "Auto-tiling Window Manager") << "turning a page keeps the details";
 
@@ -106,7 +106,7 @@ TEST_F(ProjectOverview, SevenProjectsMakeTwoPagesAndThePageButtonCycles) {
     EXPECT_EQ(text("detail_name"), "Lite Terminal");
     press("page");
     EXPECT_EQ(w->currentPageIndex, 0);
-    EXPECT_EQ(text("slot_0_name"), "Auto-tiling Window Manager");
+    EXPECT_EQ(text("slot_0").substr(0, 26), "Auto-tiling Window Manager");
     press("slot_1");
     EXPECT_EQ(text("detail_name"), "Modern Dock Panel");
 }
@@ -148,9 +148,8 @@ TEST_F(ProjectOverview, SlotAndDetailTextsFollowThePhase) {
         game.project.activeProjectArray = {p};
 
         screen->showProjectInfo();
-        EXPECT_EQ(text("slot_0_name"), p->name);
-        EXPECT_EQ(text("slot_0_version"), c.slot);
-        EXPECT_EQ(top()->get("slot_0_icon").image, p->smallIcon);
+        EXPECT_EQ(text("slot_0"), p->name + "\n" + c.slot);
+        EXPECT_EQ(top()->get("slot_0").image, p->smallIcon);
         EXPECT_EQ(top()->get("detail_icon").image, p->icon);
         EXPECT_EQ(text("detail_version"), c.version);
         EXPECT_EQ(text("detail_desc"), p->desc);

@@ -323,9 +323,9 @@ TEST_F(ResearchWindows, OverviewShowsWelcomeUntilTheFirstStartThenSlotsAndDetail
 
     screen->showResearchInfo();
     EXPECT_FALSE(shown("welcome"));
-    EXPECT_EQ(text("slot_0_name"), "Linux Distribution for x64 platform Research (In Progress: 40%)");
-    EXPECT_EQ(text("slot_1_name"), "Linux Application Development Research");
-    EXPECT_EQ(top()->get("slot_0_icon").image, "images/logo_CMYK_80.png");
+    EXPECT_EQ(text("slot_0"), "Linux Distribution for x64 platform Research (In Progress: 40%)");
+    EXPECT_EQ(text("slot_1"), "Linux Application Development Research");
+    EXPECT_EQ(top()->get("slot_0").image, "images/logo_CMYK_80.png");
     EXPECT_FALSE(shown("slot_2"));
     EXPECT_TRUE(shown("add_research"));
 

@@ -1,0 +1,266 @@
+#include "projects/ProjectOSComponents.h"
+
+#include <algorithm>
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+constexpr float kWidth = 720;
+constexpr float kHeight = 500;
+constexpr float kPageTop = 96;
+constexpr float kPageWidth = kWidth - 48;
+constexpr float kPageHeight = kHeight - kPageTop - 76;
+constexpr float kCaptionWidth = 190;
+constexpr float kValueX = 200;
+
+const std::string kNext = "Next";
+const std::string kStart = "Start";
+const std::string kPageTitles[ProjectOSComponents::pageCount] = {"Project Information", "Developer and Workload",
+                                                                 "Schedule"};
+
+std::string pageId(int page) { return "page" + std::to_string(page + 1); }
+
+ui::Widget& caption(ui::Widget& parent, float y, const std::string& text) {
+    ui::Widget& c = ui::label(parent, "", 0, y + 5, kCaptionWidth, 24, text, true);
+    c.wrap = false;
+    return c;
+}
+
+}  // namespace
+
+ProjectOSComponents::ProjectOSComponents(Game& game)
+    : ui::Window("ProjectOSComponents", kWidth, kHeight), game_(game) {
+    build();
+}
+
+void ProjectOSComponents::build() {
+    ui::Widget& root = this->root();
+    ui::label(root, "title", 24, 14, kPageWidth - 150, 32, "", true).fontSize = 22;
+    ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
+    step.fontSize = 14;
+    step.wrap = false;
+    ui::Widget& pageTitle = ui::label(root, "page_title", 24, 54, kPageWidth, 28, "", true);
+    pageTitle.fontSize = 17;
+    pageTitle.color = ui::Color{52, 84, 150, 255};
+
+    std::vector<ui::Widget*> pages;
+    for (int i = 0; i < pageCount; ++i) {
+        ui::Widget& page = ui::panel(root, pageId(i), 24, kPageTop, kPageWidth, kPageHeight);
+        page.framed = false;
+        pages.push_back(&page);
+    }
+
+    // Page 1: what the project is and what it expects of its developer.
+    ui::Widget& p1 = *pages[0];
+    ui::image(p1, "icon", 0, 0, 128, 128, "").keepAspect = true;
+    ui::label(p1, "desc", 150, 0, kPageWidth - 150, 84, "");
+    ui::label(p1, "status", 150, 92, kPageWidth - 150, 26, "", true).wrap = false;
+    ui::label(p1, "", 0, 146, kPageWidth, 26, "Expected skills", true);
+    ui::label(p1, "min_logic", 0, 176, 300, 24, "").wrap = false;
+    ui::label(p1, "min_art", 0, 202, 300, 24, "").wrap = false;
+    ui::label(p1, "min_writing", 0, 228, 300, 24, "").wrap = false;
+    ui::Widget& note = ui::label(p1, "note", 0, 266, kPageWidth, 26, "", true);
+    note.color = ui::Color{30, 120, 60, 255};
+
+    // Page 2: who develops it, and how much of their time.
+    ui::Widget& p2 = *pages[1];
+    ui::image(p2, "portrait", 0, 0, 128, 160, "").keepAspect = true;
+    ui::button(p2, "person_left", 0, 168, 60, 34, "<");
+    ui::button(p2, "person_right", 68, 168, 60, 34, ">");
+    ui::label(p2, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
+    ui::label(p2, "logic", 150, 36, 400, 24, "");
+    ui::label(p2, "art", 150, 62, 400, 24, "");
+    ui::label(p2, "writing", 150, 88, 400, 24, "");
+    ui::label(p2, "creativity", 150, 114, 400, 24, "");
+    ui::label(p2, "available_workload", 150, 146, 400, 24, "");
+    caption(p2, 220, "Workload:");
+    ui::slider(p2, "workload", kValueX, 220, 360, 34, 10, 100, 1, 100);
+    ui::label(p2, "workload_value", kValueX + 372, 225, 80, 24, "").wrap = false;
+    ui::label(p2, "time_to_complete", 0, 272, kPageWidth, 28, "", true).fontSize = 18;
+
+    // Page 3: the schedule, counting the shortest alpha, beta and release candidate.
+    ui::Widget& p3 = *pages[2];
+    const std::pair<const char*, const char*> dates[] = {{"alpha_date", "Alpha:"},
+                                                         {"beta_date", "Beta:"},
+                                                         {"rc_date", "Release Candidate:"},
+                                                         {"release_date", "Final Release:"}};
+    float y = 0;
+    for (const auto& [id, text] : dates) {
+        caption(p3, y, text);
+        ui::label(p3, id, kValueX, y + 5, 388, 24, "");
+        y += 36;
+    }
+
+    ui::button(root, "cancel", 24, kHeight - 60, 130, 40, "Cancel");
+    ui::button(root, "back", kWidth - 300, kHeight - 60, 130, 40, "Back");
+    ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, kNext);
+}
+
+void ProjectOSComponents::updateProjectData(const ProjectRef& project, bool update) {
+    projectInfo = project ? project : std::make_shared<proj::ProjectInfo>();
+    isUpdate = update;
+    get("title").text = "Develop " + projectInfo->name;
+    cost = proj::Cost{};
+    cost.programming = projectInfo->cost.programming;
+    cost.design = projectInfo->cost.design;
+    cost.writing = projectInfo->cost.writing;
+
+    const Global& g = game_.global;
+    availablePeopleArray.clear();
+    for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
+        const People& p = g.peopleArray[i];
+        if (p.unlocked && Number(100) - p.workload > 10) availablePeopleArray.push_back(static_cast<int>(i));
+    }
+    currentPeopleIndex = 0;
+    showInfo();
+    showPerson();
+    showPage(0);
+}
+
+void ProjectOSComponents::showInfo() {
+    const proj::ProjectInfo& p = *projectInfo;
+    const ResearchRef& apps = game_.research.gtk4AppSpec;
+    ui::Widget& note = get("note");
+    note.visible = apps && p.gnomeVer != apps->gnomeVer;
+    note.text = apps ? "Extra Feature: Add compability with " + LinuxDistroData::GnomeText + " " +
+                           std::to_string(apps->gnomeVer)
+                     : "";
+    get("icon").image = p.icon;
+    get("desc").text = p.desc;
+    get("status").text =
+        p.level == 0 ? "Status: not started" : "Current version: " + std::to_string(p.level) + ".0";
+    get("min_logic").text = "Logic: " + std::to_string(p.cost.minSkillProgramming) + " XP";
+    get("min_art").text = "Art: " + std::to_string(p.cost.minSkillDesign) + " XP";
+    get("min_writing").text = "Writing: " + std::to_string(p.cost.minSkillWriting) + " XP";
+}
+
+Number ProjectOSComponents::workload() const { return Number::real(find("workload")->value); }
+
+void ProjectOSComponents::showPage(int page) {
+    currentPage = std::clamp(page, 0, pageCount - 1);
+    for (int i = 0; i < pageCount; ++i) get(pageId(i)).visible = i == currentPage;
+    get("page_title").text = kPageTitles[currentPage];
+    get("step").text = "Step " + std::to_string(currentPage + 1) + " of " + std::to_string(pageCount);
+    get("back").enabled = currentPage > 0;
+    get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
+    // Nobody to develop it: the window stops at the developer page.
+    get("ok").enabled = !(currentPage >= 1 && availablePeopleArray.empty());
+    if (currentPage == 1) calculateTimeToComplete();
+    if (currentPage == 2) refreshSchedule();
+}
+
+void ProjectOSComponents::onPress(const std::string& id) {
+    if (id == "cancel") {
+        game_.signals.projectOSComponents_Cancel_button_pressed_signal.announce();
+        close();
+    } else if (id == "back") {
+        if (currentPage > 0) showPage(currentPage - 1);
+    } else if (id == "ok") {
+        if (currentPage == pageCount - 1) {
+            start();
+        } else {
+            showPage(currentPage + 1);
+        }
+    } else if (id == "person_left" || id == "person_right") {
+        const int n = static_cast<int>(availablePeopleArray.size());
+        if (n == 0) return;
+        currentPeopleIndex = (currentPeopleIndex + (id == "person_left" ? n - 1 : 1)) % n;
+        showPerson();
+    }
+}
+
+void ProjectOSComponents::onSlide(const std::string& id, double value) {
+    if (id != "workload") return;
+    get("workload_value").text = Number::real(value).toString() + "%";
+    calculateTimeToComplete();
+}
+
+void ProjectOSComponents::showPerson() {
+    const bool several = availablePeopleArray.size() > 1;
+    get("person_left").visible = several;
+    get("person_right").visible = several;
+    const Global& g = game_.global;
+    if (availablePeopleArray.empty()) {
+        for (const char* id : {"person_name", "logic", "art", "writing", "creativity", "available_workload",
+                               "workload_value", "time_to_complete"}) {
+            get(id).text = "";
+        }
+        get("portrait").image = "";
+        get("workload").enabled = false;
+        return;
+    }
+    currentPeopleIndex = std::clamp(currentPeopleIndex, 0, static_cast<int>(availablePeopleArray.size()) - 1);
+    const int position = availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)];
+    const People& person = g.peopleArray[static_cast<std::size_t>(position)];
+    const Number available = Number(100) - person.workload;
+
+    get("person_name").text = person.name;
+    get("portrait").image = g.portraitOf(position);
+    get("logic").text = "Logic: " + std::to_string(person.skill.programming) + " XP";
+    get("art").text = "Art: " + std::to_string(person.skill.design) + " XP";
+    get("writing").text = "Writing: " + std::to_string(person.skill.writing) + " XP";
+    get("creativity").text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
+    get("available_workload").text = "Available Workload: " + available.toString() + "%";
+
+    ui::Widget& s = get("workload");
+    s.enabled = true;
+    s.min = 10;
+    s.max = available.toDouble();
+    s.value = s.max;
+    get("workload_value").text = Number::real(s.value).toString() + "%";
+    calculateTimeToComplete();
+}
+
+void ProjectOSComponents::calculateTimeToComplete() {
+    if (availablePeopleArray.empty()) return;
+    timeToComplete = Project::calculateEstimation(cost, workload());
+    get("time_to_complete").text = "Time to complete: " + std::to_string(timeToComplete) + " - " +
+                                   std::to_string(timeToComplete + 20) + " days";
+}
+
+void ProjectOSComponents::refreshSchedule() {
+    const Global& g = game_.global;
+    const int t = timeToComplete;
+    get("alpha_date").text = g.dateAdd(t);
+    get("beta_date").text = g.dateAdd(t + 15);
+    get("rc_date").text = g.dateAdd(t + 25);
+    get("release_date").text = g.dateAdd(t + 30);
+}
+
+void ProjectOSComponents::start() {
+    if (availablePeopleArray.empty() || !projectInfo) return;
+    Project& project = game_.project;
+    const Global& g = game_.global;
+    const Number share = workload();
+    const int chosen =
+        g.peopleArray[static_cast<std::size_t>(availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)])]
+            .index;
+    int position = -1;
+    for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
+        if (g.peopleArray[i].index == chosen) {
+            position = static_cast<int>(i);
+            break;
+        }
+    }
+
+    if (!isUpdate) {
+        auto& waiting = project.projectArray;
+        const int index = projectInfo->index;
+        auto it = std::find_if(waiting.begin(), waiting.end(), [index](const ProjectRef& p) { return p->index == index; });
+        if (it != waiting.end()) {
+            ProjectRef moved = *it;
+            waiting.erase(it);
+            auto& active = project.activeProjectArray;
+            if (std::find(active.begin(), active.end(), moved) == active.end()) active.push_back(moved);
+        }
+    }
+    project.setupOSComponentProject(projectInfo, timeToComplete, position, share);
+
+    game_.signals.projectOSComponents_OK_button_pressed_signal.announce();
+    close();
+}
+
+}  // namespace qv::win

@@ -1,0 +1,194 @@
+#include "team/PlayerInfo.h"
+
+#include <algorithm>
+
+#include "game/Game.h"
+
+namespace qv::win {
+
+namespace {
+
+constexpr float kWidth = 760;
+constexpr float kHeight = 540;
+constexpr float kSlotX = 24, kSlotTop = 60, kSlotW = 240, kSlotH = 56, kSlotStep = 62;
+constexpr float kDetailX = 288, kDetailW = kWidth - kDetailX - 24;
+constexpr float kSkillX = kDetailX + 146, kSkillValueX = kSkillX + 128;
+constexpr float kRowValueX = kDetailX + 120;
+
+const std::string kLeaderMarker = "images/LeaderStar.png";
+const std::string kProjectLeader = "\n(Project Leader)";
+
+struct SkillRow {
+    const char* id;
+    const char* caption;
+    int Skill::*field;
+};
+const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming},
+                            {"design", "Design:", &Skill::design},
+                            {"writing", "Writing:", &Skill::writing},
+                            {"creativity", "Creativity:", &Skill::creativity}};
+
+std::string slotId(int s) { return "slot" + std::to_string(s + 1); }
+
+}  // namespace
+
+PlayerInfo::PlayerInfo(Game& game) : ui::Window("PlayerInfo", kWidth, kHeight), game_(game) {
+    const auto& people = game_.global.peopleArray;
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        if (people[i].unlocked) rosterArray.push_back(static_cast<int>(i));
+    }
+    lastPage = rosterArray.empty() ? 0 : (static_cast<int>(rosterArray.size()) - 1) / slotCount;
+    build();
+    get("next").visible = lastPage > 0;
+    showPage(0);
+    selectEntry(0);
+}
+
+void PlayerInfo::build() {
+    ui::Widget& r = root();
+    ui::label(r, "title", 24, 16, 400, 32, "Members", true).fontSize = 22;
+
+    for (int s = 0; s < slotCount; ++s) {
+        ui::Widget& b = ui::iconButton(r, slotId(s), kSlotX, kSlotTop + kSlotStep * static_cast<float>(s), kSlotW,
+                                       kSlotH, "");
+        b.fontSize = 15;
+    }
+    ui::image(r, "leader_marker", kSlotX + kSlotW - 30, kSlotTop + 4, 24, 24, kLeaderMarker);
+    ui::button(r, "next", kSlotX, kSlotTop + kSlotStep * slotCount + 6, kSlotW, 34, "Next");
+
+    ui::image(r, "portrait", kDetailX, 60, 128, 160, "").keepAspect = true;
+    ui::label(r, "name", kSkillX, 58, kWidth - kSkillX - 24, 50, "", true).fontSize = 19;
+    float y = 114;
+    for (const SkillRow& s : kSkills) {
+        ui::label(r, "", kSkillX, y, 124, 24, s.caption, true).wrap = false;
+        ui::label(r, s.id, kSkillValueX, y, 160, 24, "").wrap = false;
+        y += 26;
+    }
+    const std::pair<const char*, const char*> rows[] = {
+        {"workload", "Workload:"}, {"join_date", "Joined:"}, {"salary", "Salary:"}};
+    y = 234;
+    for (const auto& [id, caption] : rows) {
+        ui::label(r, "", kDetailX, y, 116, 24, caption, true).wrap = false;
+        ui::label(r, id, kRowValueX, y, kWidth - kRowValueX - 24, 24, "").wrap = false;
+        y += 28;
+    }
+    ui::label(r, "", kDetailX, y + 8, kDetailW, 24, "Current work:", true);
+    ui::label(r, "current_work", kDetailX, y + 36, kDetailW, kHeight - 72 - (y + 36), "").fontSize = 15;
+
+    ui::button(r, "fire", kDetailX, kHeight - 60, 120, 40, "Fire");
+    ui::button(r, "add", kWidth - 276, kHeight - 60, 120, 40, "Add");
+    ui::button(r, "ok", kWidth - 144, kHeight - 60, 120, 40, "OK");
+}
+
+void PlayerInfo::showPage(int page) {
+    const Global& g = game_.global;
+    currentPage = std::clamp(page, 0, lastPage);
+    for (int s = 0; s < slotCount; ++s) {
+        ui::Widget& b = get(slotId(s));
+        const std::size_t entry = static_cast<std::size_t>(currentPage * slotCount + s);
+        b.visible = entry < rosterArray.size();
+        if (!b.visible) continue;
+        const int position = rosterArray[entry];
+        const People& p = g.peopleArray[static_cast<std::size_t>(position)];
+        b.text = p.name + "\n(" + Global::workloadToText(p.workload) + ")";
+        b.image = g.headOf(position);
+    }
+    get("leader_marker").visible = currentPage == 0 && !rosterArray.empty();
+}
+
+void PlayerInfo::selectEntry(int rosterPosition) {
+    if (rosterArray.empty()) return;
+    selectedIndex = std::clamp(rosterPosition, 0, static_cast<int>(rosterArray.size()) - 1);
+    const Global& g = game_.global;
+    const int position = rosterArray[static_cast<std::size_t>(selectedIndex)];
+    const People& p = g.peopleArray[static_cast<std::size_t>(position)];
+
+    get("fire").visible = selectedIndex != 0 && !p.isPlayer && !(p.workload > 0);
+    for (const SkillRow& s : kSkills) get(s.id).text = std::to_string(p.skill.*s.field) + " XP";
+    get("workload").text =
+        p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
+    get("join_date").text = Global::dateToStrEx(p.joinSince);
+    get("salary").text = "$" + p.salaryReal.toString() + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
+    get("current_work").text = currentWorkText(position);
+    get("name").text = p.name + (selectedIndex == 0 ? kProjectLeader : "");
+    get("portrait").image = g.portraitOf(position);
+}
+
+std::string PlayerInfo::currentWorkText(int peopleIndex) const {
+    std::string lines;
+    for (const ProjectRef& p : game_.project.activeProjectArray) {
+        const proj::ProjectMember& m = p->devData.projectMember;
+        if (m.peopleIndex == peopleIndex) {
+            lines += "Develop " + p->name + " (workload: " + m.workloadAllocated.toString() + "%)\n";
+        }
+    }
+    for (const ResearchRef& r : game_.research.activeResearchArray) {
+        const proj::ProjectMember& m = r->devData.projectMember;
+        if (m.peopleIndex == peopleIndex) {
+            lines += r->name + " (workload: " + m.workloadAllocated.toString() + "%)\n";
+        }
+    }
+    if (!lines.empty()) return lines;
+    const Global& g = game_.global;
+    const std::string name = g.validPerson(peopleIndex) ? g.peopleArray[static_cast<std::size_t>(peopleIndex)].name : "";
+    return name + " is not working on any project or research at this time.";
+}
+
+void PlayerInfo::onPress(const std::string& id) {
+    Signals& s = game_.signals;
+    if (id == "ok") {
+        s.playerInfo_OK_button_pressed_signal.announce();
+        close();
+    } else if (id == "add") {
+        s.playerInfo_Add_button_pressed_signal.announce();
+        close();
+    } else if (id == "next") {
+        showPage(currentPage < lastPage ? currentPage + 1 : 0);
+    } else if (id == "fire") {
+        if (rosterArray.empty() || selectedIndex == 0) return;
+        const int position = rosterArray[static_cast<std::size_t>(selectedIndex)];
+        People& p = game_.global.peopleArray[static_cast<std::size_t>(position)];
+        if (p.isPlayer || p.workload > 0) return;
+        // Set before the confirmation, so a cancelled dismissal still leaves its mark.
+        p.noJoinDelay = fireDelay;
+        s.playerInfo_Fire_button_pressed_signal.announce(position);
+        close();
+    } else {
+        for (int slot = 0; slot < slotCount; ++slot) {
+            if (id == slotId(slot)) selectEntry(currentPage * slotCount + slot);
+        }
+    }
+}
+
+}  // namespace qv::win
+
+namespace qv {
+
+Number calculateRemainingPayment(const Global& g, int peopleIndex) {
+    if (!g.validPerson(peopleIndex)) return 0;
+    const People& p = g.peopleArray[static_cast<std::size_t>(peopleIndex)];
+    const Number dailyPay = p.salaryReal / Number(160) * Number(8);
+
+    // Between two days the calendar may stand one past its month's end; count from the real day.
+    const DateData today = g.dateAddData(0);
+    DateData joined = p.joinSince;
+    if (joined.month >= 1 && joined.month <= 12 && joined.day > g.maxDayOfMonth(joined.month)) {
+        joined.day -= g.maxDayOfMonth(joined.month);
+        if (++joined.month > 12) {
+            joined.month = 1;
+            ++joined.year;
+        }
+    }
+    int days = today.day;
+    if (joined.month == today.month && joined.year == today.year) days -= joined.day;
+
+    int dayOfWeek = g.currentDayOfTheWeek;
+    int workingDays = 0;
+    for (int i = 0; i < days; ++i) {
+        dayOfWeek = dayOfWeek == 0 ? 6 : dayOfWeek - 1;
+        if (dayOfWeek != 0 && dayOfWeek != 6) ++workingDays;
+    }
+    return dailyPay * Number(workingDays);
+}
+
+}  // namespace qv
