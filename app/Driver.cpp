@@ -95,9 +95,12 @@ bool interactive(ui::WidgetKind k) {
 // The text a player reads on a widget; sliders read as their value.
 std::string widgetText(const ui::Widget& w) {
     switch (w.kind) {
-        case ui::WidgetKind::Slider: return shortest(w.value);
-        case ui::WidgetKind::CheckBox: return (w.checked ? "[x] " : "[ ] ") + w.text;
-        default: return w.label();
+        case ui::WidgetKind::Slider:
+            return shortest(w.value);
+        case ui::WidgetKind::CheckBox:
+            return (w.checked ? "[x] " : "[ ] ") + w.text;
+        default:
+            return w.label();
     }
 }
 
@@ -236,7 +239,8 @@ std::string screenText(const ui::Scene& scene) {
             if (!w.id.empty()) out << ' ' << w.id;
             out << ": " << oneLine(widgetText(w));
             if (w.kind == ui::WidgetKind::Slider) {
-                out << " [" << shortest(w.min) << ".." << shortest(w.max) << " step " << shortest(w.step) << ']';
+                out << " [" << shortest(w.min) << ".." << shortest(w.max) << " step " << shortest(w.step)
+                    << ']';
             }
             if (interactive(w.kind) && !w.enabled) out << " [disabled]";
             out << '\n';
@@ -303,8 +307,8 @@ bool Driver::days(int count, std::string& why) {
     int done = 0, idle = 0;
     while (done < count) {
         if (auto held = clockHeld()) {
-            return fail(why, "the clock is held after " + std::to_string(done) + " of " + std::to_string(count) +
-                                 " days: " + *held);
+            return fail(why, "the clock is held after " + std::to_string(done) + " of " +
+                                 std::to_string(count) + " days: " + *held);
         }
         const int before = game_.global.projectAge;
         tick();
@@ -325,10 +329,11 @@ bool Driver::until(const std::string& text, int maxDays, std::string& why) {
     while (true) {
         if (shows(text)) return true;
         if (auto held = clockHeld()) {
-            return fail(why, "'" + text + "' not shown after " + std::to_string(done) + " days; the clock is held: " +
-                                 *held);
+            return fail(why, "'" + text + "' not shown after " + std::to_string(done) +
+                                 " days; the clock is held: " + *held);
         }
-        if (done >= maxDays) return fail(why, "'" + text + "' not shown after " + std::to_string(done) + " days");
+        if (done >= maxDays)
+            return fail(why, "'" + text + "' not shown after " + std::to_string(done) + " days");
         const int before = game_.global.projectAge;
         tick();
         if (ended_) return fail(why, "the game ended before '" + text + "' showed");
@@ -427,7 +432,8 @@ bool Driver::command(const std::vector<std::string>& words, std::string& why) {
         std::optional<std::pair<int, int>> size;
         if (words.size() == 4) {
             auto w = parseCount(words[2], 1, maxShotSide), h = parseCount(words[3], 1, maxShotSide);
-            if (!w || !h) return fail(why, "shot wants a width and height from 1 to " + std::to_string(maxShotSide));
+            if (!w || !h)
+                return fail(why, "shot wants a width and height from 1 to " + std::to_string(maxShotSide));
             size = std::make_pair(*w, *h);
         }
         return shot(words[1], size, why);
@@ -477,8 +483,9 @@ int runDriver(const std::vector<std::string>& args, std::istream& in, std::ostre
 
     std::unique_ptr<RandomSource> random =
         o.seed ? std::make_unique<EngineRandom>(*o.seed) : std::make_unique<EngineRandom>();
-    std::unique_ptr<DateSource> date =
-        o.date ? std::unique_ptr<DateSource>(std::make_unique<FixedDate>(*o.date)) : std::make_unique<SystemDate>();
+    std::unique_ptr<DateSource> date = o.date
+                                           ? std::unique_ptr<DateSource>(std::make_unique<FixedDate>(*o.date))
+                                           : std::make_unique<SystemDate>();
     SilentAudio audio;
     Game game({*random, *date, audio, dataDir});
     game.openTitleScreen();

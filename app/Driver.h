@@ -45,7 +45,7 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
 std::string screenText(const ui::Scene& scene);
 
 class Driver {
-public:
+  public:
     Driver(Game& game, std::string assetRoot, std::ostream& out);
     ~Driver();
     Driver(const Driver&) = delete;
@@ -59,7 +59,7 @@ public:
     // The application has ended (quit, or the title screen's Exit); nothing more runs.
     bool ended() const { return ended_; }
 
-private:
+  private:
     void tick();
     std::optional<std::string> clockHeld() const;
     bool shows(const std::string& text) const;

@@ -4,6 +4,8 @@
 
 namespace qv {
 
-void onWindowClose(Game& game) { game.scene.requestQuit(); }
+void onWindowClose(Game& game) {
+    game.scene.requestQuit();
+}
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 namespace qv {
 
 class Banner {
-public:
+  public:
     virtual ~Banner() = default;
     // Fetches a banner; later calls do nothing.
     virtual void load() = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class HouseBanner final : public Banner {
-public:
+  public:
     static constexpr const char* imagePath = "images/banner.png";
     static constexpr float width = 468;
     static constexpr float height = 60;
@@ -34,7 +34,7 @@ public:
     void place(float canvasWidth, float canvasHeight) override;
     bool isShown() const override { return image_ && image_->visible; }
 
-private:
+  private:
     ui::Widget& layer_;
     ui::Widget* image_ = nullptr;
 };

@@ -6,13 +6,13 @@ namespace qv::win {
 
 ConfirmDialogWindow::ConfirmDialogWindow(Game& game, int stat_, int peopleIndex_,
                                          const std::string& messageText, const std::string& buttonText)
-    : ui::Window("ConfirmDialogWindow", 600, 200), stat(stat_), peopleIndex(peopleIndex_), game_(game) {
+    : ui::Window("ConfirmDialogWindow", 600, 230), stat(stat_), peopleIndex(peopleIndex_), game_(game) {
     ui::Widget& r = root();
-    ui::Widget& message = ui::label(r, "message", 30, 30, 540, 80, messageText, true);
+    ui::Widget& message = ui::label(r, "message", 30, 24, 540, 120, messageText, true);
     message.centered = true;
-    message.fontSize = 20;
-    ui::button(r, "ok", 160, 130, 120, 40, buttonText);
-    ui::button(r, "cancel", 320, 130, 120, 40, "Cancel");
+    message.fontSize = 18;
+    ui::button(r, "ok", 160, 164, 120, 40, buttonText);
+    ui::button(r, "cancel", 320, 164, 120, 40, "Cancel");
 }
 
 void ConfirmDialogWindow::onPress(const std::string& id) {

@@ -5,9 +5,11 @@
 #include "game/Game.h"
 #include "game/MainScreenResearch.h"
 #include "projects/DevCompleteLinuxDistro.h"
+#include "projects/DevCompleteProjectOSComponents.h"
 #include "projects/ProjectInfoWindow.h"
 #include "projects/ProjectLinuxDistro.h"
 #include "projects/ProjectList.h"
+#include "projects/ProjectOSComponents.h"
 
 namespace qv {
 
@@ -16,8 +18,22 @@ namespace qv {
 void MainScreen::showProjectInfo() {
     openWindow(projectInfo, true);
 }
-void MainScreen::showProjectOSComponents(const ProjectRef&, bool) {}
-void MainScreen::showDevCompleteProjectOSComponents(const ProjectRef&) {}
+void MainScreen::showProjectOSComponents(const ProjectRef& projectInfo, bool isUpdate) {
+    if (isAllBusy()) {
+        showMembersBusyDialog();
+        return;
+    }
+    if (!projectInfo) return;
+    if (win::ProjectOSComponents* w = openWindow(projectOSComponents, true)) {
+        w->updateProjectData(projectInfo, isUpdate);
+    }
+}
+void MainScreen::showDevCompleteProjectOSComponents(const ProjectRef& projectInfo) {
+    if (!projectInfo) return;
+    if (win::DevCompleteProjectOSComponents* w = openWindow(devCompleteProjectOSComponents, true)) {
+        w->initData(projectInfo);
+    }
+}
 void MainScreen::showProjectLinuxDistro(int platform, bool isUpdate) {
     // The window tells a later version from the first by the release history.
     (void)isUpdate;
@@ -71,9 +87,33 @@ void MainScreen::projectInfo_Dev_NEWVERSION_button_pressed_signal(int activeInde
         showProjectOSComponents(project, true);
     }
 }
-void MainScreen::projectOSComponents_OK_button_pressed_handler() {}
-void MainScreen::projectOSComponents_Cancel_button_pressed_handler() {}
-void MainScreen::devCompleteProjectOSComponents_OK_button_pressed_handler(int) {}
+void MainScreen::projectOSComponents_OK_button_pressed_handler() {
+    game_.audio.playClick();
+    projectOSComponents = nullptr;
+    checkPauseStat();
+    updateProjectStat();
+}
+void MainScreen::projectOSComponents_Cancel_button_pressed_handler() {
+    game_.audio.playClick();
+    projectOSComponents = nullptr;
+    checkPauseStat();
+}
+void MainScreen::devCompleteProjectOSComponents_OK_button_pressed_handler(int peopleIndex) {
+    (void)peopleIndex;
+    game_.audio.playClick();
+    devCompleteProjectOSComponents = nullptr;
+    updateProjectStat();
+    const Project& project = game_.project;
+    auto released = [](const ProjectRef& p) { return p && p->devData.isActive; };
+    const ResearchRef& modernDesktop = game_.research.desktopEnvironments;
+    if (released(project.dockPanelProjectInfo) && released(project.launcherProjectInfo) &&
+        released(project.themesProjectInfo) && modernDesktop && !modernDesktop->unlocked) {
+        // The unlock message resumes the game when it is closed.
+        unlockResearch(*this, modernDesktop);
+        return;
+    }
+    checkPauseStat();
+}
 void MainScreen::projectLinuxDistro_OK_button_pressed_handler() {
     game_.audio.playClick();
     projectLinuxDistro = nullptr;
@@ -139,6 +179,13 @@ void MainScreen::subscribeProjectWindowHandlers() {
         [this] { projectLinuxDistro_Cancel_button_pressed_handler(); }));
     subscriptions_.add(s.devCompleteLinuxDistro_OK_button_pressed_signal.subscribe(
         [this] { devCompleteLinuxDistro_OK_button_pressed_handler(); }));
+    // Component setup and review.
+    subscriptions_.add(s.projectOSComponents_OK_button_pressed_signal.subscribe(
+        [this] { projectOSComponents_OK_button_pressed_handler(); }));
+    subscriptions_.add(s.projectOSComponents_Cancel_button_pressed_signal.subscribe(
+        [this] { projectOSComponents_Cancel_button_pressed_handler(); }));
+    subscriptions_.add(s.devCompleteProjectOSComponents_OK_button_pressed_signal.subscribe(
+        [this](int person) { devCompleteProjectOSComponents_OK_button_pressed_handler(person); }));
 }
 
 }  // namespace qv

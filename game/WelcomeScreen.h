@@ -16,7 +16,7 @@ class Game;
 class MainScreen;
 
 class WelcomeScreen : public ui::Window {
-public:
+  public:
     static constexpr float buttonSpacing = 180;
 
     explicit WelcomeScreen(Game& game);
@@ -36,7 +36,7 @@ public:
 
     Banner& banner() { return *banner_; }
 
-private:
+  private:
     void build();
     void newGame();
     void continueGame();

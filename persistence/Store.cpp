@@ -9,39 +9,34 @@ namespace qv {
 
 using Json = nlohmann::ordered_json;
 
-const Store::Section* Store::find(std::string_view section) const {
-    auto it = index_.find(section);
+const Store::Section* Store::find(std::string_view tag) const {
+    auto it = index_.find(tag);
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
-Store::Section& Store::sectionFor(std::string_view section) {
-    auto it = index_.find(section);
+Store::Section& Store::section(std::string_view tag) {
+    auto it = index_.find(tag);
     if (it != index_.end()) return sections_[it->second];
-    index_.emplace(std::string(section), sections_.size());
-    sections_.push_back(Section{std::string(section), {}});
+    index_.emplace(std::string(tag), sections_.size());
+    sections_.push_back(Section{std::string(tag), {}});
     return sections_.back();
 }
 
-void Store::addSection(std::string_view section) { sectionFor(section); }
+const StoreValue* Store::Section::get(std::string_view key) const {
+    for (const auto& [k, v] : keys) {
+        if (k == key) return &v;
+    }
+    return nullptr;
+}
 
-void Store::set(std::string_view section, std::string_view key, StoreValue value) {
-    Section& s = sectionFor(section);
-    for (auto& [k, v] : s.keys) {
+void Store::Section::set(std::string_view key, StoreValue value) {
+    for (auto& [k, v] : keys) {
         if (k == key) {
             v = std::move(value);
             return;
         }
     }
-    s.keys.emplace_back(std::string(key), std::move(value));
-}
-
-const StoreValue* Store::get(std::string_view section, std::string_view key) const {
-    const Section* s = find(section);
-    if (!s) return nullptr;
-    for (const auto& [k, v] : s->keys) {
-        if (k == key) return &v;
-    }
-    return nullptr;
+    keys.emplace_back(std::string(key), std::move(value));
 }
 
 namespace {
@@ -98,6 +93,8 @@ public:
         }
         if (depth_ == 1 && haveTag_) {
             if (store.hasSection(tag_)) return refuse("section \"" + tag_ + "\" twice");
+            // An empty section still exists, as it did when it was written.
+            section_ = &store.section(tag_);
             depth_ = 2;
             return true;
         }
@@ -105,8 +102,7 @@ public:
     }
     bool end_object() {
         if (depth_ == 2) {
-            // An empty section still exists, as it did when it was written.
-            store.addSection(tag_);
+            section_ = nullptr;
             haveKey_ = false;
             haveTag_ = false;
         }
@@ -136,9 +132,9 @@ private:
         return false;
     }
     bool value(StoreValue v) {
-        if (depth_ != 2 || !haveKey_) return refuse("value outside a section");
-        if (store.hasKey(tag_, key_)) return refuse("key \"" + key_ + "\" twice in \"" + tag_ + "\"");
-        store.set(tag_, key_, std::move(v));
+        if (depth_ != 2 || !haveKey_ || !section_) return refuse("value outside a section");
+        if (section_->get(key_)) return refuse("key \"" + key_ + "\" twice in \"" + tag_ + "\"");
+        section_->keys.emplace_back(std::move(key_), std::move(v));
         haveKey_ = false;
         return true;
     }
@@ -148,6 +144,7 @@ private:
     bool haveKey_ = false;
     std::string tag_;
     std::string key_;
+    Store::Section* section_ = nullptr;
 };
 
 }  // namespace

@@ -4,10 +4,11 @@
 // one object per section. It knows nothing of the game.
 
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,16 +22,28 @@ public:
     struct Section {
         std::string tag;
         std::vector<std::pair<std::string, StoreValue>> keys;
+
+        // Null when the key is missing.
+        const StoreValue* get(std::string_view key) const;
+        // A key set again keeps its place and takes the new value.
+        void set(std::string_view key, StoreValue value);
         friend bool operator==(const Section&, const Section&) = default;
     };
 
-    // A new section goes to the end; a key set again keeps its place and takes the new value.
-    void set(std::string_view section, std::string_view key, StoreValue value);
-    void addSection(std::string_view section);
-    bool hasSection(std::string_view section) const { return find(section) != nullptr; }
+    // The section of that tag, made at the end when new.
+    Section& section(std::string_view tag);
+    // Null when there is no such section.
+    const Section* find(std::string_view tag) const;
+
+    void set(std::string_view section, std::string_view key, StoreValue value) { this->section(section).set(key, std::move(value)); }
+    void addSection(std::string_view tag) { section(tag); }
+    bool hasSection(std::string_view tag) const { return find(tag) != nullptr; }
     bool hasKey(std::string_view section, std::string_view key) const { return get(section, key) != nullptr; }
     // Null when the section or the key is missing.
-    const StoreValue* get(std::string_view section, std::string_view key) const;
+    const StoreValue* get(std::string_view section, std::string_view key) const {
+        const Section* s = find(section);
+        return s ? s->get(key) : nullptr;
+    }
 
     const std::vector<Section>& sections() const { return sections_; }
     std::size_t sectionCount() const { return sections_.size(); }
@@ -45,11 +58,15 @@ public:
     friend bool operator==(const Store& a, const Store& b) { return a.sections_ == b.sections_; }
 
 private:
-    const Section* find(std::string_view section) const;
-    Section& sectionFor(std::string_view section);
+    // Tags of a late game share long prefixes ("project.activeProject3.devData..."), which a
+    // sorted index compares over and over; a hash looks at each tag once.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
 
     std::vector<Section> sections_;
-    std::map<std::string, std::size_t, std::less<>> index_;
+    std::unordered_map<std::string, std::size_t, TagHash, std::equal_to<>> index_;
 };
 
 }  // namespace qv

@@ -96,8 +96,9 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
         ImGui::SetCurrentContext(sceneRenderer_->context());
         while (SDL_PollEvent(&e)) {
             ImGui_ImplSDL2_ProcessEvent(&e);
-            const bool closing = e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-                                                        e.window.windowID == SDL_GetWindowID(window_));
+            const bool closing =
+                e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                       e.window.windowID == SDL_GetWindowID(window_));
             if (closing) onClose();
         }
         if (scene_.quitRequested()) break;

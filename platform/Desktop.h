@@ -16,7 +16,7 @@ namespace qv::platform {
 class SceneRenderer;
 
 class Desktop {
-public:
+  public:
     // Opens the window and sets the scene's canvas to its size; throws std::runtime_error when
     // there is no display to open it on.
     Desktop(ui::Scene& scene, const std::string& assetRoot, const std::string& title = "Quorvale");
@@ -28,7 +28,7 @@ public:
     // player closes the window (the game decides what closing means).
     void run(const std::function<void()>& tick, const std::function<void()>& onClose);
 
-private:
+  private:
     void applyWindowSize();
     void drawFrame();
 

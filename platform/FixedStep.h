@@ -5,7 +5,7 @@
 namespace qv::platform {
 
 class FixedStep {
-public:
+  public:
     static constexpr double tickSeconds = 1.0 / 60.0;
 
     // After a stall (a dragged window, a debugger) at most maxCatchUp ticks run at once; the rest
@@ -24,7 +24,7 @@ public:
         return ticks;
     }
 
-private:
+  private:
     double banked_ = 0;
     int maxCatchUp_;
 };

@@ -34,7 +34,8 @@ bool Offscreen::resize(int width, int height, std::string* why) {
     return true;
 }
 
-bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameSpec& input, std::string* why) {
+bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameSpec& input,
+                     std::string* why) {
     if (width < 1 || height < 1) return fail(why, "the picture needs a positive size");
     if (!resize(width, height, why)) return false;
     FrameSpec spec = input;
@@ -52,7 +53,8 @@ bool Offscreen::draw(const ui::Scene& scene, int width, int height, std::string*
 
 bool Offscreen::savePng(const std::string& file, std::string* why) const {
     if (!surface_) return fail(why, "nothing drawn yet");
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) return fail(why, "cannot write " + file + ": " + SDL_GetError());
+    if (IMG_SavePNG(surface_, file.c_str()) != 0)
+        return fail(why, "cannot write " + file + ": " + SDL_GetError());
     return true;
 }
 
@@ -63,7 +65,11 @@ unsigned Offscreen::pixel(int x, int y) const {
     return (unsigned{p[0]} << 24) | (unsigned{p[1]} << 16) | (unsigned{p[2]} << 8) | unsigned{p[3]};
 }
 
-int Offscreen::width() const { return surface_ ? surface_->w : 0; }
-int Offscreen::height() const { return surface_ ? surface_->h : 0; }
+int Offscreen::width() const {
+    return surface_ ? surface_->w : 0;
+}
+int Offscreen::height() const {
+    return surface_ ? surface_->h : 0;
+}
 
 }  // namespace qv::platform

@@ -13,14 +13,15 @@ struct SDL_Renderer;
 namespace qv::platform {
 
 class Offscreen {
-public:
+  public:
     explicit Offscreen(std::string assetRoot);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
     // Draws one frame of W x H pixels; false with a reason when the renderer cannot be made.
-    bool draw(const ui::Scene& scene, int width, int height, const FrameSpec& input, std::string* why = nullptr);
+    bool draw(const ui::Scene& scene, int width, int height, const FrameSpec& input,
+              std::string* why = nullptr);
     bool draw(const ui::Scene& scene, int width, int height, std::string* why = nullptr);
     // Writes the last frame drawn as PNG.
     bool savePng(const std::string& file, std::string* why = nullptr) const;
@@ -30,7 +31,7 @@ public:
     int height() const;
     SceneRenderer* renderer() { return scene_.get(); }
 
-private:
+  private:
     bool resize(int width, int height, std::string* why);
     std::string assetRoot_;
     SDL_Surface* surface_ = nullptr;

@@ -38,7 +38,9 @@ constexpr float lineSpacing = 1.18f;
 
 // The light theme.
 namespace theme {
-constexpr ImU32 rgba(int r, int g, int b, int a = 255) { return IM_COL32(r, g, b, a); }
+constexpr ImU32 rgba(int r, int g, int b, int a = 255) {
+    return IM_COL32(r, g, b, a);
+}
 constexpr ImU32 accent = rgba(52, 104, 196);
 constexpr ImU32 buttonFill = rgba(240, 243, 250);
 constexpr ImU32 buttonFillHover = rgba(226, 235, 252);
@@ -145,7 +147,9 @@ std::string sliderFormat(double step) {
     return "%.6f";
 }
 
-std::string itemLabel(const ui::Widget& w, const std::string& visible = {}) { return visible + "##" + w.id; }
+std::string itemLabel(const ui::Widget& w, const std::string& visible = {}) {
+    return visible + "##" + w.id;
+}
 
 // ImGui ids come from our widget ids; a widget without one is told apart by its address.
 struct ItemId {
@@ -158,7 +162,7 @@ struct ItemId {
     ItemId(const ItemId&) = delete;
     ItemId& operator=(const ItemId&) = delete;
 
-private:
+  private:
     bool pushed_;
 };
 
@@ -177,7 +181,7 @@ struct DisabledLook {
     DisabledLook(const DisabledLook&) = delete;
     DisabledLook& operator=(const DisabledLook&) = delete;
 
-private:
+  private:
     bool on_;
 };
 
@@ -309,9 +313,12 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
         if (!spec.typed.empty()) io.AddInputCharactersUTF8(spec.typed.c_str());
     }
     if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2) {
-        const float spaceW = spec.pointerSpaceWidth > 0 ? spec.pointerSpaceWidth : static_cast<float>(spec.pixelWidth);
-        const float spaceH = spec.pointerSpaceHeight > 0 ? spec.pointerSpaceHeight : static_cast<float>(spec.pixelHeight);
-        io.MousePos = ImVec2(io.MousePos.x * cw / std::max(1.f, spaceW), io.MousePos.y * ch / std::max(1.f, spaceH));
+        const float spaceW =
+            spec.pointerSpaceWidth > 0 ? spec.pointerSpaceWidth : static_cast<float>(spec.pixelWidth);
+        const float spaceH =
+            spec.pointerSpaceHeight > 0 ? spec.pointerSpaceHeight : static_cast<float>(spec.pixelHeight);
+        io.MousePos =
+            ImVec2(io.MousePos.x * cw / std::max(1.f, spaceW), io.MousePos.y * ch / std::max(1.f, spaceH));
     }
 
     ImGui::NewFrame();
@@ -345,10 +352,18 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
     for (const UiAction& a : actions_) {
         if (scene.inputTarget() != target) break;
         switch (a.kind) {
-            case UiAction::Kind::Press: scene.press(a.target); break;
-            case UiAction::Kind::Type: scene.type(a.target, a.text); break;
-            case UiAction::Kind::Slide: scene.slide(a.target, a.value); break;
-            case UiAction::Kind::Toggle: scene.toggle(a.target); break;
+            case UiAction::Kind::Press:
+                scene.press(a.target);
+                break;
+            case UiAction::Kind::Type:
+                scene.type(a.target, a.text);
+                break;
+            case UiAction::Kind::Slide:
+                scene.slide(a.target, a.value);
+                break;
+            case UiAction::Kind::Toggle:
+                scene.toggle(a.target);
+                break;
         }
         if (a.kind == UiAction::Kind::Press) break;
     }
@@ -361,7 +376,8 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
     // Windows under the topmost one are drawn as they are but take no input.
     ImGui::BeginDisabled(!takesInput);
     if (window.isScreen()) {
-        if (root.framed) dl->AddRectFilled(ImVec2(0, 0), ImVec2(canvasW + 1, canvasH + 1), toColor(root.color));
+        if (root.framed)
+            dl->AddRectFilled(ImVec2(0, 0), ImVec2(canvasW + 1, canvasH + 1), toColor(root.color));
     } else if (root.visible) {
         const ImVec2 p0(root.x, root.y), p1(root.x + root.w, root.y + root.h);
         for (int i = 4; i >= 1; --i) {
@@ -382,13 +398,27 @@ void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY
     if (!w.visible) return;
     const float x = originX + w.x, y = originY + w.y;
     switch (w.kind) {
-        case ui::WidgetKind::Panel: drawPanel(w, x, y); break;
-        case ui::WidgetKind::Label: drawLabel(w, x, y); break;
-        case ui::WidgetKind::Button: drawButton(w, x, y); break;
-        case ui::WidgetKind::Slider: drawSlider(w, x, y); break;
-        case ui::WidgetKind::TextField: drawTextField(w, x, y); break;
-        case ui::WidgetKind::CheckBox: drawCheckBox(w, x, y); break;
-        case ui::WidgetKind::Image: drawImage(w.image, x, y, w.w, w.h, w.keepAspect); break;
+        case ui::WidgetKind::Panel:
+            drawPanel(w, x, y);
+            break;
+        case ui::WidgetKind::Label:
+            drawLabel(w, x, y);
+            break;
+        case ui::WidgetKind::Button:
+            drawButton(w, x, y);
+            break;
+        case ui::WidgetKind::Slider:
+            drawSlider(w, x, y);
+            break;
+        case ui::WidgetKind::TextField:
+            drawTextField(w, x, y);
+            break;
+        case ui::WidgetKind::CheckBox:
+            drawCheckBox(w, x, y);
+            break;
+        case ui::WidgetKind::Image:
+            drawImage(w.image, x, y, w.w, w.h, w.keepAspect);
+            break;
     }
     for (const auto& c : w.children) drawWidget(*c, x, y);
 }
@@ -417,7 +447,8 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
     const bool hovered = w.enabled && ImGui::IsItemHovered();
     const bool held = w.enabled && ImGui::IsItemActive();
     if (hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    if (clicked && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Press, w.id.empty() ? w.text : w.id, {}, 0});
+    if (clicked && w.enabled)
+        actions_.push_back(UiAction{UiAction::Kind::Press, w.id.empty() ? w.text : w.id, {}, 0});
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 p0(x, y), p1(x + w.w, y + w.h);
@@ -451,15 +482,19 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
                        : held     ? theme::buttonFillHeld
                        : hovered  ? theme::buttonFillHover
                                   : theme::buttonFill;
-    const ImU32 border = !w.enabled ? theme::disabledBorder : (hovered || held) ? theme::accent : theme::buttonBorder;
+    const ImU32 border = !w.enabled          ? theme::disabledBorder
+                         : (hovered || held) ? theme::accent
+                                             : theme::buttonBorder;
     if (w.enabled && !held) {
-        dl->AddRectFilled(ImVec2(p0.x, p0.y + 2), ImVec2(p1.x, p1.y + 2), theme::buttonShadow, theme::buttonRounding);
+        dl->AddRectFilled(ImVec2(p0.x, p0.y + 2), ImVec2(p1.x, p1.y + 2), theme::buttonShadow,
+                          theme::buttonRounding);
     }
     dl->AddRectFilled(p0, p1, fill, theme::buttonRounding);
     if (w.enabled) {
         // A light upper half gives the face a gentle curve.
-        dl->AddRectFilled(ImVec2(p0.x + 1, p0.y + 1), ImVec2(p1.x - 1, p0.y + w.h / 2), IM_COL32(255, 255, 255, held ? 40 : 110),
-                          theme::buttonRounding - 1, ImDrawFlags_RoundCornersTop);
+        dl->AddRectFilled(ImVec2(p0.x + 1, p0.y + 1), ImVec2(p1.x - 1, p0.y + w.h / 2),
+                          IM_COL32(255, 255, 255, held ? 40 : 110), theme::buttonRounding - 1,
+                          ImDrawFlags_RoundCornersTop);
     }
     dl->AddRect(p0, p1, border, theme::buttonRounding, 0, 1.0f);
 
@@ -491,10 +526,11 @@ void SceneRenderer::drawSlider(const ui::Widget& w, float x, float y) {
     {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
-        changed = ImGui::SliderScalar(itemLabel(w).c_str(), ImGuiDataType_Double, &v, &w.min, &w.max, fmt.c_str(),
-                                      ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
+        changed = ImGui::SliderScalar(itemLabel(w).c_str(), ImGuiDataType_Double, &v, &w.min, &w.max,
+                                      fmt.c_str(), ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
     }
-    if (changed && w.enabled && v != w.value) actions_.push_back(UiAction{UiAction::Kind::Slide, w.id, {}, v});
+    if (changed && w.enabled && v != w.value)
+        actions_.push_back(UiAction{UiAction::Kind::Slide, w.id, {}, v});
     ImGui::PopStyleVar();
     ImGui::SetWindowFontScale(1);
     ImGui::PopFont();
@@ -560,7 +596,8 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
         for (float cy = 0; cy < h; cy += cell) {
             for (float cx = 0; cx < w; cx += cell) {
                 if (static_cast<int>(cx / cell + cy / cell) % 2) continue;
-                dl->AddRectFilled(ImVec2(x + cx, y + cy), ImVec2(x + std::min(w, cx + cell), y + std::min(h, cy + cell)),
+                dl->AddRectFilled(ImVec2(x + cx, y + cy),
+                                  ImVec2(x + std::min(w, cx + cell), y + std::min(h, cy + cell)),
                                   IM_COL32(230, 0, 200, a));
             }
         }

@@ -48,7 +48,7 @@ struct FrameSpec {
 };
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer(SDL_Renderer* renderer, const std::string& assetRoot);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -66,7 +66,7 @@ public:
     // nothing recorded after it is applied.
     void dispatch(ui::Scene& scene);
 
-private:
+  private:
     ImFont* font(bool bold, float size) const;
     void ensureFonts(const ui::Scene& scene, float scale);
     void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH);

@@ -16,7 +16,9 @@ constexpr int maxFailedTracks = 5;
 // SDL_mixer calls the hook on its audio thread and gives it no context: it only raises a flag
 // the game thread takes in takeMusicFinished().
 std::atomic<bool> musicFinished{false};
-void onMusicFinished() { musicFinished.store(true); }
+void onMusicFinished() {
+    musicFinished.store(true);
+}
 }  // namespace
 
 SdlAudio::SdlAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
@@ -48,7 +50,9 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlAudio::file(const std::string& path) const { return (std::filesystem::path(root_) / path).string(); }
+std::string SdlAudio::file(const std::string& path) const {
+    return (std::filesystem::path(root_) / path).string();
+}
 
 void SdlAudio::playMusic(const std::string& path) {
     if (!open_) return;

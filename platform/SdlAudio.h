@@ -13,7 +13,7 @@ struct Mix_Chunk;
 namespace qv::platform {
 
 class SdlAudio : public Audio {
-public:
+  public:
     static constexpr const char* clickPath = "musics/click.wav";
 
     explicit SdlAudio(std::string assetRoot);
@@ -28,7 +28,7 @@ public:
     void playClick() override;
     void playEffect(const std::string& path) override;
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& path);
     std::string file(const std::string& path) const;
 

@@ -12,7 +12,7 @@ struct SDL_Texture;
 namespace qv::platform {
 
 class Textures {
-public:
+  public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -28,7 +28,7 @@ public:
     const Entry& get(const std::string& path);
     const std::string& assetRoot() const { return root_; }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::string root_;
     Entry placeholder_;

@@ -45,12 +45,16 @@ const SurveyRow kSurveyRows[] = {{"ui_score", "User Interface:"},
                                  {"documentation_score", "Documentation:"},
                                  {"want_to_use_score", "Want to Use:"}};
 
-const SurveyRow kExperienceRows[] = {
-    {"exp_programming", "Logic:"}, {"exp_design", "Art:"}, {"exp_writing", "Writing:"}, {"exp_creativity", "Creativity:"}};
+const SurveyRow kExperienceRows[] = {{"exp_programming", "Logic:"},
+                                     {"exp_design", "Art:"},
+                                     {"exp_writing", "Writing:"},
+                                     {"exp_creativity", "Creativity:"}};
 
 const char* const kPageIds[] = {"page_note", "page_survey", "page_comments", "page_experience"};
 
-std::string withIncrement(int value, int inc) { return std::to_string(value) + " (+" + std::to_string(inc) + ")"; }
+std::string withIncrement(int value, int inc) {
+    return std::to_string(value) + " (+" + std::to_string(inc) + ")";
+}
 
 }  // namespace
 
@@ -143,10 +147,10 @@ bool DevCompleteLinuxDistro::checkBase() {
     const proj::ProjectInfo& p = *linuxProject;
     if (current == p.devData.baseVersionStr) return false;
     const std::string& base = LinuxDistroData::UbuntuText;
-    get("note_text").text = "Unfortunately the latest version of " + p.name + " is based on an older version of " +
-                            base + ". " + "This might discourage people to download " + p.name + ".\n\n" +
-                            "Current " + base + " version is " + current + ".\n" + p.name + " is based on " +
-                            p.devData.baseVersionStr + ".";
+    get("note_text").text =
+        "Unfortunately the latest version of " + p.name + " is based on an older version of " + base + ". " +
+        "This might discourage people to download " + p.name + ".\n\n" + "Current " + base + " version is " +
+        current + ".\n" + p.name + " is based on " + p.devData.baseVersionStr + ".";
     return true;
 }
 

@@ -17,7 +17,7 @@ class Game;
 namespace win {
 
 class DevCompleteLinuxDistro : public ui::Window {
-public:
+  public:
     // The pages in the order they are shown; the note only when the base is outdated.
     static constexpr int Page_Note = 0;
     static constexpr int Page_Survey = 1;
@@ -42,7 +42,7 @@ public:
     proj::Score score;
     ProjectRef linuxProject;
 
-private:
+  private:
     void build();
     void showPage(int page);
     bool checkBase();

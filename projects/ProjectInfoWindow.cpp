@@ -28,13 +28,17 @@ constexpr float kHeight = 540;
 constexpr float kSlotTop = 8;
 constexpr float kSlotStep = 64;
 
-std::string slotId(int k) { return "slot_" + std::to_string(k); }
+std::string slotId(int k) {
+    return "slot_" + std::to_string(k);
+}
 
 std::string versionOf(const proj::ProjectInfo& p) {
     return std::to_string(p.majorVersion) + "." + std::to_string(p.minorVersion);
 }
 
-bool underDevelopment(const proj::ProjectInfo& p) { return p.devData.currentPhase < proj::Phase_Released; }
+bool underDevelopment(const proj::ProjectInfo& p) {
+    return p.devData.currentPhase < proj::Phase_Released;
+}
 
 bool isDistribution(const proj::ProjectInfo& p) {
     return p.index == proj::Project_Linux_Distro || p.index == proj::Project_Linux_Distro_ARM;
@@ -49,8 +53,8 @@ std::string supportedDesktop(int gnomeVer) {
 
 // A caption on the left of a row and its value beside it.
 void row(ui::Widget& parent, const std::string& id, float y, const std::string& caption) {
-    ui::label(parent, "", 0, y, 150, 26, caption, true);
-    ui::label(parent, id, 156, y, 196, 26, "");
+    ui::label(parent, "", 0, y, 184, 26, caption, true);
+    ui::label(parent, id, 188, y, 168, 26, "");
 }
 
 }  // namespace
@@ -66,8 +70,8 @@ ProjectInfo::ProjectInfo(Game& game) : ui::Window("ProjectInfo", kWidth, kHeight
     get("content").visible = !welcome;
     if (welcome) {
         const Research& r = game_.research;
-        bool researched = (r.linuxDistroSpec && r.linuxDistroSpec->isActive) ||
-                          (r.gtk4AppSpec && r.gtk4AppSpec->isActive);
+        bool researched =
+            (r.linuxDistroSpec && r.linuxDistroSpec->isActive) || (r.gtk4AppSpec && r.gtk4AppSpec->isActive);
         get("welcome_text").text = researched ? kReadyToStart : kNeedResearch;
         get("welcome_add").visible = researched;
     }
@@ -86,7 +90,7 @@ void ProjectInfo::build() {
         ui::button(content, slotId(k), 20, kSlotTop + k * kSlotStep, 320, 58, "").fontSize = 14;
     }
     ui::button(content, "page", 20, 396, 150, 34, kPageButton);
-    ui::label(content, "page_number", 180, 402, 160, 24, "");
+    ui::label(content, "page_number", 180, 396, 140, 34, "").centered = true;
 
     ui::Widget& details = ui::panel(content, "details", 356, 8, 384, 422);
     ui::image(details, "detail_icon", 14, 14, 96, 96, "");
@@ -104,8 +108,8 @@ void ProjectInfo::build() {
     row(rel, "rel_start", 0, kStartedCaption);
     row(rel, "rel_date", 30, kReleasedCaption);
     row(rel, "rel_score", 60, kScoreCaption);
-    ui::label(rel, "rel_extra_caption", 0, 90, 150, 26, "", true);
-    ui::label(rel, "rel_extra", 156, 90, 196, 26, "");
+    ui::label(rel, "rel_extra_caption", 0, 90, 184, 26, "", true);
+    ui::label(rel, "rel_extra", 188, 90, 168, 26, "");
 
     ui::Widget& desc = ui::label(details, "detail_desc", 14, 256, 356, 156, "");
     desc.fontSize = 15;
@@ -123,7 +127,9 @@ void ProjectInfo::build() {
     ui::button(welcome, "welcome_ok", kWidth / 2 + 10, 280, 140, 40, kOK);
 }
 
-int ProjectInfo::startedCount() const { return static_cast<int>(game_.project.activeProjectArray.size()); }
+int ProjectInfo::startedCount() const {
+    return static_cast<int>(game_.project.activeProjectArray.size());
+}
 
 void ProjectInfo::showPage(int page) {
     currentPageIndex = page;

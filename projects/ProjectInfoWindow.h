@@ -13,7 +13,7 @@ class Game;
 namespace win {
 
 class ProjectInfo : public ui::Window {
-public:
+  public:
     static constexpr int slotCount = 6;
 
     explicit ProjectInfo(Game& game);
@@ -29,7 +29,7 @@ public:
     // The details of the project at position i of the active list; nothing happens past its end.
     void showDetails(int i);
 
-private:
+  private:
     void build();
     int startedCount() const;
 

@@ -27,9 +27,13 @@ const std::string kRight = ">";
 const std::string kDefaultName = "Quorvale Linux";
 const std::string kArmSuffix = " for Strawberry Pi";
 
-const std::string kPageTitles[ProjectLinuxDistro::pageCount] = {
-    "Base Release and Desktop", "Applications",   "In-house Applications", "Desktop Improvement",
-    "Developer and Workload",   "Version Number", "Schedule"};
+const std::string kPageTitles[ProjectLinuxDistro::pageCount] = {"Base Release and Desktop",
+                                                                "Applications",
+                                                                "In-house Applications",
+                                                                "Desktop Improvement",
+                                                                "Developer and Workload",
+                                                                "Version Number",
+                                                                "Schedule"};
 
 // Page 1
 const std::string kNameCaption = "Name:";
@@ -51,9 +55,11 @@ struct SuiteRow {
 };
 const SuiteRow kSuites[] = {
     {"office", "Office Suite:", &AppsData::officeSuit, ProjectLinuxDistro::popularOFfice},
-    {"graphics", "Graphics and Design:", &AppsData::graphicsAndDesigns, ProjectLinuxDistro::popularGraphicsSuit},
+    {"graphics", "Graphics and Design:", &AppsData::graphicsAndDesigns,
+     ProjectLinuxDistro::popularGraphicsSuit},
     {"music", "Music:", &AppsData::music, ProjectLinuxDistro::popularMusic},
-    {"developer_tools", "Developer Tools:", &AppsData::developerTools, ProjectLinuxDistro::popularDeveloperTools},
+    {"developer_tools", "Developer Tools:", &AppsData::developerTools,
+     ProjectLinuxDistro::popularDeveloperTools},
     {"games", "Games:", &AppsData::games, ProjectLinuxDistro::popularGames},
 };
 
@@ -70,7 +76,9 @@ const std::string kBetaCaption = "Beta:";
 const std::string kRcCaption = "Release Candidate:";
 const std::string kReleaseCaption = "Final Release:";
 
-std::string pageId(int page) { return "page" + std::to_string(page + 1); }
+std::string pageId(int page) {
+    return "page" + std::to_string(page + 1);
+}
 
 ui::Widget& caption(ui::Widget& parent, float y, const std::string& text) {
     ui::Widget& c = ui::label(parent, "", 0, y + 5, kCaptionWidth, 24, text, true);
@@ -89,7 +97,9 @@ void arrowRow(ui::Widget& parent, const std::string& id, const std::string& left
     ui::button(parent, right, kValueX + 352, y, 36, 34, kRight);
 }
 
-std::string versionText(int major, int minor) { return std::to_string(major) + "." + std::to_string(minor); }
+std::string versionText(int major, int minor) {
+    return std::to_string(major) + "." + std::to_string(minor);
+}
 
 }  // namespace
 
@@ -280,7 +290,9 @@ int ProjectLinuxDistro::selectedGnomeVersion() const {
     return v[static_cast<std::size_t>(i)];
 }
 
-Number ProjectLinuxDistro::workload() const { return Number::real(find("workload")->value); }
+Number ProjectLinuxDistro::workload() const {
+    return Number::real(find("workload")->value);
+}
 
 void ProjectLinuxDistro::showPage(int page) {
     currentPage = std::clamp(page, 0, pageCount - 1);
@@ -292,11 +304,20 @@ void ProjectLinuxDistro::showPage(int page) {
     // Nobody to develop it: the wizard stops at the developer page.
     get("ok").enabled = !(currentPage >= 4 && availablePeopleArray.empty());
     switch (currentPage) {
-        case 2: buildInHouseList(); break;
-        case 3: refreshImprovement(); break;
-        case 4: computeCosts(); break;
-        case 6: refreshSchedule(); break;
-        default: break;
+        case 2:
+            buildInHouseList();
+            break;
+        case 3:
+            refreshImprovement();
+            break;
+        case 4:
+            computeCosts();
+            break;
+        case 6:
+            refreshSchedule();
+            break;
+        default:
+            break;
     }
 }
 
@@ -366,11 +387,13 @@ void ProjectLinuxDistro::refreshBase() {
             // Counts from the normalised today, so a date one past its month's end still ends.
             int n = g.dateDifference(g.currentYear, g.currentMonth, g.currentDay, u->nextReleaseYear,
                                      u->nextReleaseMonth, u->nextReleaseDay);
-            status = kUnderDevStatus + Global::dateToStr(u->nextReleaseDay, u->nextReleaseMonth, u->nextReleaseYear) +
+            status = kUnderDevStatus +
+                     Global::dateToStr(u->nextReleaseDay, u->nextReleaseMonth, u->nextReleaseYear) +
                      "\n     (" + std::to_string(n) + " more days)";
             baseReleaseDayCount = n;
         } else {
-            text = LinuxDistroData::getUbuntuVersion(LinuxDistroData::UbuntuText, u->releaseYear, u->releaseMonth);
+            text = LinuxDistroData::getUbuntuVersion(LinuxDistroData::UbuntuText, u->releaseYear,
+                                                     u->releaseMonth);
             status = kStableStatus + Global::dateToStr(u->releaseDay, u->releaseMonth, u->releaseYear);
         }
     }

@@ -17,7 +17,7 @@ class Game;
 namespace win {
 
 class ProjectLinuxDistro : public ui::Window {
-public:
+  public:
     static constexpr int pageCount = 7;
     // ISO sizes in megabytes: the base system, and each suite switched to popular applications.
     static constexpr int baseISOSIze = 1800;
@@ -62,7 +62,7 @@ public:
     // Writes the configuration into the record and puts it into development.
     void setupDistroLinux();
 
-private:
+  private:
     void build();
     void refreshBase();
     void refreshDesktopRows();

@@ -15,7 +15,7 @@ class Game;
 namespace win {
 
 class ProjectList : public ui::Window {
-public:
+  public:
     explicit ProjectList(Game& game);
 
     void onPress(const std::string& id) override;
@@ -25,7 +25,7 @@ public:
 
     void showEntry(int position);
 
-private:
+  private:
     void build();
 
     Game& game_;

@@ -12,7 +12,7 @@ const std::string kOK = "OK";
 const std::string kClose = "Close";
 
 constexpr float kWidth = 680;
-constexpr float kHeight = 480;
+constexpr float kHeight = 400;
 
 struct SkillRow {
     const char* id;
@@ -42,7 +42,7 @@ void ResearchComplete::build() {
     ui::label(root, "heading", 20, 12, kWidth - 40, 28, kHeading, true).fontSize = 22;
     ui::label(root, "title", 20, 44, kWidth - 40, 28, research_->name, true).fontSize = 18;
 
-    ui::Widget& result = ui::panel(root, "result_page", 0, 84, kWidth, 320);
+    ui::Widget& result = ui::panel(root, "result_page", 0, 84, kWidth, 240);
     result.framed = false;
     ui::image(result, "icon", 20, 8, 128, 128, research_->icon);
     ui::label(result, "result", 168, 8, 492, 80, research_->descResult);
@@ -55,11 +55,12 @@ void ResearchComplete::build() {
         ui::label(result, "node_value_" + k, 404, y, 256, 32, *values[n]).visible = !values[n]->empty();
     }
 
-    ui::Widget& exp = ui::panel(root, "experience_page", 0, 84, kWidth, 320);
+    ui::Widget& exp = ui::panel(root, "experience_page", 0, 84, kWidth, 240);
     exp.framed = false;
     ui::image(exp, "portrait", 20, 8, 128, 128, game_.global.portraitOf(member_));
-    std::string name =
-        game_.global.validPerson(member_) ? game_.global.peopleArray[static_cast<std::size_t>(member_)].name : "";
+    std::string name = game_.global.validPerson(member_)
+                           ? game_.global.peopleArray[static_cast<std::size_t>(member_)].name
+                           : "";
     ui::label(exp, "member_name", 20, 140, 128, 26, name, true).centered = true;
     ui::label(exp, "", 168, 8, 492, 28, kExperienceCaption, true);
     for (int n = 0; n < 4; ++n) {

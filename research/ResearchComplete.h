@@ -13,7 +13,7 @@ class Game;
 namespace win {
 
 class ResearchComplete : public ui::Window {
-public:
+  public:
     static constexpr int resultPage = 0;
     static constexpr int experiencePage = 1;
 
@@ -25,7 +25,7 @@ public:
     int member() const { return member_; }
     int page() const { return page_; }
 
-private:
+  private:
     void build();
     void gainExperience();
     void showPage(int page);

@@ -21,7 +21,9 @@ const std::string kCompletedCaption = "Completed:";
 constexpr float kWidth = 760;
 constexpr float kHeight = 520;
 
-std::string slotId(int k) { return "slot_" + std::to_string(k); }
+std::string slotId(int k) {
+    return "slot_" + std::to_string(k);
+}
 
 void row(ui::Widget& parent, const std::string& id, float y, const std::string& caption) {
     ui::label(parent, "", 0, y, 110, 26, caption, true);

@@ -13,7 +13,7 @@ class Game;
 namespace win {
 
 class ResearchInfo : public ui::Window {
-public:
+  public:
     static constexpr int slotCount = 5;
 
     explicit ResearchInfo(Game& game);
@@ -24,7 +24,7 @@ public:
     void showDetails(int i);
     int selectedIndex() const { return selected_; }
 
-private:
+  private:
     void build();
     void fillSlots();
 

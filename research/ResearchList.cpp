@@ -11,7 +11,8 @@ const std::string kStatusCaption = "Status:";
 const std::string kUnlocked = "Ready to start";
 const std::string kLocked = "Locked";
 const std::string kEmptyTitle = "No research left";
-const std::string kEmptyText = "Every research has been started. New research shows up here when it is offered.";
+const std::string kEmptyText =
+    "Every research has been started. New research shows up here when it is offered.";
 const std::string kOK = "OK";
 const std::string kCancel = "Cancel";
 

@@ -15,7 +15,7 @@ class Game;
 namespace win {
 
 class ResearchList : public ui::Window {
-public:
+  public:
     explicit ResearchList(Game& game);
 
     void onPress(const std::string& id) override;
@@ -25,7 +25,7 @@ public:
 
     void showEntry(int position);
 
-private:
+  private:
     void build();
 
     Game& game_;

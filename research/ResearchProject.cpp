@@ -20,7 +20,9 @@ const std::string kNobodyFree = "Nobody in your team has time for this research.
 constexpr float kWidth = 700;
 constexpr float kHeight = 500;
 
-std::string percent(double v) { return Number::real(v).toString() + "%"; }
+std::string percent(double v) {
+    return Number::real(v).toString() + "%";
+}
 
 // The skill a research kind needs, with the caption the player knows it by.
 struct Need {
@@ -85,7 +87,9 @@ void ResearchProject::build() {
     ui::button(root, "ok", kWidth - 140, 444, 120, 40, kNext);
 }
 
-double ResearchProject::workload() const { return find("workload")->value; }
+double ResearchProject::workload() const {
+    return find("workload")->value;
+}
 
 void ResearchProject::showCandidate(int position) {
     if (candidates_.empty()) {
@@ -134,8 +138,8 @@ void ResearchProject::updateEstimate() {
     if (!refusal_.empty() || candidates_.empty()) return;
     const People& p = game_.global.peopleArray[static_cast<std::size_t>(candidates_[selected_])];
     estimate_ = Research::calculateEstimation(cost_, Number::real(w), p);
-    get("estimate").text = "Time to complete: " + std::to_string(estimate_) + " - " +
-                           std::to_string(estimate_ + 5) + " days";
+    get("estimate").text =
+        "Time to complete: " + std::to_string(estimate_) + " - " + std::to_string(estimate_ + 5) + " days";
 }
 
 void ResearchProject::showPage(int page) {
@@ -165,8 +169,10 @@ void ResearchProject::start() {
         if (older != active.end()) {
             // The older record leaves the game for good: whoever still works on it is freed.
             const res::DevData& d = (*older)->devData;
-            if (d.currentPhase < res::Phase_Finished && game_.global.validPerson(d.projectMember.peopleIndex)) {
-                People& worker = game_.global.peopleArray[static_cast<std::size_t>(d.projectMember.peopleIndex)];
+            if (d.currentPhase < res::Phase_Finished &&
+                game_.global.validPerson(d.projectMember.peopleIndex)) {
+                People& worker =
+                    game_.global.peopleArray[static_cast<std::size_t>(d.projectMember.peopleIndex)];
                 worker.workload -= d.projectMember.workloadAllocated;
             }
             active.erase(older);

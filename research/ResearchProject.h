@@ -15,7 +15,7 @@ class Game;
 namespace win {
 
 class ResearchProject : public ui::Window {
-public:
+  public:
     static constexpr int memberPage = 0;
     static constexpr int schedulePage = 1;
     static constexpr double minWorkload = 10;
@@ -34,7 +34,7 @@ public:
     // Why the selected member cannot take the research; empty when they can.
     const std::string& refusal() const { return refusal_; }
 
-private:
+  private:
     void build();
     void showCandidate(int position);
     void updateEstimate();

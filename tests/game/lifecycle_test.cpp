@@ -114,6 +114,26 @@ TEST(Lifecycle, MonthRolloverHappensOnTheFirstDaysTick) {
     EXPECT_EQ(g.projectAge, 3);
 }
 
+TEST(Lifecycle, TheFirstDaysDonationsSeeTheOldMonthAndCloseWithIt) {
+    Session s(2026, 1, 31);
+    MainScreen& ms = s.newGame();
+    ms.runDay();
+    ASSERT_NE(s.game.project.linuxDistroProject, nullptr);
+    s.game.project.linuxDistroProject->activeUser = 100000;  // a thousand donation draws a day
+    std::vector<DateData> seen;
+    auto sub = s.game.signals.getDonation_signal.subscribe(
+        [&](Number) { seen.push_back(s.game.global.currentDate()); });
+    ms.runDay();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), (DateData{32, 1, 2026}));
+    const FinanceData& january = s.game.finance.financeData.at(0);
+    EXPECT_EQ(january.month, 1);
+    EXPECT_EQ(january.investors, static_cast<int>(seen.size()));
+    EXPECT_EQ(january.endBalance, s.game.project.cash);
+    EXPECT_EQ(s.game.finance.currentFinanceData.investors, 0);
+    EXPECT_EQ(s.game.finance.currentFinanceData.startBalance, s.game.project.cash);
+}
+
 TEST(Lifecycle, DateLabelAdvancesThroughTheYearEnd) {
     Session s(2026, 12, 30);
     MainScreen& ms = s.newGame();

@@ -24,7 +24,7 @@ const std::string kBusy = "Sorry, all of the project members are very busy at th
 
 // A running game on a fixed date with the player (all skills 1000) at index 0 and no members.
 class ResearchWindows : public ::testing::Test {
-protected:
+  protected:
     ResearchWindows() {
         game.openTitleScreen().startGame();
         screen = game.mainScreen();
@@ -32,7 +32,8 @@ protected:
         player.name = "Ana";
         player.isPlayer = true;
         player.unlocked = true;
-        for (int Skill::*cap : {&Skill::maxProgramming, &Skill::maxDesign, &Skill::maxWriting, &Skill::maxCreativity}) {
+        for (int Skill::*cap :
+             {&Skill::maxProgramming, &Skill::maxDesign, &Skill::maxWriting, &Skill::maxCreativity}) {
             player.skill.*cap = 10000;
         }
         game.global.peopleArray.insert(game.global.peopleArray.begin(), player);
@@ -80,8 +81,8 @@ protected:
         openList();
         auto* list = topAs<win::ResearchList>();
         ASSERT_NE(list, nullptr);
-        for (std::size_t k = 0; k < list->entries.size() && list->entries[list->currentIndex]->index != researchIndex;
-             ++k) {
+        for (std::size_t k = 0;
+             k < list->entries.size() && list->entries[list->currentIndex]->index != researchIndex; ++k) {
             press("next");
         }
         press("ok");
@@ -383,7 +384,8 @@ TEST_F(ResearchWindows, FinishedResearchShowsResultThenExperienceThenUnlocksWith
     const std::size_t effects = audio.effects.size();
     press("ok");
     ASSERT_EQ(topName(), "DialogWindow");
-    EXPECT_EQ(text("text"), "A new project unlocked! Now you can develop Linux Distribution for x64 platform.");
+    EXPECT_EQ(text("text"),
+              "A new project unlocked! Now you can develop Linux Distribution for x64 platform.");
     EXPECT_EQ(top()->get("picture").image, "images/whiteboard_80.png");
     ASSERT_EQ(audio.effects.size(), effects + 1);
     EXPECT_EQ(audio.effects.back(), kApplause);
@@ -404,9 +406,12 @@ TEST_F(ResearchWindows, EachResearchUnlocksItsOwnGroup) {
     const Case cases[] = {
         {&Research::gtk4AppSpec, "A new project unlocked! Now you can develop apps for Linux.", 15},
         {&Research::linuxOnStrawberryPi,
-         "A new project unlocked! Now you can develop Linux Distribution for Strawberry Pi single-board computers.", 1},
+         "A new project unlocked! Now you can develop Linux Distribution for Strawberry Pi single-board "
+         "computers.",
+         1},
         {&Research::desktopEnvironments,
-         "A new project unlocked! Now you can develop a fast and lightweight desktop environments for Linux.", 1},
+         "A new project unlocked! Now you can develop a fast and lightweight desktop environments for Linux.",
+         1},
     };
     for (const Case& c : cases) {
         for (const ProjectRef& p : game.project.projectArray) p->unlocked = false;
@@ -446,9 +451,10 @@ TEST_F(ResearchWindows, UnlockedResearchIsAnnouncedAndStaysPausedUntilRead) {
     EXPECT_TRUE(pi->unlocked);
     EXPECT_EQ(audio.effects, std::vector<std::string>{kApplause});
     ASSERT_EQ(topName(), "DialogWindow");
-    EXPECT_EQ(text("text"),
-              "A new research unlocked! Now you can do research to get know-how of building Linux Distribution "
-              "for Strawberry Pi single-board computers.");
+    EXPECT_EQ(
+        text("text"),
+        "A new research unlocked! Now you can do research to get know-how of building Linux Distribution "
+        "for Strawberry Pi single-board computers.");
     EXPECT_TRUE(screen->pauseGame);
     EXPECT_FALSE(unlockProject(*screen, res::Research_GNOME_Compatibility));
 }

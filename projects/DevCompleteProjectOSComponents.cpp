@@ -1,0 +1,376 @@
+#include "projects/DevCompleteProjectOSComponents.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/Game.h"
+#include "projects/DevCompleteLinuxDistro.h"
+
+namespace qv::win {
+
+namespace {
+
+using Pools = DevCompleteProjectOSComponents::CommentPools;
+
+constexpr float kWidth = 720;
+constexpr float kHeight = 500;
+constexpr float kPageTop = 60;
+constexpr float kPageWidth = kWidth - 48;
+constexpr float kPageHeight = kHeight - kPageTop - 76;
+
+// A part of the score can grow without bound over many releases; this keeps the sums finite.
+constexpr long long kScoreLimit = 1'000'000'000;
+
+// Level 1: first impressions, praise of the idea, crashes, slowness and memory. Level 2:
+// stability, and what is still missing. Level 3: praise only. Only the first three of a pool are
+// ever shown, so the strongest remarks come first.
+Pools autoTilingComments() {
+    Pools c;
+    c.pros[0] = {"Tiling windows without any setup is a great idea.",
+                 "Finally I can use my whole screen without dragging windows around.",
+                 "The keyboard shortcuts feel natural from the first minute.",
+                 "A promising start for a smart window manager."};
+    c.cons[0] = {"It crashes when I plug in a second monitor.", "Resizing a tile is slow and choppy.",
+                 "It eats far too much memory for a window manager.", "Some dialogs get squeezed into tiny tiles."};
+    c.pros[1] = {"Stable enough to use every day.", "Tiles snap into place quickly and reliably."};
+    c.cons[1] = {"Floating windows still get lost behind the tiles.", "The layout settings are hard to find.",
+                 "Multi-monitor support needs more polish."};
+    c.pros[2] = {"The best tiling experience I have had on any desktop.",
+                 "Fast, rock solid and a joy to use with the keyboard.", "I cannot imagine working without it anymore."};
+    return c;
+}
+
+Pools dockComments() {
+    Pools c;
+    c.pros[0] = {"A modern dock is exactly what this desktop needed.", "The icons look neat and tidy.",
+                 "Pinning my favourite apps is easy."};
+    c.cons[0] = {"The dock freezes when many windows are open.", "Hiding and showing it is laggy.",
+                 "It uses a lot of memory for a panel."};
+    c.pros[1] = {"Runs smoothly all day without a hiccup.", "Window previews work reliably."};
+    c.cons[1] = {"There are few options to change its size and position.", "Badges on icons do not always update."};
+    c.pros[2] = {"The most elegant dock I have ever used.", "Beautiful, fast, and it simply never breaks."};
+    return c;
+}
+
+Pools launcherComments() {
+    Pools c;
+    c.pros[0] = {"Opening apps from one place is very handy.", "Searching as I type is a great idea.",
+                 "It looks clean and simple."};
+    c.cons[0] = {"It crashes when I search for files.", "It takes seconds to pop up.",
+                 "Its memory use keeps growing the longer it runs."};
+    c.pros[1] = {"It opens instantly and stays stable.", "Search results are quick and accurate."};
+    c.cons[1] = {"It cannot search inside documents yet.", "There are still very few plugins."};
+    c.pros[2] = {"Everything I need is just a few keystrokes away.", "The fastest and most flexible launcher around."};
+    return c;
+}
+
+Pools themesComments() {
+    Pools c;
+    c.pros[0] = {"The colours are fresh and pleasant.", "A bold new look for the desktop.", "The icons are charming."};
+    c.cons[0] = {"Some applications crash with the new theme.", "The animations make the desktop sluggish.",
+                 "The theme uses more memory than expected.", "Text is hard to read in some windows.",
+                 "Many icons are still missing."};
+    c.pros[1] = {"It looks consistent in almost every application.", "The light and dark variants both work well."};
+    c.cons[1] = {"A few older applications still look out of place.", "Some menus still lack contrast."};
+    c.pros[2] = {"Stunning, consistent and easy on the eyes.", "The most beautiful desktop theme I have seen."};
+    return c;
+}
+
+Pools appStoreComments() {
+    Pools c;
+    c.pros[0] = {"Installing software in one click is wonderful.", "Browsing apps by category is a nice touch.",
+                 "All updates in one place is a great idea."};
+    c.cons[0] = {"It crashes during large downloads.", "The store loads very slowly.",
+                 "It hogs memory while updating."};
+    c.pros[1] = {"Installs and updates work reliably.", "Driver updates finally just work."};
+    c.cons[1] = {"Reviews and ratings are missing.", "Search sometimes finds the wrong packages."};
+    c.pros[2] = {"Keeping my system up to date has never been easier.", "A polished store that simply works."};
+    return c;
+}
+
+Pools fileManagerComments() {
+    Pools c;
+    c.pros[0] = {"Light and quick to start.", "Support for the existing plugins is a smart move.",
+                 "The sidebar is well organised."};
+    c.cons[0] = {"It crashes when copying many files.", "Thumbnails load slowly in big folders.",
+                 "Memory use climbs when browsing pictures."};
+    c.pros[1] = {"Copying and moving files is dependable.", "Tabs and the split view work well."};
+    c.cons[1] = {"Network shares still disconnect at times.", "Batch renaming is missing."};
+    c.pros[2] = {"The file manager I always wanted.", "Fast, light and full of useful features.",
+                 "Every plugin I use works perfectly."};
+    return c;
+}
+
+Pools terminalComments() {
+    Pools c;
+    c.pros[0] = {"A beautiful interface for a terminal.", "Split panes are a great idea.",
+                 "The default colours look good."};
+    c.cons[0] = {"It crashes when I paste long text.", "Scrolling through long output is slow.",
+                 "Each tab uses a lot of memory."};
+    c.pros[1] = {"Stable even with dozens of tabs.", "Text renders crisply and quickly.", "Profiles work reliably."};
+    c.cons[1] = {"Some key bindings cannot be changed.", "Searching the scrollback is basic."};
+    c.pros[2] = {"Simply the best terminal on Linux.", "Powerful, fast and lovely to look at.",
+                 "Every feature I need, and none that I do not."};
+    return c;
+}
+
+Pools controlPanelComments() {
+    Pools c;
+    c.pros[0] = {"Having every setting in one place is great.", "The categories are easy to follow.",
+                 "It looks friendly for newcomers."};
+    c.cons[0] = {"It crashes when I change the display settings.", "Pages take a long time to open.",
+                 "It keeps using memory after pages are closed."};
+    c.pros[1] = {"Settings apply reliably.", "Network and sound settings just work.", "Stable and responsive."};
+    c.cons[1] = {"Some advanced options are still missing.", "Search does not find every setting."};
+    c.pros[2] = {"Configuring Linux has never been this easy.", "Clear, complete and dependable.",
+                 "Even my parents can change their settings now."};
+    return c;
+}
+
+Pools multimediaPlayerComments() {
+    Pools c;
+    c.pros[0] = {"It plays almost every file I throw at it.", "The player looks slick.",
+                 "Playlists are easy to make."};
+    c.cons[0] = {"It crashes on some video files.", "High-resolution videos stutter.",
+                 "It uses a lot of memory just to play music."};
+    c.pros[1] = {"Playback is smooth and stable.", "Subtitles work well.", "Streams play without trouble."};
+    c.cons[1] = {"The equalizer is basic.", "Some rare formats still fail."};
+    c.pros[2] = {"The only media player I will ever need.", "Flawless playback of everything I own."};
+    return c;
+}
+
+Pools fileViewerComments() {
+    Pools c;
+    c.pros[0] = {"Previewing files with one key is brilliant.", "It opens many kinds of files.",
+                 "Simple and unobtrusive."};
+    c.cons[0] = {"It crashes on large PDF files.", "Big images take ages to show.",
+                 "Memory use jumps with every preview."};
+    c.pros[1] = {"Previews open quickly and reliably.", "Documents are shown accurately.",
+                 "Stable even in huge folders."};
+    c.cons[1] = {"A few formats still show nothing.", "Zooming could be smoother."};
+    c.pros[2] = {"Instant previews of everything.", "It saves me so much time every day.",
+                 "Light, fast, and it never fails.", "The handiest tool on my desktop."};
+    return c;
+}
+
+Pools calenderComments() {
+    Pools c;
+    c.pros[0] = {"A calendar that looks this nice is welcome.", "Adding events is quick.",
+                 "Seeing the whole month at a glance is handy."};
+    c.cons[0] = {"It crashes when syncing online calendars.", "Switching months is slow.",
+                 "Memory use grows with many events.", "Reminders sometimes do not show."};
+    c.pros[1] = {"Events and tasks stay in sync reliably.", "Reminders arrive on time."};
+    c.cons[1] = {"Time zones are still confusing.", "Recurring events are hard to edit."};
+    c.pros[2] = {"Organising my days has never been nicer.", "Beautiful, reliable and simple.",
+                 "The best calendar app I have used."};
+    return c;
+}
+
+// The modern desktop, the text and image editors, the calculator and the download manager.
+Pools generalComments() {
+    Pools c;
+    c.pros[0] = {"A nice idea with a lot of promise.",
+                 "The interface is simple and clean.",
+                 "It starts quickly.",
+                 "Easy to use from the first minute.",
+                 "Good to see a new application made for this desktop.",
+                 "It already does the basics well."};
+    c.cons[0] = {"It crashes far too often.", "It feels slow on older computers.", "It uses too much memory.",
+                 "Some buttons do nothing yet.", "It froze and I lost my work."};
+    c.pros[1] = {"It has become really stable.", "It works reliably every day.", "Everyday tasks are quick and smooth.",
+                 "Most of the early problems have been fixed.", "It works reliably every day."};
+    c.cons[1] = {"Some features are still missing.", "A few rough edges remain."};
+    c.pros[2] = {"Excellent in every way.", "Fast, stable and a pleasure to use.", "Simply the best of its kind."};
+    return c;
+}
+
+struct SkillRow {
+    const char* id;
+    const char* caption;
+};
+const SkillRow kExperienceRows[] = {
+    {"exp_programming", "Logic:"}, {"exp_design", "Art:"}, {"exp_writing", "Writing:"}, {"exp_creativity", "Creativity:"}};
+
+const char* const kPageIds[] = {"page_score", "page_experience"};
+
+std::string withIncrement(int value, int inc) { return std::to_string(value) + " (+" + std::to_string(inc) + ")"; }
+
+}  // namespace
+
+const Pools& DevCompleteProjectOSComponents::commentPools(int projectIndex) {
+    using namespace proj;
+    static const std::map<int, Pools> own = {
+        {Project_AutoTiling, autoTilingComments()},
+        {Project_ModernDock, dockComments()},
+        {Project_ModernLauncher, launcherComments()},
+        {Project_Gnome_Themes, themesComments()},
+        {Project_App_Store, appStoreComments()},
+        {Project_FileManager, fileManagerComments()},
+        {Project_Terminal, terminalComments()},
+        {Project_ControlPanel, controlPanelComments()},
+        {Project_MultimediaPlayer, multimediaPlayerComments()},
+        {Project_FileViewer, fileViewerComments()},
+        {Project_Calender, calenderComments()},
+    };
+    static const Pools general = generalComments();
+    auto it = own.find(projectIndex);
+    return it == own.end() ? general : it->second;
+}
+
+DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(Game& game)
+    : ui::Window("DevCompleteProjectOSComponents", kWidth, kHeight), game_(game) {
+    build();
+}
+
+void DevCompleteProjectOSComponents::build() {
+    ui::Widget& root = this->root();
+    ui::label(root, "title", 24, 14, kPageWidth, 32, "", true).fontSize = 22;
+
+    std::vector<ui::Widget*> pages;
+    for (const char* id : kPageIds) {
+        ui::Widget& page = ui::panel(root, id, 24, kPageTop, kPageWidth, kPageHeight);
+        page.framed = false;
+        pages.push_back(&page);
+    }
+
+    ui::Widget& scorePage = *pages[Page_Score];
+    ui::image(scorePage, "icon", 0, 0, 96, 96, "").keepAspect = true;
+    ui::label(scorePage, "", 120, 8, 200, 26, "Score", true).fontSize = 18;
+    ui::Widget& total = ui::label(scorePage, "score", 120, 38, 200, 48, "", true);
+    total.fontSize = 34;
+    total.wrap = false;
+    const float column = (kPageWidth - 32) / 2;
+    ui::label(scorePage, "pros_title", 0, 112, column, 28, "Pros:", true).fontSize = 18;
+    ui::label(scorePage, "pros", 0, 148, column, kPageHeight - 148, "");
+    ui::label(scorePage, "cons_title", column + 32, 112, column, 28, "Cons:", true).fontSize = 18;
+    ui::label(scorePage, "cons", column + 32, 148, column, kPageHeight - 148, "");
+
+    ui::Widget& exp = *pages[Page_Experience];
+    ui::label(exp, "", 0, 0, 400, 28, "Experience Gained", true).fontSize = 18;
+    ui::image(exp, "portrait", 0, 44, 128, 160, "").keepAspect = true;
+    ui::label(exp, "member_name", 0, 212, 200, 26, "", true).wrap = false;
+    float y = 52;
+    for (const SkillRow& r : kExperienceRows) {
+        ui::label(exp, "", 180, y, 150, 26, r.caption, true).wrap = false;
+        ui::label(exp, r.id, 340, y, 200, 26, "").wrap = false;
+        y += 34;
+    }
+
+    ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, "OK");
+}
+
+proj::Score DevCompleteProjectOSComponents::calculateScore(const Skill& skill, const proj::Cost& cost, int level,
+                                                           RandomSource& random) {
+    auto part = [](int value, int expected) -> long long {
+        if (expected <= 0) return 100;
+        return std::min(value * 100LL / expected, 100LL);
+    };
+    long long p = part(skill.programming, cost.minSkillProgramming);
+    long long q = part(skill.design, cost.minSkillDesign);
+    long long w = part(skill.writing, cost.minSkillWriting);
+
+    // Each later release adds 10 to 20 percent. Below 10 a tenth is nothing, so it adds the
+    // smallest step there is instead of an empty range.
+    auto grow = [&random](long long& x) {
+        const int tenth = static_cast<int>(std::min(x, kScoreLimit) / 10);
+        const int lo = std::max(1, tenth);
+        const int hi = std::max(lo, 2 * tenth - 1);
+        x = std::min(x + std::clamp(random.random(lo, hi), lo, hi), kScoreLimit);
+    };
+    for (int i = 1; i < level; ++i) {
+        random.randomize();
+        grow(p);
+        grow(q);
+        grow(w);
+    }
+
+    const long long total = std::min((p + q + w) / 3, 100LL);
+    proj::Score s;
+    s.programming = Number(p);
+    s.design = Number(q);
+    s.writing = Number(w);
+    s.total = Number::real(static_cast<double>(total));
+    return s;
+}
+
+int DevCompleteProjectOSComponents::commentLevel(Number total) {
+    if (total < 70) return 1;
+    if (total < 85) return 2;
+    return 3;
+}
+
+void DevCompleteProjectOSComponents::initData(const ProjectRef& project) {
+    projectInfo = project ? project : std::make_shared<proj::ProjectInfo>();
+    proj::ProjectInfo& p = *projectInfo;
+    const Global& g = game_.global;
+    peopleIndex = p.devData.projectMember.peopleIndex;
+
+    p.devData.isActive = true;
+    const Skill developer = g.validPerson(peopleIndex) ? g.peopleArray[static_cast<std::size_t>(peopleIndex)].skill
+                                                       : Skill{};
+    score = calculateScore(developer, p.cost, std::max(p.level, 1), game_.random);
+    p.score = score;
+
+    get("title").text = p.name + " Development is Completed";
+    get("icon").image = p.icon;
+    get("score").text = score.total.toString() + "/100";
+
+    pools = commentPools(p.index);
+    const int level = commentLevel(score.total) - 1;
+    const std::vector<std::string>& cons = pools.cons[level];
+    get("pros").text = DevCompleteLinuxDistro::getRandomSurveyData(pools.pros[level], game_.random);
+    get("cons").text = DevCompleteLinuxDistro::getRandomSurveyData(cons, game_.random);
+    get("cons_title").visible = !cons.empty();
+
+    gainExperience();
+    showPage(Page_Score);
+}
+
+void DevCompleteProjectOSComponents::gainExperience() {
+    Global& g = game_.global;
+    const int d = peopleIndex;
+    if (!g.validPerson(d)) {
+        for (const SkillRow& r : kExperienceRows) get(r.id).text = "";
+        get("member_name").text = "";
+        get("portrait").image = "";
+        return;
+    }
+    RandomSource& random = game_.random;
+    const proj::Cost& cost = projectInfo->cost;
+    // B is 0 or 1 with equal chance, drawn for each skill in turn.
+    const int bProgramming = random.random(0, 19) / 10;
+    const int bDesign = random.random(0, 19) / 10;
+    const int bWriting = random.random(0, 19) / 10;
+    const int bCreativity = random.random(0, 19) / 10;
+    const Skill& before = g.peopleArray[static_cast<std::size_t>(d)].skill;
+    const double incCreativity = bCreativity + before.creativity * 2 / 4000.0;
+    g.incPeopleSkill(d, bProgramming + cost.programming / 30000.0, bDesign + cost.design / 30000.0,
+                     bWriting + cost.writing / 30000.0, incCreativity);
+
+    const People& person = g.peopleArray[static_cast<std::size_t>(d)];
+    const Skill& s = person.skill;
+    get("exp_programming").text = withIncrement(s.programming, s.lastProgrammingInc);
+    get("exp_design").text = withIncrement(s.design, s.lastDesignInc);
+    get("exp_writing").text = withIncrement(s.writing, s.lastWritingInc);
+    get("exp_creativity").text = withIncrement(s.creativity, s.lastCreativityInc);
+    get("member_name").text = person.name;
+    get("portrait").image = g.portraitOf(d);
+}
+
+void DevCompleteProjectOSComponents::showPage(int page) {
+    currentPage = page;
+    for (int i = Page_Score; i <= Page_Experience; ++i) get(kPageIds[i]).visible = i == page;
+    get("ok").text = page == Page_Experience ? "Close" : "OK";
+}
+
+void DevCompleteProjectOSComponents::onPress(const std::string& id) {
+    if (id != "ok") return;
+    if (currentPage == Page_Score) {
+        showPage(Page_Experience);
+        return;
+    }
+    game_.signals.devCompleteProjectOSComponents_OK_button_pressed_signal.announce(peopleIndex);
+    close();
+}
+
+}  // namespace qv::win

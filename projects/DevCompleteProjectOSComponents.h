@@ -1,0 +1,61 @@
+#pragma once
+// The component release review: the score of a released component or application, the users'
+// pros and cons for that score, and the experience its developer gained. Opening it marks the
+// project as released, replaces its score and grows the developer's skills.
+
+#include <string>
+#include <vector>
+
+#include "core/People.h"
+#include "core/Random.h"
+#include "projects/Project.h"
+#include "ui/Window.h"
+
+namespace qv {
+
+class Game;
+
+namespace win {
+
+class DevCompleteProjectOSComponents : public ui::Window {
+  public:
+    static constexpr int Page_Score = 0;
+    static constexpr int Page_Experience = 1;
+    static constexpr int levelCount = 3;
+
+    // Users' comments for one project, by comment level (index 0 is level 1).
+    struct CommentPools {
+        std::vector<std::string> pros[levelCount];
+        std::vector<std::string> cons[levelCount];
+    };
+
+    explicit DevCompleteProjectOSComponents(Game& game);
+
+    // Reviews the release: marks it released, scores it, fills the pages and grows the developer.
+    void initData(const ProjectRef& projectInfo);
+
+    void onPress(const std::string& id) override;
+
+    // The score of a release from the developer's skills against the project's expected skills;
+    // later releases (level above 1) add a random 10 to 20 percent per release to each part.
+    static proj::Score calculateScore(const Skill& skill, const proj::Cost& cost, int level, RandomSource& random);
+    // 1 below 70, 2 below 85, 3 from 85 on.
+    static int commentLevel(Number total);
+    // The comment set of a project; projects without one of their own share the general set.
+    static const CommentPools& commentPools(int projectIndex);
+
+    int currentPage = Page_Score;
+    CommentPools pools;
+    proj::Score score;
+    ProjectRef projectInfo;
+    int peopleIndex = -1;  // the developer
+
+  private:
+    void build();
+    void showPage(int page);
+    void gainExperience();
+    Game& game_;
+};
+
+}  // namespace win
+}  // namespace qv

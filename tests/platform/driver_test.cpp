@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "core/Audio.h"
+#include "core/DeviceDate.h"
+#include "core/Random.h"
+#include "game/Game.h"
+#include "platform/Paths.h"
+
+namespace qv::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DriverOptions, AcceptsEveryOption) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions(
+        {"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615", "--data-dir=/tmp/x"},
+        o, error))
+        << error;
+    EXPECT_EQ(o.script, "a.txt");
+    ASSERT_TRUE(o.date);
+    EXPECT_EQ(o.date->year, 2024);
+    EXPECT_EQ(o.date->dayOfWeek, 4);  // a Thursday
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+}
+
+TEST(DriverOptions, RejectsBadValuesWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--date", "2026-02-29"}, "--date"},
+        {{"--date", "2026-13-01"}, "--date"},
+        {{"--date", "tomorrow"}, "--date"},
+        {{"--date", "2026-3-20"}, "--date"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "12x"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--script"}, "needs a value"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--fast"}, "unknown option"},
+        {{"play.txt"}, "unexpected argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        Options o;
+        std::string error;
+        EXPECT_FALSE(parseOptions(c.args, o, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(DriverScript, SplitsWordsWithQuotes) {
+    std::vector<std::string> words;
+    std::string error;
+    ASSERT_TRUE(splitWords(R"(  type name "Zubo \"Z\" Hacker"  )", words, error));
+    EXPECT_EQ(words, (std::vector<std::string>{"type", "name", R"(Zubo "Z" Hacker)"}));
+    ASSERT_TRUE(splitWords(R"(expect "")", words, error));
+    EXPECT_EQ(words, (std::vector<std::string>{"expect", ""}));
+    EXPECT_FALSE(splitWords(R"(press "Add project)", words, error));
+}
+
+struct DriverTest : ::testing::Test {
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("qv-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ScriptedRandom random;
+    FixedDate date{2026, 3, 20};
+    SilentAudio audio;
+    std::unique_ptr<Game> game;
+    std::ostringstream out, err;
+    std::unique_ptr<Driver> driver;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        game = std::make_unique<Game>(GamePorts{random, date, audio, dir.string()});
+        game->openTitleScreen();
+        driver = std::make_unique<Driver>(*game, platform::findAssetRoot(), out);
+    }
+    void TearDown() override {
+        driver.reset();
+        game.reset();
+        fs::remove_all(dir);
+    }
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        return driver->run(in, err);
+    }
+};
+
+TEST_F(DriverTest, ScreenListsTheTitleScreen) {
+    EXPECT_EQ(run("# a comment\n\nscreen\n"), 0);
+    EXPECT_EQ(out.str(),
+              "== WelcomeScreen\n"
+              "image title: images/title.png\n"
+              "button new: New\n"
+              "button continue: Continue [disabled]\n"
+              "button exit: Exit\n"
+              "image banner: images/banner.png\n");
+}
+
+TEST_F(DriverTest, TheFirstFailingLineIsReported) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"screen\njump 3\n", "line 2: unknown command 'jump'\n"},
+        {"press continue\n", "line 1: button 'continue' is disabled in WelcomeScreen\n"},
+        {"press Settings\n", "line 1: no visible, enabled button 'Settings' in WelcomeScreen\n"},
+        {"expect Tetris\n", "line 1: nothing on screen shows 'Tetris'\n"},
+        {"expect-not Exit\n", "line 1: the screen shows 'Exit'\n"},
+        {"ticks many\n", "line 1: ticks wants a whole number, not 'many'\n"},
+        {"days 1\n", "line 1: the clock is held after 0 of 1 days: no game is running\n"},
+        {"until Moobuntu 5\n",
+         "line 1: 'Moobuntu' not shown after 0 days; the clock is held: no game is running\n"},
+        {"slide volume loud\n", "line 1: slide wants a number, not 'loud'\n"},
+        {"shot a.png 100\n", "line 1: usage: shot FILE [W H]\n"},
+        {"press\n", "line 1: usage: press TARGET\n"},
+        {"type \"open\n", "line 1: a double quote is not closed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        err.str("");
+        EXPECT_EQ(run(c.script), 1);
+        EXPECT_EQ(err.str(), c.error);
+    }
+}
+
+TEST_F(DriverTest, ExpectLooksAtWhatAPlayerSees) {
+    EXPECT_EQ(run("expect Contin\nexpect images/banner.png\nexpect-not message\n"), 0) << err.str();
+}
+
+TEST_F(DriverTest, TheRunEndsAtQuitOrExit) {
+    EXPECT_EQ(run("quit\njump\n"), 0);
+    EXPECT_TRUE(game->scene.quitRequested());
+    EXPECT_TRUE(driver->ended());
+}
+
+TEST_F(DriverTest, ExitEndsTheRunToo) {
+    EXPECT_EQ(run("press Exit\nscreen\n"), 0);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(DriverTest, ShotWritesThePictureAtTheAskedSize) {
+    struct Case {
+        const char* command;
+        int w, h;
+    };
+    for (Case c : {Case{"shot %s", 1024, 600}, Case{"shot %s 1600 900", 1600, 900},
+                   Case{"shot %s 800 600", 800, 600}}) {
+        SCOPED_TRACE(c.command);
+        const std::string file = (dir / "shot.png").string();
+        char line[256];
+        std::snprintf(line, sizeof line, c.command, file.c_str());
+        ASSERT_EQ(run(std::string(line) + "\n"), 0) << err.str();
+        SDL_Surface* png = IMG_Load(file.c_str());
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(png->w, c.w);
+        EXPECT_EQ(png->h, c.h);
+        SDL_FreeSurface(png);
+        // The game's own canvas is left as it was.
+        EXPECT_FLOAT_EQ(game->scene.canvasWidth(), 1024);
+        EXPECT_FLOAT_EQ(game->scene.canvasHeight(), 600);
+    }
+    err.str("");
+    EXPECT_EQ(run("shot " + (dir / "no" / "such" / "dir.png").string() + "\n"), 1);
+    EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+}
+
+TEST(DriverProgram, BadOptionsAndMissingScriptsEndWithStatusTwo) {
+    std::istringstream in("screen\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(runDriver({"--seed", "x"}, in, out, err), 2);
+    EXPECT_NE(err.str().find("--seed"), std::string::npos);
+    EXPECT_EQ(runDriver({"--script", "/no/such/script.txt"}, in, out, err), 2);
+}
+
+TEST(DriverProgram, RunsAScriptInAFreshDataDirectory) {
+    const fs::path dir = fs::temp_directory_path() / "qv-driver-program" / "nested";
+    fs::remove_all(dir.parent_path());
+    std::istringstream in("screen\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(runDriver({"--data-dir", dir.string(), "--date", "2026-03-20", "--seed", "7"}, in, out, err), 0)
+        << err.str();
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_NE(out.str().find("button continue: Continue [disabled]"), std::string::npos);
+    fs::remove_all(dir.parent_path());
+}
+
+}  // namespace
+}  // namespace qv::driver
