@@ -3,6 +3,7 @@
 // when its owner drops it, the handler is never called again.
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,10 +60,12 @@ public:
     // Handlers subscribed while announcing are called from the next announcement on; handlers
     // whose subscription ends meanwhile are skipped.
     void announce(Args... args) {
-        std::size_t n = slots_.size();
+        const std::size_t n = slots_.size();
         ++depth_;
-        for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
-            Slot s = slots_[i];  // a handler may subscribe and grow the list
+        // A deque keeps each slot in place while a handler subscribes more; slots are only
+        // removed once no announcement is running.
+        for (std::size_t i = 0; i < n; ++i) {
+            Slot& s = slots_[i];
             if (*s.alive) s.handler(args...);
         }
         --depth_;
@@ -81,7 +84,7 @@ private:
         std::shared_ptr<bool> alive;
         Handler handler;
     };
-    std::vector<Slot> slots_;
+    std::deque<Slot> slots_;
     int depth_ = 0;
 };
 

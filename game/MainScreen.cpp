@@ -316,9 +316,16 @@ void MainScreen::quitButtonPressed_handler() {
 
 // --- status display ---
 
-void MainScreen::updateDonationStat() {
-    get("cash").text = "Cash: $" + game_.project.cash.toString();
-    get("donation").text = "Donation Received: +$" + std::to_string(game_.project.donation);
+void MainScreen::updateDonationStat() { donationStatStale_ = true; }
+
+void MainScreen::syncWidgets() const {
+    if (!donationStatStale_) return;
+    donationStatStale_ = false;
+    ui::Widget& w = widgets();
+    if (ui::Widget* cash = w.find("cash")) cash->text = "Cash: $" + game_.project.cash.toString();
+    if (ui::Widget* donation = w.find("donation")) {
+        donation->text = "Donation Received: +$" + std::to_string(game_.project.donation);
+    }
 }
 
 void MainScreen::updateMembersStat() {

@@ -234,6 +234,10 @@ private:
 
     Game& game_;
     SubscriptionSet subscriptions_;
+    // Donations arrive up to thousands of times a day; the cash and donation labels are written
+    // once when someone looks, not at every donation.
+    void syncWidgets() const override;
+    mutable bool donationStatStale_ = false;
     friend class MainScreenAccess;
 };
 

@@ -19,8 +19,7 @@ std::optional<long long> wholeReal(double d) {
 
 }  // namespace
 
-bool SaveReader::get(std::string_view section, std::string_view key, int& out) {
-    const StoreValue* v = store_.get(section, key);
+bool SaveReader::take(const StoreValue* v, std::string_view section, std::string_view key, int& out) {
     if (!v) return false;
     std::optional<long long> whole;
     if (const auto* i = std::get_if<long long>(v)) whole = *i;
@@ -34,8 +33,7 @@ bool SaveReader::get(std::string_view section, std::string_view key, int& out) {
     return true;
 }
 
-bool SaveReader::get(std::string_view section, std::string_view key, bool& out) {
-    const StoreValue* v = store_.get(section, key);
+bool SaveReader::take(const StoreValue* v, std::string_view, std::string_view, bool& out) {
     if (!v) return false;
     std::optional<long long> whole;
     if (const auto* i = std::get_if<long long>(v)) whole = *i;
@@ -45,8 +43,7 @@ bool SaveReader::get(std::string_view section, std::string_view key, bool& out) 
     return true;
 }
 
-bool SaveReader::get(std::string_view section, std::string_view key, Number& out) {
-    const StoreValue* v = store_.get(section, key);
+bool SaveReader::take(const StoreValue* v, std::string_view section, std::string_view key, Number& out) {
     if (!v) return false;
     Number n;
     if (const auto* i = std::get_if<long long>(v)) {
@@ -64,8 +61,7 @@ bool SaveReader::get(std::string_view section, std::string_view key, Number& out
     return true;
 }
 
-bool SaveReader::get(std::string_view section, std::string_view key, std::string& out) {
-    const StoreValue* v = store_.get(section, key);
+bool SaveReader::take(const StoreValue* v, std::string_view, std::string_view, std::string& out) {
     const auto* s = v ? std::get_if<std::string>(v) : nullptr;
     if (!s) return false;
     out = *s;

@@ -50,21 +50,23 @@ class SaveWriter {
 public:
     explicit SaveWriter(Store& store) : store_(store) {}
 
-    void put(std::string_view section, std::string_view key, int v) { store_.set(section, key, static_cast<long long>(v)); }
-    void put(std::string_view section, std::string_view key, bool v) { put(section, key, boolToInt(v)); }
-    void put(std::string_view section, std::string_view key, Number v) {
+    void put(std::string_view section, std::string_view key, int v) { put(store_.section(section), key, v); }
+    void put(Store::Section& s, std::string_view key, int v) { s.set(key, static_cast<long long>(v)); }
+    void put(Store::Section& s, std::string_view key, bool v) { put(s, key, boolToInt(v)); }
+    void put(Store::Section& s, std::string_view key, Number v) {
         if (v.isReal()) {
-            store_.set(section, key, v.toDouble());
+            s.set(key, v.toDouble());
         } else {
-            store_.set(section, key, v.toLong());
+            s.set(key, v.toLong());
         }
     }
-    void put(std::string_view section, std::string_view key, const std::string& v) { store_.set(section, key, v); }
+    void put(Store::Section& s, std::string_view key, const std::string& v) { s.set(key, v); }
 
     template <class R>
     void fields(const std::string& tag, const R& record) {
+        Store::Section& s = store_.section(tag);
         for (const Field<R>& f : Schema<R>::fields) {
-            std::visit([&](auto member) { put(tag, f.key, record.*member); }, f.member);
+            std::visit([&](auto member) { put(s, f.key, record.*member); }, f.member);
         }
     }
 
@@ -127,10 +129,10 @@ public:
     }
 
     // Each leaves `out` unchanged when the key is missing or not plainly of the field's kind.
-    bool get(std::string_view section, std::string_view key, int& out);
-    bool get(std::string_view section, std::string_view key, bool& out);
-    bool get(std::string_view section, std::string_view key, Number& out);
-    bool get(std::string_view section, std::string_view key, std::string& out);
+    template <class T>
+    bool get(std::string_view section, std::string_view key, T& out) {
+        return take(store_.get(section, key), section, key, out);
+    }
 
     // The number of elements of a list: 0 when missing. Every list of a file draws on one budget
     // tied to the file's own number of sections, so no count can make reading slow or large.
@@ -138,8 +140,10 @@ public:
 
     template <class R>
     void fields(const std::string& tag, R& record) {
+        const Store::Section* s = store_.find(tag);
+        if (!s) return;
         for (const Field<R>& f : Schema<R>::fields) {
-            std::visit([&](auto member) { get(tag, f.key, record.*member); }, f.member);
+            std::visit([&](auto member) { take(s->get(f.key), tag, f.key, record.*member); }, f.member);
         }
     }
 
@@ -166,6 +170,12 @@ public:
     }
 
 private:
+    // `section` and `key` only name the place in a refusal.
+    bool take(const StoreValue* v, std::string_view section, std::string_view key, int& out);
+    bool take(const StoreValue* v, std::string_view section, std::string_view key, bool& out);
+    bool take(const StoreValue* v, std::string_view section, std::string_view key, Number& out);
+    bool take(const StoreValue* v, std::string_view section, std::string_view key, std::string& out);
+
     template <class T>
     static T make() {
         if constexpr (requires { typename T::element_type; }) {

@@ -150,14 +150,21 @@ private:
 }  // namespace
 
 std::string Store::toJson() const {
-    Json root = Json::object();
-    for (const Section& s : sections_) {
+    // One section a line: a save stays readable and small, and two saves diff line by line.
+    std::string out = "{\n";
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
         Json object = Json::object();
+        object.get_ref<Json::object_t&>().reserve(s.keys.size());
         for (const auto& [k, v] : s.keys) append(object, k, toJsonValue(v));
-        append(root, s.tag, std::move(object));
+        out += Json(s.tag).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += ": ";
+        // Invalid UTF-8 in a typed name must not make the whole save fail.
+        out += object.dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += i + 1 < sections_.size() ? ",\n" : "\n";
     }
-    // Invalid UTF-8 in a typed name must not make the whole save fail.
-    return root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+    out += "}\n";
+    return out;
 }
 
 std::optional<Store> Store::fromJson(std::string_view text, std::string* error) {

@@ -94,12 +94,17 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
     while (!scene_.quitRequested()) {
         SDL_Event e;
         ImGui::SetCurrentContext(sceneRenderer_->context());
+        // Closing the only window sends both a close and a quit event: one request to the game.
+        bool closeSent = false;
         while (SDL_PollEvent(&e)) {
             ImGui_ImplSDL2_ProcessEvent(&e);
             const bool closing =
                 e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
                                        e.window.windowID == SDL_GetWindowID(window_));
-            if (closing) onClose();
+            if (closing && !closeSent) {
+                closeSent = true;
+                onClose();
+            }
         }
         if (scene_.quitRequested()) break;
         applyWindowSize();

@@ -249,6 +249,14 @@ ImFont* SceneRenderer::font(bool bold, float size) const {
     return best ? best : ImGui::GetIO().Fonts->Fonts[0];
 }
 
+bool SceneRenderer::hasGlyph(unsigned codepoint) const {
+    if (fonts_.empty()) return false;
+    for (const auto& [key, f] : fonts_) {
+        if (!f->FindGlyphNoFallback(static_cast<ImWchar>(codepoint))) return false;
+    }
+    return true;
+}
+
 void SceneRenderer::ensureFonts(const ui::Scene& scene, float scale) {
     // Glyphs are baked at the output's pixel size so text stays sharp when the canvas is stretched.
     const float bake = std::clamp(std::round(scale * 8) / 8, 0.5f, 3.0f);
@@ -552,7 +560,7 @@ void SceneRenderer::drawTextField(const ui::Widget& w, float x, float y) {
     {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
-        changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), capacity);
+        changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), buffer.size());
     }
     if (changed && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Type, w.id, buffer.data(), 0});
     ImGui::PopStyleVar();

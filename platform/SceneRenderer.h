@@ -60,6 +60,8 @@ class SceneRenderer {
     // Draws the front screen and every open pop-up into the renderer's current target. The caller
     // presents it. Input is taken by the topmost window only.
     void frame(const ui::Scene& scene, const FrameSpec& spec);
+    // Whether the fonts of the last frame can show a character (both weights have the same set).
+    bool hasGlyph(unsigned codepoint) const;
     // The input of the last frame, not yet handed over.
     const std::vector<UiAction>& pendingActions() const { return actions_; }
     // Hands the last frame's input to the scene, in order. A press may rebuild any window, so

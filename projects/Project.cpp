@@ -478,7 +478,10 @@ void Project::getDonation(Number activeUsers) {
     donation = 0;
     // Whole counts divide whole (250 users: 2 draws), fractional ones really (250.5: 3 draws).
     const Number draws = activeUsers / Number(100);
-    for (long long i = 0; Number(i) < draws; ++i) {
+    // One draw for every whole i below `draws`.
+    const double d = draws.toDouble();
+    const long long count = d > 0 ? static_cast<long long>(std::ceil(std::min(d, 1e12))) : 0;
+    for (long long i = 0; i < count; ++i) {
         const int x = draw(0, 2005);
         // A miss keeps the amount of the previous hit of this call.
         if (x <= 39)

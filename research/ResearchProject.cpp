@@ -169,20 +169,12 @@ void ResearchProject::start() {
         if (older != active.end()) {
             // The older record leaves the game for good: whoever still works on it is freed.
             const res::DevData& d = (*older)->devData;
-            if (d.currentPhase < res::Phase_Finished &&
-                game_.global.validPerson(d.projectMember.peopleIndex)) {
-                People& worker =
-                    game_.global.peopleArray[static_cast<std::size_t>(d.projectMember.peopleIndex)];
-                worker.workload -= d.projectMember.workloadAllocated;
-            }
+            if (d.currentPhase < res::Phase_Finished) game_.project.releaseWorkload(d.projectMember);
             active.erase(older);
         }
     }
+    // The list handed us the first record of its index, so this is the one to move.
     auto it = std::find(available.begin(), available.end(), research_);
-    if (it == available.end()) {
-        it = std::find_if(available.begin(), available.end(),
-                          [&](const ResearchRef& r) { return r->index == research_->index; });
-    }
     if (it == available.end()) {
         // Already started elsewhere: starting it twice would book the workload twice.
         game_.signals.researchProject_Cancel_button_pressed_signal.announce();

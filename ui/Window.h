@@ -19,10 +19,17 @@ public:
     Window& operator=(const Window&) = delete;
 
     const std::string& name() const { return name_; }
-    Widget& root() { return root_; }
-    const Widget& root() const { return root_; }
-    Widget* find(const std::string& id) { return root_.find(id); }
-    const Widget* find(const std::string& id) const { return root_.find(id); }
+    // Every way to the widgets brings them up to date first (see syncWidgets).
+    Widget& root() {
+        syncWidgets();
+        return root_;
+    }
+    const Widget& root() const {
+        syncWidgets();
+        return root_;
+    }
+    Widget* find(const std::string& id) { return root().find(id); }
+    const Widget* find(const std::string& id) const { return root().find(id); }
     // Like find(), but a missing id is a programming error worth a clear message.
     Widget& get(const std::string& id);
 
@@ -55,6 +62,10 @@ public:
 
 protected:
     void setScreen(bool s) { screen_ = s; }
+    // A window whose texts follow numbers that change many times a day (cash on every donation)
+    // marks them stale and writes them here, once, when anyone looks.
+    virtual void syncWidgets() const {}
+    Widget& widgets() const { return const_cast<Widget&>(root_); }
 
 private:
     std::string name_;

@@ -183,6 +183,70 @@ TEST_F(DriverTest, ShotWritesThePictureAtTheAskedSize) {
     EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
 }
 
+constexpr const char* startAGame =
+    "press new\n"
+    "press ok\n"
+    "type name Zubo\n"
+    "press ok\n";
+
+TEST_F(DriverTest, DaysAndUntilCountTheDaysTheMainScreenProcesses) {
+    ASSERT_EQ(run(std::string(startAGame) + "days 3\nexpect \"March 22, 2026\"\n"), 0) << err.str();
+    EXPECT_EQ(game->global.projectAge, 3);
+    // Stops on the day the text first shows, across the month's end.
+    ASSERT_EQ(run("until \"April 1, 2026\" 30\n"), 0) << err.str();
+    EXPECT_EQ(game->global.projectAge, 13);
+    ASSERT_EQ(run("until \"April 1, 2026\"\n"), 0) << "already showing: no day runs";
+    EXPECT_EQ(game->global.projectAge, 13);
+    EXPECT_EQ(run("until \"May 1, 2026\" 5\n"), 1);
+    EXPECT_EQ(err.str(), "line 1: 'May 1, 2026' not shown after 5 days\n");
+    EXPECT_EQ(game->global.projectAge, 18);
+}
+
+TEST_F(DriverTest, DaysFailWhileTheClockIsHeld) {
+    struct Case {
+        bool started;
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {false, "press new\ndays 1\n",
+         "line 2: the clock is held after 0 of 1 days: the game has not started\n"},
+        {true, "press pause\ndays 1\n", "line 2: the clock is held after 0 of 1 days: the game is paused\n"},
+        {true, "press news\nuntil Nothing\n",
+         "line 2: 'Nothing' not shown after 0 days; the clock is held: the window NewsInfo is open\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(run(c.started ? startAGame : ""), 0) << err.str();
+        err.str("");
+        EXPECT_EQ(run(c.script), 1);
+        EXPECT_EQ(err.str(), c.error);
+    }
+}
+
+TEST(DriverProgram, TheSameSeedAndScriptGiveTheSameOutput) {
+    const std::string script = std::string(startAGame) + "days 120\nscreen\n";
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        const fs::path dir = fs::temp_directory_path() / ("qv-driver-seed-" + std::to_string(run));
+        fs::remove_all(dir);
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        ASSERT_EQ(
+            runDriver({"--data-dir", dir.string(), "--date", "2026-03-20", "--seed", "11"}, in, out, err), 0)
+            << err.str();
+        fs::remove_all(dir);
+        if (run == 0) {
+            first = out.str();
+        } else {
+            EXPECT_EQ(out.str(), first);
+        }
+    }
+    EXPECT_NE(first.find("July 17, 2026"), std::string::npos) << first;
+}
+
 TEST(DriverProgram, BadOptionsAndMissingScriptsEndWithStatusTwo) {
     std::istringstream in("screen\n");
     std::ostringstream out, err;

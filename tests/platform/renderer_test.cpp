@@ -93,6 +93,16 @@ TEST_F(TitleShot, FillsAnyWindowSize) {
     }
 }
 
+TEST_F(TitleShot, TheFontsCarryThePunctuationOfTheTexts) {
+    ASSERT_TRUE(offscreen.draw(game.scene, 1024, 600));
+    const SceneRenderer& r = *offscreen.renderer();
+    for (unsigned c : {0x2019u, 0x2018u, 0x201Cu, 0x201Du, 0x2014u, 0x2013u, 0x2026u, 0x2022u, 0xE9u, 0xD7u,
+                       0x20ACu, 0x2192u, 0x2264u}) {
+        EXPECT_TRUE(r.hasGlyph(c)) << std::hex << c;
+    }
+    EXPECT_FALSE(r.hasGlyph(0x4E2D)) << "only the ranges the texts need are baked";
+}
+
 // A bare screen to draw single widgets on.
 class Board : public ui::Window {
   public:

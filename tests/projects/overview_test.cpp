@@ -256,6 +256,33 @@ TEST_F(ProjectOverview, ListStartsWithTheUnlockedProjectsInCatalogOrder) {
     EXPECT_EQ(audio.clicks, clicks + 1);
 }
 
+TEST_F(ProjectOverview, ListAndNewVersionOpenTheRightSetup) {
+    for (const ProjectRef& p : game.project.projectArray) p->unlocked = true;
+    struct Case {
+        int project;
+        const char* setup;
+    };
+    for (const Case& c : {Case{proj::Project_Linux_Distro, "ProjectLinuxDistro"},
+                          Case{proj::Project_Linux_Distro_ARM, "ProjectLinuxDistro"},
+                          Case{proj::Project_Calculator, "ProjectOSComponents"}}) {
+        screen->showProjectList();
+        auto* list = dynamic_cast<win::ProjectList*>(top());
+        ASSERT_NE(list, nullptr);
+        while (list->allProjectArray[list->currentProjectIndex]->index != c.project) press("next");
+        press("ok");
+        EXPECT_EQ(topName(), c.setup) << c.project;
+        press("cancel");
+        EXPECT_FALSE(game.scene.hasPopups());
+
+        start(*game.project.namedReference(c.project), proj::Phase_HandedOff);
+        screen->showProjectInfo();
+        press("slot_" + std::to_string(game.project.activeProjectArray.size() - 1));
+        press("new_version");
+        EXPECT_EQ(topName(), c.setup) << c.project;
+        press("cancel");
+    }
+}
+
 TEST_F(ProjectOverview, EmptyListOffersNoOK) {
     game.project.projectArray.clear();
     screen->showProjectList();

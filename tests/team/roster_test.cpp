@@ -88,7 +88,7 @@ TEST_F(Roster, CurrentWorkListsProjectsFirstInListOrder) {
               "Develop Modern Themes (workload: 30%)\nDevelop Modern Dock Panel (workload: 12.5%)\n"
               "Linux Application Development Research (workload: 40%)\n");
     EXPECT_EQ(w.currentWorkText(0), "Develop Lite Text Editor (workload: 50%)\n");
-    EXPECT_EQ(w.currentWorkText(5), "Davis is not working on any project or research at this time.");
+    EXPECT_EQ(w.currentWorkText(5), "Budi is not working on any project or research at this time.");
 }
 
 TEST_F(Roster, AddLeadsStraightToRecruitment) {
@@ -116,7 +116,7 @@ TEST_F(Roster, RemainingPayCountsTheWorkingDaysBeforeToday) {
         {"the 1st after a weekday month end", {1, 7, 2026}, 3, {10, 5, 2026}, kSalary, 172.5},
         {"the 1st after a Sunday month end", {1, 6, 2026}, 1, {10, 5, 2026}, kSalary, 0},
         {"on the join day", {4, 6, 2026}, 4, {4, 6, 2026}, kSalary, 0},
-        {"same day and month a year later", {4, 6, 2027}, 5, {4, 6, 2026}, kSalary, 517.5},
+        {"same day and month a year later", {4, 6, 2027}, 5, {4, 6, 2026}, kSalary, 690},
         {"a volunteer", {17, 6, 2026}, 3, {10, 5, 2026}, 0, 0},
         // Between two days the calendar can read June 31; that is the 1st of July.
         {"one past the month's end", {31, 6, 2026}, 3, {10, 5, 2026}, kSalary, 172.5},
