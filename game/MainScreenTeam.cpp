@@ -58,7 +58,8 @@ void MainScreen::playerInfo_Fire_button_pressed_handler(int peopleIndex) {
     p.remainingSalary = owed.toInt();
     showConfirmDialogWindow(CONFIRM_FIRE_MEMBER, peopleIndex,
                             "Are you sure you want to fire " + p.name + "?\n\n" +
-                                "You still have to pay his remaining salary for amount $" + owed.toString() + ".",
+                                "You still have to pay his remaining salary for amount $" + owed.toString() +
+                                ".",
                             "Fire");
 }
 
@@ -132,8 +133,8 @@ void MainScreen::subscribeTeamHandlers() {
         [this] { createPlayer_Cancel_button_pressed_handler(); }));
     subscriptions_.add(
         s.playerInfo_OK_button_pressed_signal.subscribe([this] { playerInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.playerInfo_Add_button_pressed_signal.subscribe([this] { playerInfo_Add_button_pressed_handler(); }));
+    subscriptions_.add(s.playerInfo_Add_button_pressed_signal.subscribe(
+        [this] { playerInfo_Add_button_pressed_handler(); }));
     subscriptions_.add(s.playerInfo_Fire_button_pressed_signal.subscribe(
         [this](int person) { playerInfo_Fire_button_pressed_handler(person); }));
     subscriptions_.add(s.findMembers_Cancel_button_pressed_signal.subscribe(
@@ -144,8 +145,10 @@ void MainScreen::subscribeTeamHandlers() {
         [this](int person) { findMembers_Hire_button_pressed_handler(person); }));
     subscriptions_.add(s.salaryNegotiation_Cancel_button_pressed_signal.subscribe(
         [this] { salaryNegotiation_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(s.salaryNegotiation_Accept_button_pressed_signal.subscribe(
-        [this](int person, Number salary) { salaryNegotiation_Accept_button_pressed_handler(person, salary); }));
+    subscriptions_.add(
+        s.salaryNegotiation_Accept_button_pressed_signal.subscribe([this](int person, Number salary) {
+            salaryNegotiation_Accept_button_pressed_handler(person, salary);
+        }));
 }
 
 }  // namespace qv

@@ -110,9 +110,11 @@ std::vector<TextLine> layoutText(ImFont* f, float size, const std::string& text,
         const char* q = p;
         do {
             const char* cut = lineEnd;
-            if (wrapWidth > 0) {
+            // An empty line stays empty: stepping past its end would draw the line break itself.
+            if (wrapWidth > 0 && q < lineEnd) {
                 cut = f->CalcWordWrapPositionA(scale, q, lineEnd, wrapWidth);
                 if (cut <= q) cut = nextCodepoint(q, lineEnd);  // a word wider than the line
+                cut = std::min(cut, lineEnd);
             }
             const char* trimmed = cut;
             while (trimmed > q && trimmed[-1] == ' ') --trimmed;

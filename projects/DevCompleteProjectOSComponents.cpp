@@ -31,12 +31,14 @@ Pools autoTilingComments() {
                  "The keyboard shortcuts feel natural from the first minute.",
                  "A promising start for a smart window manager."};
     c.cons[0] = {"It crashes when I plug in a second monitor.", "Resizing a tile is slow and choppy.",
-                 "It eats far too much memory for a window manager.", "Some dialogs get squeezed into tiny tiles."};
+                 "It eats far too much memory for a window manager.",
+                 "Some dialogs get squeezed into tiny tiles."};
     c.pros[1] = {"Stable enough to use every day.", "Tiles snap into place quickly and reliably."};
     c.cons[1] = {"Floating windows still get lost behind the tiles.", "The layout settings are hard to find.",
                  "Multi-monitor support needs more polish."};
     c.pros[2] = {"The best tiling experience I have had on any desktop.",
-                 "Fast, rock solid and a joy to use with the keyboard.", "I cannot imagine working without it anymore."};
+                 "Fast, rock solid and a joy to use with the keyboard.",
+                 "I cannot imagine working without it anymore."};
     return c;
 }
 
@@ -47,7 +49,8 @@ Pools dockComments() {
     c.cons[0] = {"The dock freezes when many windows are open.", "Hiding and showing it is laggy.",
                  "It uses a lot of memory for a panel."};
     c.pros[1] = {"Runs smoothly all day without a hiccup.", "Window previews work reliably."};
-    c.cons[1] = {"There are few options to change its size and position.", "Badges on icons do not always update."};
+    c.cons[1] = {"There are few options to change its size and position.",
+                 "Badges on icons do not always update."};
     c.pros[2] = {"The most elegant dock I have ever used.", "Beautiful, fast, and it simply never breaks."};
     return c;
 }
@@ -60,31 +63,36 @@ Pools launcherComments() {
                  "Its memory use keeps growing the longer it runs."};
     c.pros[1] = {"It opens instantly and stays stable.", "Search results are quick and accurate."};
     c.cons[1] = {"It cannot search inside documents yet.", "There are still very few plugins."};
-    c.pros[2] = {"Everything I need is just a few keystrokes away.", "The fastest and most flexible launcher around."};
+    c.pros[2] = {"Everything I need is just a few keystrokes away.",
+                 "The fastest and most flexible launcher around."};
     return c;
 }
 
 Pools themesComments() {
     Pools c;
-    c.pros[0] = {"The colours are fresh and pleasant.", "A bold new look for the desktop.", "The icons are charming."};
+    c.pros[0] = {"The colours are fresh and pleasant.", "A bold new look for the desktop.",
+                 "The icons are charming."};
     c.cons[0] = {"Some applications crash with the new theme.", "The animations make the desktop sluggish.",
                  "The theme uses more memory than expected.", "Text is hard to read in some windows.",
                  "Many icons are still missing."};
-    c.pros[1] = {"It looks consistent in almost every application.", "The light and dark variants both work well."};
+    c.pros[1] = {"It looks consistent in almost every application.",
+                 "The light and dark variants both work well."};
     c.cons[1] = {"A few older applications still look out of place.", "Some menus still lack contrast."};
-    c.pros[2] = {"Stunning, consistent and easy on the eyes.", "The most beautiful desktop theme I have seen."};
+    c.pros[2] = {"Stunning, consistent and easy on the eyes.",
+                 "The most beautiful desktop theme I have seen."};
     return c;
 }
 
 Pools appStoreComments() {
     Pools c;
-    c.pros[0] = {"Installing software in one click is wonderful.", "Browsing apps by category is a nice touch.",
-                 "All updates in one place is a great idea."};
+    c.pros[0] = {"Installing software in one click is wonderful.",
+                 "Browsing apps by category is a nice touch.", "All updates in one place is a great idea."};
     c.cons[0] = {"It crashes during large downloads.", "The store loads very slowly.",
                  "It hogs memory while updating."};
     c.pros[1] = {"Installs and updates work reliably.", "Driver updates finally just work."};
     c.cons[1] = {"Reviews and ratings are missing.", "Search sometimes finds the wrong packages."};
-    c.pros[2] = {"Keeping my system up to date has never been easier.", "A polished store that simply works."};
+    c.pros[2] = {"Keeping my system up to date has never been easier.",
+                 "A polished store that simply works."};
     return c;
 }
 
@@ -107,7 +115,8 @@ Pools terminalComments() {
                  "The default colours look good."};
     c.cons[0] = {"It crashes when I paste long text.", "Scrolling through long output is slow.",
                  "Each tab uses a lot of memory."};
-    c.pros[1] = {"Stable even with dozens of tabs.", "Text renders crisply and quickly.", "Profiles work reliably."};
+    c.pros[1] = {"Stable even with dozens of tabs.", "Text renders crisply and quickly.",
+                 "Profiles work reliably."};
     c.cons[1] = {"Some key bindings cannot be changed.", "Searching the scrollback is basic."};
     c.pros[2] = {"Simply the best terminal on Linux.", "Powerful, fast and lovely to look at.",
                  "Every feature I need, and none that I do not."};
@@ -120,7 +129,8 @@ Pools controlPanelComments() {
                  "It looks friendly for newcomers."};
     c.cons[0] = {"It crashes when I change the display settings.", "Pages take a long time to open.",
                  "It keeps using memory after pages are closed."};
-    c.pros[1] = {"Settings apply reliably.", "Network and sound settings just work.", "Stable and responsive."};
+    c.pros[1] = {"Settings apply reliably.", "Network and sound settings just work.",
+                 "Stable and responsive."};
     c.cons[1] = {"Some advanced options are still missing.", "Search does not find every setting."};
     c.pros[2] = {"Configuring Linux has never been this easy.", "Clear, complete and dependable.",
                  "Even my parents can change their settings now."};
@@ -177,10 +187,12 @@ Pools generalComments() {
                  "It already does the basics well."};
     c.cons[0] = {"It crashes far too often.", "It feels slow on older computers.", "It uses too much memory.",
                  "Some buttons do nothing yet.", "It froze and I lost my work."};
-    c.pros[1] = {"It has become really stable.", "It works reliably every day.", "Everyday tasks are quick and smooth.",
-                 "Most of the early problems have been fixed.", "It works reliably every day."};
+    c.pros[1] = {"It has become really stable.", "It works reliably every day.",
+                 "Everyday tasks are quick and smooth.", "Most of the early problems have been fixed.",
+                 "It works reliably every day."};
     c.cons[1] = {"Some features are still missing.", "A few rough edges remain."};
-    c.pros[2] = {"Excellent in every way.", "Fast, stable and a pleasure to use.", "Simply the best of its kind."};
+    c.pros[2] = {"Excellent in every way.", "Fast, stable and a pleasure to use.",
+                 "Simply the best of its kind."};
     return c;
 }
 
@@ -188,12 +200,16 @@ struct SkillRow {
     const char* id;
     const char* caption;
 };
-const SkillRow kExperienceRows[] = {
-    {"exp_programming", "Logic:"}, {"exp_design", "Art:"}, {"exp_writing", "Writing:"}, {"exp_creativity", "Creativity:"}};
+const SkillRow kExperienceRows[] = {{"exp_programming", "Logic:"},
+                                    {"exp_design", "Art:"},
+                                    {"exp_writing", "Writing:"},
+                                    {"exp_creativity", "Creativity:"}};
 
 const char* const kPageIds[] = {"page_score", "page_experience"};
 
-std::string withIncrement(int value, int inc) { return std::to_string(value) + " (+" + std::to_string(inc) + ")"; }
+std::string withIncrement(int value, int inc) {
+    return std::to_string(value) + " (+" + std::to_string(inc) + ")";
+}
 
 }  // namespace
 
@@ -259,8 +275,8 @@ void DevCompleteProjectOSComponents::build() {
     ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, "OK");
 }
 
-proj::Score DevCompleteProjectOSComponents::calculateScore(const Skill& skill, const proj::Cost& cost, int level,
-                                                           RandomSource& random) {
+proj::Score DevCompleteProjectOSComponents::calculateScore(const Skill& skill, const proj::Cost& cost,
+                                                           int level, RandomSource& random) {
     auto part = [](int value, int expected) -> long long {
         if (expected <= 0) return 100;
         return std::min(value * 100LL / expected, 100LL);
@@ -306,8 +322,8 @@ void DevCompleteProjectOSComponents::initData(const ProjectRef& project) {
     peopleIndex = p.devData.projectMember.peopleIndex;
 
     p.devData.isActive = true;
-    const Skill developer = g.validPerson(peopleIndex) ? g.peopleArray[static_cast<std::size_t>(peopleIndex)].skill
-                                                       : Skill{};
+    const Skill developer =
+        g.validPerson(peopleIndex) ? g.peopleArray[static_cast<std::size_t>(peopleIndex)].skill : Skill{};
     score = calculateScore(developer, p.cost, std::max(p.level, 1), game_.random);
     p.score = score;
 

@@ -18,10 +18,12 @@ constexpr float kValueX = 200;
 
 const std::string kNext = "Next";
 const std::string kStart = "Start";
-const std::string kPageTitles[ProjectOSComponents::pageCount] = {"Project Information", "Developer and Workload",
-                                                                 "Schedule"};
+const std::string kPageTitles[ProjectOSComponents::pageCount] = {"Project Information",
+                                                                 "Developer and Workload", "Schedule"};
 
-std::string pageId(int page) { return "page" + std::to_string(page + 1); }
+std::string pageId(int page) {
+    return "page" + std::to_string(page + 1);
+}
 
 ui::Widget& caption(ui::Widget& parent, float y, const std::string& text) {
     ui::Widget& c = ui::label(parent, "", 0, y + 5, kCaptionWidth, 24, text, true);
@@ -137,7 +139,9 @@ void ProjectOSComponents::showInfo() {
     get("min_writing").text = "Writing: " + std::to_string(p.cost.minSkillWriting) + " XP";
 }
 
-Number ProjectOSComponents::workload() const { return Number::real(find("workload")->value); }
+Number ProjectOSComponents::workload() const {
+    return Number::real(find("workload")->value);
+}
 
 void ProjectOSComponents::showPage(int page) {
     currentPage = std::clamp(page, 0, pageCount - 1);
@@ -235,9 +239,9 @@ void ProjectOSComponents::start() {
     Project& project = game_.project;
     const Global& g = game_.global;
     const Number share = workload();
-    const int chosen =
-        g.peopleArray[static_cast<std::size_t>(availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)])]
-            .index;
+    const int chosen = g.peopleArray[static_cast<std::size_t>(
+                                         availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)])]
+                           .index;
     int position = -1;
     for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
         if (g.peopleArray[i].index == chosen) {
@@ -249,7 +253,8 @@ void ProjectOSComponents::start() {
     if (!isUpdate) {
         auto& waiting = project.projectArray;
         const int index = projectInfo->index;
-        auto it = std::find_if(waiting.begin(), waiting.end(), [index](const ProjectRef& p) { return p->index == index; });
+        auto it = std::find_if(waiting.begin(), waiting.end(),
+                               [index](const ProjectRef& p) { return p->index == index; });
         if (it != waiting.end()) {
             ProjectRef moved = *it;
             waiting.erase(it);

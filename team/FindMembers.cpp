@@ -57,7 +57,8 @@ void FindMembers::build() {
     }
     ui::label(entry, "", kInfoX, y + 8, 126, 26, "Salary:", true).wrap = false;
     ui::label(entry, "salary", kValueX, y + 8, 200, 26, "").wrap = false;
-    ui::Widget& note = ui::label(entry, "volunteer_note", kInfoX, y + 48, kWidth - kInfoX - 24, 26, kVolunteerNote);
+    ui::Widget& note =
+        ui::label(entry, "volunteer_note", kInfoX, y + 48, kWidth - kInfoX - 24, 26, kVolunteerNote);
     note.color = ui::Color{30, 120, 60, 255};
 
     ui::Widget& empty = ui::label(r, "empty_text", 24, 150, kWidth - 48, 60, kNobodyLeft, true);
@@ -88,8 +89,7 @@ void FindMembers::showEntry() {
     get("next").visible = several;
     const int position = currentPerson();
     const People& p = game_.global.peopleArray[static_cast<std::size_t>(position)];
-    get("position").text =
-        std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
+    get("position").text = std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
     get("name").text = p.name;
     for (const SkillRow& s : kSkills) get(s.id).text = std::to_string(p.skill.*s.field) + " XP";
     get("salary").text = "$" + std::to_string(p.salaryAvgPerMonth) + " per month";

@@ -28,7 +28,9 @@ const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming}
                             {"writing", "Writing:", &Skill::writing},
                             {"creativity", "Creativity:", &Skill::creativity}};
 
-std::string slotId(int s) { return "slot" + std::to_string(s + 1); }
+std::string slotId(int s) {
+    return "slot" + std::to_string(s + 1);
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ void PlayerInfo::build() {
     ui::label(r, "title", 24, 16, 400, 32, "Members", true).fontSize = 22;
 
     for (int s = 0; s < slotCount; ++s) {
-        ui::Widget& b = ui::iconButton(r, slotId(s), kSlotX, kSlotTop + kSlotStep * static_cast<float>(s), kSlotW,
-                                       kSlotH, "");
+        ui::Widget& b = ui::iconButton(r, slotId(s), kSlotX, kSlotTop + kSlotStep * static_cast<float>(s),
+                                       kSlotW, kSlotH, "");
         b.fontSize = 15;
     }
     ui::image(r, "leader_marker", kSlotX + kSlotW - 30, kSlotTop + 4, 24, 24, kLeaderMarker);
@@ -75,7 +77,7 @@ void PlayerInfo::build() {
     ui::label(r, "", kDetailX, y + 8, kDetailW, 24, "Current work:", true);
     ui::label(r, "current_work", kDetailX, y + 36, kDetailW, kHeight - 72 - (y + 36), "").fontSize = 15;
 
-    ui::button(r, "fire", kDetailX, kHeight - 60, 120, 40, "Fire");
+    ui::button(r, "fire", kDetailX, kHeight - 60, 120, 40, "Fire").visible = false;
     ui::button(r, "add", kWidth - 276, kHeight - 60, 120, 40, "Add");
     ui::button(r, "ok", kWidth - 144, kHeight - 60, 120, 40, "OK");
 }
@@ -105,10 +107,10 @@ void PlayerInfo::selectEntry(int rosterPosition) {
 
     get("fire").visible = selectedIndex != 0 && !p.isPlayer && !(p.workload > 0);
     for (const SkillRow& s : kSkills) get(s.id).text = std::to_string(p.skill.*s.field) + " XP";
-    get("workload").text =
-        p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
+    get("workload").text = p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
     get("join_date").text = Global::dateToStrEx(p.joinSince);
-    get("salary").text = "$" + p.salaryReal.toString() + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
+    get("salary").text =
+        "$" + p.salaryReal.toString() + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
     get("current_work").text = currentWorkText(position);
     get("name").text = p.name + (selectedIndex == 0 ? kProjectLeader : "");
     get("portrait").image = g.portraitOf(position);
@@ -130,7 +132,8 @@ std::string PlayerInfo::currentWorkText(int peopleIndex) const {
     }
     if (!lines.empty()) return lines;
     const Global& g = game_.global;
-    const std::string name = g.validPerson(peopleIndex) ? g.peopleArray[static_cast<std::size_t>(peopleIndex)].name : "";
+    const std::string name =
+        g.validPerson(peopleIndex) ? g.peopleArray[static_cast<std::size_t>(peopleIndex)].name : "";
     return name + " is not working on any project or research at this time.";
 }
 

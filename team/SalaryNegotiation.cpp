@@ -17,7 +17,8 @@ const std::string kRefusals[SalaryNegotiation::maxTry] = {
     "\"Thank you so much for the offer. Given my experience and track record, I feel I am worth more than "
     "that.\"",
     "\"Thank you so much for the opportunity. I wish you could increase the offer a little bit more.\"",
-    "\"Again thank you so much for the offer.  Sadly, I\u2019ll have to decline, since the salary isn\u2019t a "
+    "\"Again thank you so much for the offer.  Sadly, I\u2019ll have to decline, since the salary isn\u2019t "
+    "a "
     "fit with my track record.\""};
 
 struct SkillRow {
@@ -30,11 +31,14 @@ const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming}
                             {"writing", "Writing:", &Skill::writing},
                             {"creativity", "Creativity:", &Skill::creativity}};
 
-std::string perMonth(const Number& amount) { return "$" + amount.toString() + " per month"; }
+std::string perMonth(const Number& amount) {
+    return "$" + amount.toString() + " per month";
+}
 
 }  // namespace
 
-SalaryNegotiation::SalaryNegotiation(Game& game) : ui::Window("SalaryNegotiation", kWidth, kHeight), game_(game) {
+SalaryNegotiation::SalaryNegotiation(Game& game)
+    : ui::Window("SalaryNegotiation", kWidth, kHeight), game_(game) {
     build();
 }
 
@@ -79,7 +83,9 @@ const std::string& SalaryNegotiation::refusalReply(int tries) {
     return kRefusals[std::clamp(tries, 0, maxTry - 1)];
 }
 
-const std::string& SalaryNegotiation::acceptReply() { return kAccepted; }
+const std::string& SalaryNegotiation::acceptReply() {
+    return kAccepted;
+}
 
 void SalaryNegotiation::initData(int index) {
     const Global& g = game_.global;
@@ -102,7 +108,9 @@ void SalaryNegotiation::initData(int index) {
     calculateOffer();
 }
 
-bool SalaryNegotiation::isEnded() const { return find("close")->visible; }
+bool SalaryNegotiation::isEnded() const {
+    return find("close")->visible;
+}
 
 void SalaryNegotiation::calculateOffer() {
     offerSalary = minimumOffer + Number::real(get("amount").value);

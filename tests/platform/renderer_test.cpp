@@ -143,6 +143,20 @@ TEST_F(BoardTest, AMissingImageShowsThePlaceholder) {
     EXPECT_FALSE(offscreen.renderer()->textures().get("images/title.png").placeholder);
 }
 
+TEST_F(BoardTest, EmptyLinesDrawNothing) {
+    // An empty text and the blank line between two paragraphs once drew a replacement glyph.
+    ui::label(board->root(), "empty", 100, 100, 300, 40, "");
+    ui::label(board->root(), "gap", 100, 200, 300, 120, "A\n\nB");
+    ui::label(board->root(), "trailing", 500, 200, 300, 120, "C\n");
+    ASSERT_TRUE(offscreen.draw(scene, 1024, 600));
+    auto ink = [](Rgba p) { return p.r < 120 && p.g < 120 && p.b < 140; };
+    EXPECT_EQ(countPixels(offscreen, 100, 100, 300, 40, ink), 0);
+    const int lineHeight = 20;
+    EXPECT_GT(countPixels(offscreen, 100, 200, 300, lineHeight, ink), 0) << "the first line";
+    EXPECT_EQ(countPixels(offscreen, 100, 200 + lineHeight + 2, 300, lineHeight - 4, ink), 0) << "the blank line";
+    EXPECT_EQ(countPixels(offscreen, 500, 200 + lineHeight + 2, 300, 100, ink), 0) << "after the last break";
+}
+
 TEST_F(BoardTest, AClickOnAStretchedCanvasPressesTheButtonUnderIt) {
     ui::button(board->root(), "go", 400, 300, 120, 40, "Go");
     ui::Widget& off = ui::button(board->root(), "off", 600, 300, 120, 40, "Off");

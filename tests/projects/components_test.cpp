@@ -199,20 +199,30 @@ TEST(ComponentComments, PoolSizesPerProject) {
     };
     const std::array<std::size_t, 6> general{6, 5, 5, 2, 3, 0};
     const Sizes cases[] = {
-        {Project_AutoTiling, {4, 4, 2, 3, 3, 0}},     {Project_ModernDock, {3, 3, 2, 2, 2, 0}},
-        {Project_ModernLauncher, {3, 3, 2, 2, 2, 0}}, {Project_Gnome_Themes, {3, 5, 2, 2, 2, 0}},
-        {Project_App_Store, {3, 3, 2, 2, 2, 0}},      {Project_FileManager, {3, 3, 2, 2, 3, 0}},
-        {Project_Terminal, {3, 3, 3, 2, 3, 0}},       {Project_ControlPanel, {3, 3, 3, 2, 3, 0}},
-        {Project_MultimediaPlayer, {3, 3, 3, 2, 2, 0}}, {Project_FileViewer, {3, 3, 3, 2, 4, 0}},
-        {Project_Calender, {3, 4, 2, 2, 3, 0}},       {Project_Desktop_Environment, general},
-        {Project_Notepad, general},                   {Project_Paint, general},
-        {Project_Calculator, general},                {Project_DownloadManager, general},
+        {Project_AutoTiling, {4, 4, 2, 3, 3, 0}},
+        {Project_ModernDock, {3, 3, 2, 2, 2, 0}},
+        {Project_ModernLauncher, {3, 3, 2, 2, 2, 0}},
+        {Project_Gnome_Themes, {3, 5, 2, 2, 2, 0}},
+        {Project_App_Store, {3, 3, 2, 2, 2, 0}},
+        {Project_FileManager, {3, 3, 2, 2, 3, 0}},
+        {Project_Terminal, {3, 3, 3, 2, 3, 0}},
+        {Project_ControlPanel, {3, 3, 3, 2, 3, 0}},
+        {Project_MultimediaPlayer, {3, 3, 3, 2, 2, 0}},
+        {Project_FileViewer, {3, 3, 3, 2, 4, 0}},
+        {Project_Calender, {3, 4, 2, 2, 3, 0}},
+        {Project_Desktop_Environment, general},
+        {Project_Notepad, general},
+        {Project_Paint, general},
+        {Project_Calculator, general},
+        {Project_DownloadManager, general},
     };
     for (const Sizes& c : cases) {
         const Review::CommentPools& p = Review::commentPools(c.project);
         for (int level = 0; level < 3; ++level) {
-            EXPECT_EQ(p.pros[level].size(), c.n[static_cast<std::size_t>(2 * level)]) << c.project << " " << level;
-            EXPECT_EQ(p.cons[level].size(), c.n[static_cast<std::size_t>(2 * level + 1)]) << c.project << " " << level;
+            EXPECT_EQ(p.pros[level].size(), c.n[static_cast<std::size_t>(2 * level)])
+                << c.project << " " << level;
+            EXPECT_EQ(p.cons[level].size(), c.n[static_cast<std::size_t>(2 * level + 1)])
+                << c.project << " " << level;
         }
     }
     const auto& generalPros = Review::commentPools(Project_Notepad).pros[1];
@@ -262,7 +272,8 @@ TEST_F(ComponentReview, OpeningScoresMarksAndGrowsTheDeveloper) {
     // Level 1: the first three entries of each pool, in some order, a blank line after each.
     const Review::CommentPools& pools = Review::commentPools(proj::Project_ModernDock);
     const std::string pros = shown("pros");
-    for (const std::string& entry : pools.pros[0]) EXPECT_NE(pros.find(entry + "\n\n"), std::string::npos) << entry;
+    for (const std::string& entry : pools.pros[0])
+        EXPECT_NE(pros.find(entry + "\n\n"), std::string::npos) << entry;
     EXPECT_TRUE(visible("cons_title"));
 
     EXPECT_EQ(shown("ok"), "OK");

@@ -303,10 +303,12 @@ bool mentions(const std::string& s, std::initializer_list<const char*> words) {
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return low.find(w) != std::string::npos; });
 }
 
+// The soak's own choices come from a stream of their own, apart from the game's, so a change in
+// how often the game draws does not change which buttons the soak presses next.
 class Runner {
   public:
     explicit Runner(const Options& o)
-        : opt_(o), rng_(std::seed_seq{o.seed, std::uint64_t{0x736f616b}}), random_(o.seed) {
+        : opt_(o), rng_(o.seed * 0x9E3779B97F4A7C15ull + 0x736f616bull), random_(o.seed) {
         static int serial = 0;
         dataDir_ = (std::filesystem::temp_directory_path() /
                     ("quorvale-soak-" + std::to_string(::getpid()) + "-" + std::to_string(o.seed) + "-" +
@@ -409,8 +411,8 @@ class Runner {
 
     void mainStep(MainScreen& ms) {
         if (ms.pauseButtonPressed && chance(0.1)) expectClockHeld("while paused by the Pause button");
-        if (chance(0.5)) {
-            const int days = chance(0.2) ? 1 + static_cast<int>(rng_() % 40) : 1 + static_cast<int>(rng_() % 6);
+        if (chance(0.35)) {
+            const int days = chance(0.15) ? 1 + static_cast<int>(rng_() % 30) : 1 + static_cast<int>(rng_() % 3);
             for (int i = 0; i < days && !finished(); ++i) {
                 if (!advanceOneDay()) break;
             }
@@ -451,7 +453,7 @@ class Runner {
                     if (!w.id.empty()) out.push_back({w.kind, w.id, w.text, &w, 1});
                     break;
                 case ui::WidgetKind::TextField:
-                    if (!w.id.empty()) out.push_back({w.kind, w.id, w.id, &w, 0.7});
+                    if (!w.id.empty()) out.push_back({w.kind, w.id, w.id, &w, 1.5});
                     break;
                 default:
                     break;
@@ -463,12 +465,17 @@ class Runner {
     double buttonWeight(const std::string& words) const {
         const bool closing = mentions(words, {"cancel", "back", "close", "ok"});
         double weight = 2;
-        if (mentions(words, {"fire"}))
-            weight = 0.6;
-        else if (mentions(words, {"start", "ok", "add", "hire", "join", "accept", "offer", "new_version", "next"}))
+        if (mentions(words, {"fire"})) {
+            // A player short of money lets someone go.
+            weight = game_->project.cash < 0 ? 3 : 0.4;
+        } else if (mentions(words, {"hire"})) {
+            // Salaries with nothing coming in end a game within months; hire on savings.
+            weight = game_->project.cash > 5000 ? 1 : 0.1;
+        } else if (mentions(words, {"start", "ok", "add", "join", "accept", "offer", "new_version", "next"})) {
             weight = 4;
-        else if (mentions(words, {"cancel", "back", "close", "prev"}))
-            weight = 1.5;
+        } else if (mentions(words, {"cancel", "back", "prev"})) {
+            weight = 0.6;
+        }
         // A window that has kept the soak busy for long is closed, as a player would give up on it.
         if (inputsSinceDay_ > patienceInputs && closing) weight *= 12;
         return weight;
@@ -658,6 +665,7 @@ class Runner {
             ++result_.payDays;
             expectedCash_ -= plan.payroll;
             salaries_ += plan.payroll;
+            result_.salaries += plan.payroll;
             for (int i : plan.paidFirstMonth) roster_[static_cast<std::size_t>(i)].firstPayPending = false;
         }
 
@@ -862,6 +870,9 @@ class Runner {
         subs_.add(s.salaryNegotiation_Accept_button_pressed_signal.subscribe([this](int person, Number salary) {
             offers_[person] = salary.toDouble();
         }));
+        subs_.add(s.projectOSComponents_OK_button_pressed_signal.subscribe([this] { ++result_.projectsStarted; }));
+        subs_.add(s.projectLinuxDistro_OK_button_pressed_signal.subscribe([this] { ++result_.projectsStarted; }));
+        subs_.add(s.researchProject_OK_button_pressed_signal.subscribe([this](int) { ++result_.researchStarted; }));
         subs_.add(s.backToWelcomeScreen_signal.subscribe([this] {
             MainScreen* ms = game_->mainScreen();
             if (ms && ms->isBankrupt) {
@@ -897,6 +908,7 @@ class Runner {
             pending_ = p.name + " is owed " + num(owed) + " on dismissal, the game holds " + std::to_string(p.remainingSalary);
         expectedCash_ -= owed;
         dismissalPay_ += owed;
+        result_.dismissalPay += owed;
         ++result_.dismissals;
     }
 
@@ -1042,9 +1054,10 @@ std::string Result::summary() const {
     o << "  games: " << newGames << " new, " << continues << " continued, " << quits << " quit, " << bankruptcies
       << " bankrupt\n";
     o << "  team: " << hires << " hired, " << volunteers << " volunteered, " << dismissals << " dismissed; " << payDays
-      << " pay days\n";
-    o << "  work: " << releases << " versions released, " << researchDone << " research finished; $" << donations
-      << " donated\n";
+      << " pay days; $" << Number::real(salaries).toString() << " in salaries, $"
+      << Number::real(dismissalPay).toString() << " in dismissal pay\n";
+    o << "  work: " << projectsStarted << " versions started, " << releases << " released; " << researchStarted
+      << " research started, " << researchDone << " finished; $" << donations << " donated\n";
     o << "  windows opened:";
     for (const auto& [name, count] : windowsOpened) o << " " << name << " " << count << ";";
     o << "\n";

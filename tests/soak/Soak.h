@@ -41,10 +41,14 @@ struct Result {
     int hires = 0;        // paid members taken on
     int volunteers = 0;   // members who joined for free
     int dismissals = 0;
+    int projectsStarted = 0;
     int releases = 0;     // versions handed off to their review
+    int researchStarted = 0;
     int researchDone = 0;
     int payDays = 0;
     long long donations = 0;  // dollars
+    double salaries = 0;
+    double dismissalPay = 0;
     int joinsPastMonthEnd = 0;  // members whose join date reads one past the end of a month
     double seconds = 0;
     std::string startDate;

@@ -139,9 +139,10 @@ TEST_F(Recruitment, AnOfferEqualToTheAskIsAcceptedAndJoinsOnClose) {
 TEST_F(Recruitment, TheAskRisesFromTheSecondOfferWithAFreshDraw) {
     hireAdrian();
     offer(1400);
-    EXPECT_EQ(shown("reply"),
-              "\"Thank you so much for the offer. Given my experience and track record, I feel I am worth more "
-              "than that.\"");
+    EXPECT_EQ(
+        shown("reply"),
+        "\"Thank you so much for the offer. Given my experience and track record, I feel I am worth more "
+        "than that.\"");
     EXPECT_EQ(random.asked.size(), 0u);  // the first offer faces the plain ask
     // Further offers start from the refused one.
     EXPECT_EQ(negotiation().minimumOffer, 1400);
@@ -150,8 +151,9 @@ TEST_F(Recruitment, TheAskRisesFromTheSecondOfferWithAFreshDraw) {
     random.push(2);  // 1500 + 2 % = 1530
     offer(1529);
     EXPECT_EQ(random.countAsked(0, 2), 1);
-    EXPECT_EQ(shown("reply"),
-              "\"Thank you so much for the opportunity. I wish you could increase the offer a little bit more.\"");
+    EXPECT_EQ(
+        shown("reply"),
+        "\"Thank you so much for the opportunity. I wish you could increase the offer a little bit more.\"");
 
     random.push(1);  // the third rise is drawn afresh: 1500 + 1 % = 1515
     offer(1529);

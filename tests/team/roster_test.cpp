@@ -149,9 +149,10 @@ TEST_F(Dismissal, FireAsksWithThePayStillOwed) {
     EXPECT_EQ(person(1).noJoinDelay, 6);  // set before any answer
     EXPECT_EQ(person(1).remainingSalary, 517);
     ASSERT_EQ(topName(), "ConfirmDialogWindow");
-    EXPECT_EQ(shown("message"),
-              "Are you sure you want to fire Adrian?\n\nYou still have to pay his remaining salary for amount "
-              "$517.5.");
+    EXPECT_EQ(
+        shown("message"),
+        "Are you sure you want to fire Adrian?\n\nYou still have to pay his remaining salary for amount "
+        "$517.5.");
     EXPECT_EQ(top()->find("ok")->text, "Fire");
     EXPECT_TRUE(screen->pauseGame);
 }
@@ -200,8 +201,9 @@ TEST_F(Roster, DismissingAVolunteerMovesNoMoney) {
     press("slot2");
     EXPECT_EQ(shown("salary"), "$0 per month (volunteer)");
     press("fire");
-    EXPECT_EQ(shown("message"),
-              "Are you sure you want to fire Adrian?\n\nYou still have to pay his remaining salary for amount $0.");
+    EXPECT_EQ(
+        shown("message"),
+        "Are you sure you want to fire Adrian?\n\nYou still have to pay his remaining salary for amount $0.");
     press("ok");
     EXPECT_TRUE(project.cash.identical(0));
     EXPECT_EQ(game.finance.currentFinanceData.salariesExpense, 0);
