@@ -40,8 +40,10 @@ void closeWindows(qv::Game& game) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzGame* fuzz = new FuzzGame;
-    qv::Game& game = fuzz->game;
+    // A game of its own for each input, as the application has: nothing carries over, and every
+    // allocation of a run is freed by its end, which keeps the leak check quiet and cheap.
+    FuzzGame fuzz;
+    qv::Game& game = fuzz.game;
     qv::WelcomeScreen& title = *game.welcomeScreen();
 
     title.startGame();

@@ -54,6 +54,8 @@ void NewsInfo::showItem(int k) {
     const auto& items = game_.news.newsData;
     if (k < 0 || k >= static_cast<int>(items.size())) return;
     selected = k;
+    // The story being read stands out among the titles.
+    for (std::size_t j = 0; j < News::maxItems; ++j) get(titleId(j)).bold = static_cast<int>(j) == k;
     const NewsData& n = items[static_cast<std::size_t>(k)];
     get("news_date").text = n.date;
     get("news_title").text = n.title;

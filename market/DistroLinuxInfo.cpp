@@ -6,8 +6,14 @@
 
 namespace qv::win {
 
+namespace {
+// A rolling release has no release lines, so its window ends below the logo instead.
+constexpr float kPointHeight = 400, kRollingHeight = 250;
+constexpr float kOkFromBottom = 60;
+}  // namespace
+
 DistroLinuxInfo::DistroLinuxInfo(Game& game, int selectedIndex)
-    : ui::Window("DistroLinuxInfo", 620, 400), game_(game) {
+    : ui::Window("DistroLinuxInfo", 620, kPointHeight), game_(game) {
     build();
     getInfo(selectedIndex);
 }
@@ -32,7 +38,7 @@ void DistroLinuxInfo::build() {
     ui::label(details, "days_since_release_caption", 0, 102, 220, 24, "Since Current Release:");
     ui::label(details, "days_since_release", 220, 102, 352, 24, "", true);
 
-    ui::button(r, "ok", 250, 340, 120, 40, "OK");
+    ui::button(r, "ok", 250, kPointHeight - kOkFromBottom, 120, 40, "OK");
 }
 
 std::string DistroLinuxInfo::shareText(double share) {
@@ -58,6 +64,9 @@ void DistroLinuxInfo::getInfo(int index) {
     get("logo").image = d.icon;
 
     ui::Widget& details = get("release_details");
+    const float height = d.isRolling() ? kRollingHeight : kPointHeight;
+    root().h = height;
+    get("ok").y = height - kOkFromBottom;
     if (d.isRolling()) {
         get("model").text = "Rolling Release";
         details.visible = false;

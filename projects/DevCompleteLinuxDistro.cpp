@@ -102,7 +102,9 @@ void DevCompleteLinuxDistro::build() {
     ui::Widget& exp = *pages[Page_Experience];
     ui::label(exp, "", 0, 0, 400, 28, kExperienceTitle, true).fontSize = 18;
     ui::image(exp, "portrait", 0, 44, 128, 128, "");
-    ui::label(exp, "member_name", 0, 180, 200, 26, "", true).wrap = false;
+    ui::Widget& memberName = ui::label(exp, "member_name", 0, 180, 128, 26, "", true);
+    memberName.wrap = false;
+    memberName.centered = true;
     y = 52;
     for (const SurveyRow& r : kExperienceRows) {
         ui::label(exp, "", 180, y, 150, 26, r.caption, true).wrap = false;

@@ -25,6 +25,8 @@ const std::string kDesktopCaption = "Supported G-Desktop:";
 
 constexpr float kWidth = 760;
 constexpr float kHeight = 540;
+// The welcome panel needs only its text and buttons: the window ends below them.
+constexpr float kWelcomeHeight = 390;
 constexpr float kSlotTop = 8;
 constexpr float kSlotStep = 64;
 
@@ -74,6 +76,9 @@ ProjectInfo::ProjectInfo(Game& game) : ui::Window("ProjectInfo", kWidth, kHeight
             (r.linuxDistroSpec && r.linuxDistroSpec->isActive) || (r.gtk4AppSpec && r.gtk4AppSpec->isActive);
         get("welcome_text").text = researched ? kReadyToStart : kNeedResearch;
         get("welcome_add").visible = researched;
+        root().h = kWelcomeHeight;
+        // Alone, OK stands in the middle.
+        if (!researched) get("welcome_ok").x = (kWidth - get("welcome_ok").w) / 2;
     }
     showPage(0);
     showDetails(0);

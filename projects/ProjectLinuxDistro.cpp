@@ -86,10 +86,13 @@ ui::Widget& caption(ui::Widget& parent, float y, const std::string& text) {
     return c;
 }
 
+// A control 34 high centres its text 9 below its top; a caption beside it is lowered to match.
+constexpr float kBesideControl = 4;
+
 // A caption, then a value between two arrows that step through the choices.
 void arrowRow(ui::Widget& parent, const std::string& id, const std::string& left, const std::string& right,
               float y, const std::string& text) {
-    if (!text.empty()) caption(parent, y, text);
+    if (!text.empty()) caption(parent, y + kBesideControl, text);
     ui::button(parent, left, kValueX, y, 36, 34, kLeft);
     ui::Widget& value = ui::label(parent, id, kValueX + 44, y + 5, 300, 24, "");
     value.centered = true;
@@ -129,13 +132,13 @@ void ProjectLinuxDistro::build() {
 
     // Page 1: name, platform, base release and desktop.
     ui::Widget& p1 = *pages[0];
-    caption(p1, 0, kNameCaption);
+    caption(p1, kBesideControl, kNameCaption);
     ui::textField(p1, "name", kValueX, 0, 388, 34, "", 24);
     caption(p1, 44, kPlatformCaption);
     ui::label(p1, "platform", kValueX, 49, 388, 24, "");
     caption(p1, 80, kBaseCaption);
     ui::label(p1, "base_name", kValueX, 85, 388, 24, "");
-    ui::Widget& baseCaption = ui::label(p1, "base_version_caption", 0, 121, kCaptionWidth, 24, "", true);
+    ui::Widget& baseCaption = ui::label(p1, "base_version_caption", 0, 116 + 5 + kBesideControl, kCaptionWidth, 24, "", true);
     baseCaption.wrap = false;
     arrowRow(p1, "base_version", "base_left", "base_right", 116, "");
     ui::label(p1, "base_status", 0, 158, pageWidth, 50, "").fontSize = 15;
@@ -176,9 +179,9 @@ void ProjectLinuxDistro::build() {
     ui::label(p5, "writing", 150, 88, 400, 24, "");
     ui::label(p5, "creativity", 150, 114, 400, 24, "");
     ui::label(p5, "available_workload", 150, 146, 400, 24, "");
-    caption(p5, 200, kWorkloadCaption);
+    caption(p5, 200 + kBesideControl, kWorkloadCaption);
     ui::slider(p5, "workload", kValueX, 200, 360, 34, 10, 100, 1, 100);
-    ui::label(p5, "workload_value", kValueX + 372, 205, 80, 24, "").wrap = false;
+    ui::label(p5, "workload_value", kValueX + 372, 205 + kBesideControl, 80, 24, "").wrap = false;
     ui::label(p5, "time_to_complete", 0, 256, pageWidth, 28, "", true).fontSize = 18;
 
     // Page 6: the version number.

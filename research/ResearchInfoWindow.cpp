@@ -20,6 +20,8 @@ const std::string kCompletedCaption = "Completed:";
 
 constexpr float kWidth = 760;
 constexpr float kHeight = 520;
+// The welcome panel needs only its picture, text and buttons: the window ends below them.
+constexpr float kWelcomeHeight = 390;
 
 std::string slotId(int k) {
     return "slot_" + std::to_string(k);
@@ -39,6 +41,11 @@ ResearchInfo::ResearchInfo(Game& game) : ui::Window("ResearchInfo", kWidth, kHei
     get("content").visible = !welcome;
     get("add_research").visible = !game_.research.availableResearchArray.empty();
     get("welcome_start").visible = !game_.research.availableResearchArray.empty();
+    if (welcome) {
+        root().h = kWelcomeHeight;
+        // Alone, OK stands in the middle.
+        if (!get("welcome_start").visible) get("welcome_ok").x = (kWidth - get("welcome_ok").w) / 2;
+    }
     fillSlots();
     showDetails(0);
 }

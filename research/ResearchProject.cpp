@@ -68,9 +68,9 @@ void ResearchProject::build() {
     ui::label(member, "writing", 180, 64, 320, 26, "");
     ui::label(member, "creativity", 180, 92, 320, 26, "");
     ui::label(member, "available", 180, 130, 480, 26, "");
-    ui::label(member, "", 180, 170, 100, 26, kWorkloadCaption, true);
+    ui::label(member, "", 180, 175, 100, 26, kWorkloadCaption, true);
     ui::slider(member, "workload", 284, 168, 300, 30, minWorkload, 100, 1, 100);
-    ui::label(member, "workload_value", 596, 170, 80, 26, "");
+    ui::label(member, "workload_value", 596, 175, 80, 26, "");
     ui::label(member, "estimate", 180, 214, 496, 26, "", true);
     ui::Widget& refusal = ui::label(member, "refusal", 180, 250, 496, 60, "");
     refusal.color = ui::Color{176, 32, 32, 255};

@@ -34,13 +34,14 @@ void CreatePlayer::build() {
     ui::textField(r, "name", 220, 66, 340, 36, "", 24);
 
     ui::label(r, "points_caption", 140, 120, 200, 28, "Points to spend");
-    ui::label(r, "points", 340, 120, 120, 28, "", true);
+    // The pool stands in the column of the skill values it is spent on.
+    ui::label(r, "points", 348, 114, 80, 28, "", true).centered = true;
 
     float y = 164;
     for (const SkillRow& s : skillRows) {
-        ui::label(r, std::string(s.id) + "_caption", 140, y + 9, 160, 28, s.caption);
+        ui::label(r, std::string(s.id) + "_caption", 140, y + 10, 160, 28, s.caption);
         ui::button(r, decId(s.id), 300, y, 40, 36, "-");
-        ui::Widget& value = ui::label(r, s.id, 348, y + 6, 80, 28, "", true);
+        ui::Widget& value = ui::label(r, s.id, 348, y + 4, 80, 28, "", true);
         value.centered = true;
         ui::button(r, incId(s.id), 436, y, 40, 36, "+");
         y += 46;

@@ -1,5 +1,7 @@
 #include "team/SalaryNegotiation.h"
 
+#include <algorithm>
+
 #include "game/Game.h"
 
 namespace qv::win {

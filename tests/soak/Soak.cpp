@@ -400,7 +400,15 @@ class Runner {
         ui::Window& w = *game_->scene.inputTarget();
         checkIds(w);
         MainScreen* ms = game_->mainScreen();
-        if (ms && ms->isGameStarted && chance(0.03)) expectClockHeld("with " + w.name() + " open");
+        // Closing one of two windows resumes the clock under the other: the clock is held only
+        // while the game says it is paused.
+        if (ms && ms->isGameStarted && ms->pauseGame && chance(0.03))
+            expectClockHeld("with " + w.name() + " open and the game paused");
+        // A player who reads a window while the clock runs on under it lets days pass.
+        if (ms && ms->isGameStarted && !ms->pauseGame && chance(0.3)) {
+            advanceOneDay();
+            return;
+        }
         std::vector<Choice> choices;
         collect(w.root(), choices);
         if (choices.empty()) fail(w.name() + " shows nothing a player could press: a window that cannot be closed");
@@ -569,9 +577,13 @@ class Runner {
 
     // --- days ---
 
+    // Runs the clock to the next day. With no window open the clock must run (pressing Play
+    // first when the player paused it); under a window it runs only when the game says so.
     bool advanceOneDay() {
         MainScreen* ms = game_->mainScreen();
-        if (!ms || game_->scene.hasPopups()) return false;
+        if (!ms || !ms->isGameStarted) return false;
+        const bool underWindow = game_->scene.hasPopups();
+        if (underWindow && ms->pauseGame) return false;
         if (ms->pauseButtonPressed) {
             const bool fast = chance(0.5);
             input(ui::WidgetKind::Button, fast ? "fast_forward" : "play", fast ? "MainScreen: press fast_forward" : "MainScreen: press play");
@@ -580,17 +592,20 @@ class Runner {
             if (ms->pauseButtonPressed || ms->pauseGame) fail("the clock is still held after Play");
         }
         const DayPlan plan = planDay();
+        const std::vector<ui::Window*> before = game_->scene.visibleWindows();
         const int limit = MainScreen::ticksPerDay + 1;
         for (int t = 0; t < limit; ++t) {
             game_->update();
             ++result_.ticks;
             if (game_->global.projectAge != plan.age) {
+                if (underWindow) ++result_.daysUnderWindow;
                 processDay(plan);
                 return true;
             }
-            if (game_->scene.hasPopups() || game_->mainScreen() != ms) fail("a window opened without a day passing");
+            if (game_->scene.visibleWindows() != before) fail("a window opened or closed without a day passing");
         }
-        fail("hang: no game day in " + std::to_string(limit) + " ticks with no window open and the clock running" +
+        fail("hang: no game day in " + std::to_string(limit) + " ticks with the clock running" +
+             std::string(underWindow ? " under " + before.back()->name() : " and no window open") +
              std::string(ms->pauseGame ? " (the clock is held)" : ""));
         return false;
     }
@@ -645,6 +660,7 @@ class Runner {
 
     void processDay(const DayPlan& plan) {
         ++result_.days;
+        result_.longestGame = std::max(result_.longestGame, game_->global.projectAge);
         inputsSinceDay_ = 0;
         noteDay(plan.today);
         Game& game = *game_;
@@ -673,11 +689,16 @@ class Runner {
         for (int i = 0; i < proj::projectCount; ++i) {
             const ProjectRef* ref = game.project.namedReference(i);
             if (ref && *ref && plan.projectPhases[static_cast<std::size_t>(i)] == proj::Phase_Released &&
-                (*ref)->devData.currentPhase == proj::Phase_HandedOff)
+                (*ref)->devData.currentPhase == proj::Phase_HandedOff) {
                 ++result_.releases;
+                ++result_.releasesByProject[i];
+            }
         }
         for (auto [r, phase] : plan.researchPhases) {
-            if (phase == res::Phase_Completed && r->devData.currentPhase == res::Phase_Finished) ++result_.researchDone;
+            if (phase == res::Phase_Completed && r->devData.currentPhase == res::Phase_Finished) {
+                ++result_.researchDone;
+                ++result_.researchByKind[r->index];
+            }
         }
 
         if (plan.monthStarts) checkMonthEnd(plan);
@@ -941,8 +962,10 @@ class Runner {
                 m.member = false;
                 continue;
             }
+            // Between two days the calendar may read one past a month's end; either form is today.
             const DateData today = g.currentDate();
-            if (!(p.joinSince == today))
+            const Ymd day = normalize(Ymd{today.year, today.month, today.day});
+            if (!(p.joinSince == today) && !(p.joinSince == DateData{day.d, day.m, day.y}))
                 fail(p.name + " joined with the date " + Global::dateToStrEx(p.joinSince) + ", not today (" + Global::dateToStrEx(today) + ")");
             double salary = 0;
             if (auto it = offers_.find(p.index); it != offers_.end()) {
@@ -967,13 +990,20 @@ class Runner {
     }
 
     void noteWindows() {
+        const MainScreen* ms = game_->mainScreen();
+        const bool started = ms && ms->isGameStarted;
         std::set<const ui::Window*> now;
         for (ui::Window* w : game_->scene.visibleWindows()) {
             if (w->isScreen()) continue;
             now.insert(w);
-            if (!known_.count(w)) ++result_.windowsOpened[w->name()];
+            if (known_.count(w)) continue;
+            ++result_.windowsOpened[w->name()];
+            if (started && !ms->pauseGame) fail(w->name() + " opened and the clock goes on");
         }
+        const bool running = started && !now.empty() && !ms->pauseGame;
         known_ = std::move(now);
+        if (running && !clockUnderWindow_) ++result_.clockRunsUnderWindow;
+        clockUnderWindow_ = running;
     }
 
     // --- reporting ---
@@ -1039,6 +1069,7 @@ class Runner {
     Ending ending_ = Ending::None;
     long long inputsSinceDay_ = 0;
     int daysInARow_ = 0;
+    bool clockUnderWindow_ = false;
     std::string pending_;
     std::deque<std::string> recent_;
 };
@@ -1052,15 +1083,22 @@ std::string Result::summary() const {
     o << (ok ? "ok" : "FAILED") << ": " << years() << " game years (" << days << " days, " << ticks << " ticks) from "
       << startDate << ", " << presses << " inputs, " << seconds << " s\n";
     o << "  games: " << newGames << " new, " << continues << " continued, " << quits << " quit, " << bankruptcies
-      << " bankrupt\n";
+      << " bankrupt; the longest reached day " << longestGame << "\n";
     o << "  team: " << hires << " hired, " << volunteers << " volunteered, " << dismissals << " dismissed; " << payDays
       << " pay days; $" << Number::real(salaries).toString() << " in salaries, $"
       << Number::real(dismissalPay).toString() << " in dismissal pay\n";
     o << "  work: " << projectsStarted << " versions started, " << releases << " released; " << researchStarted
       << " research started, " << researchDone << " finished; $" << donations << " donated\n";
-    o << "  windows opened:";
+    o << "  released by project index:";
+    for (const auto& [index, count] : releasesByProject) o << " " << index << ":" << count;
+    o << "; research finished by kind:";
+    for (const auto& [index, count] : researchByKind) o << " " << index << ":" << count;
+    o << "\n  windows opened:";
     for (const auto& [name, count] : windowsOpened) o << " " << name << " " << count << ";";
     o << "\n";
+    if (clockRunsUnderWindow > 0)
+        o << "  note: " << clockRunsUnderWindow << " times the clock ran on under an open window (another one closed), "
+          << daysUnderWindow << " days passed so\n";
     if (joinsPastMonthEnd > 0)
         o << "  note: " << joinsPastMonthEnd << " members joined with a date one past the end of a month\n";
     if (!ok) o << "  broke: " << failure << "\n  last inputs:\n" << recent;

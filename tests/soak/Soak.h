@@ -46,13 +46,18 @@ struct Result {
     int researchStarted = 0;
     int researchDone = 0;
     int payDays = 0;
+    int longestGame = 0;  // days played in the longest game, continued games included
     long long donations = 0;  // dollars
     double salaries = 0;
     double dismissalPay = 0;
-    int joinsPastMonthEnd = 0;  // members whose join date reads one past the end of a month
+    int joinsPastMonthEnd = 0;
+    int clockRunsUnderWindow = 0;  // a window stayed open while the game was not paused
+    int daysUnderWindow = 0;       // game days that passed so  // members whose join date reads one past the end of a month
     double seconds = 0;
     std::string startDate;
     std::map<std::string, int> windowsOpened;  // by window name
+    std::map<int, int> releasesByProject;      // by catalog index
+    std::map<int, int> researchByKind;         // by research index
 
     double years() const { return static_cast<double>(days) / 365.2425; }
     std::string summary() const;
