@@ -26,7 +26,7 @@ std::string lateGameFile() {
 }
 
 class LateGame {
-public:
+  public:
     explicit LateGame(std::string dir) : game(GamePorts{random, date, audio, std::move(dir)}) {
         game.openTitleScreen().startGame();
         loaded = game.files.readText(lateGameFile());
@@ -34,8 +34,8 @@ public:
             for (const ProjectRef& p : *list) {
                 const int releases = p->index <= proj::Project_Linux_Distro_ARM ? 40 : 15;
                 for (int r = static_cast<int>(p->projectHistoryArray.size()); r < releases; ++r) {
-                    p->projectHistoryArray.push_back(
-                        proj::ProjectHistory{p->name, r / 4 + 1, r % 4, "March 20, 2026", "September 14, 2026"});
+                    p->projectHistoryArray.push_back(proj::ProjectHistory{
+                        p->name, r / 4 + 1, r % 4, "March 20, 2026", "September 14, 2026"});
                 }
             }
         }

@@ -21,7 +21,9 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string lastSystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string lastSystemError(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 // After the rename the directory entry itself must reach the disk too.
 void syncDirectory([[maybe_unused]] const std::filesystem::path& dir) {
@@ -69,7 +71,8 @@ bool writeFileReplacing(const std::filesystem::path& path, std::string_view text
     return true;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error) {
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                         std::string& error) {
     FilePtr f(std::fopen(path.string().c_str(), "rb"));
     if (!f) {
         error = lastSystemError("cannot open the save file");

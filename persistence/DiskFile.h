@@ -15,6 +15,7 @@ namespace qv {
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view text, std::string& error);
 
 // The whole file, or nothing when it is missing, unreadable or larger than `maxBytes`.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                         std::string& error);
 
 }  // namespace qv

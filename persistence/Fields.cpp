@@ -8,7 +8,9 @@ namespace qv {
 namespace {
 
 std::string where(std::string_view section, std::string_view key) {
-    return "\"" + std::string(section) + "\" \"" + std::string(key) + "\"";
+    std::string w = "\"";
+    w.append(section).append("\" \"").append(key).append("\"");
+    return w;
 }
 
 // A real that is exactly a whole number, as an integer.

@@ -3,12 +3,9 @@
 // writing and the reading, so the two cannot drift apart. A record with sub-records or lists
 // describes them once in a `Schema<R>::children` that both directions walk.
 
-#include <concepts>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -18,8 +15,24 @@
 namespace qv {
 
 // A flag is stored as 1 or 0; only a stored 1 reads as true.
-inline int boolToInt(bool val) { return val ? 1 : 0; }
-inline bool intToBool(long long val) { return val == 1; }
+inline int boolToInt(bool val) {
+    return val ? 1 : 0;
+}
+inline bool intToBool(long long val) {
+    return val == 1;
+}
+
+// The tag of a sub-section ("global.people0" + ".skill") or of a list element ("finance" + 3).
+// Built by appending, as GCC 12 warns wrongly (-Wrestrict) on a string plus a temporary string.
+inline std::string subTag(const std::string& tag, std::string_view suffix) {
+    std::string t;
+    t.reserve(tag.size() + suffix.size());
+    t.append(tag).append(suffix);
+    return t;
+}
+inline std::string elementTag(const std::string& tag, std::size_t i) {
+    return subTag(tag, std::to_string(i));
+}
 
 template <class R>
 using FieldMember = std::variant<int R::*, bool R::*, Number R::*, std::string R::*>;
@@ -37,7 +50,9 @@ template <class R>
 struct Schema;
 
 template <class R>
-concept HasChildren = requires(R& r, int& v) { Schema<R>::children(r, v); };
+concept HasChildren = requires(R& r, int& v) {
+    Schema<R>::children(r, v);
+};
 
 // Bounds of what a game can hold. A value past them came from a damaged or hostile file, and
 // would overflow the game's own arithmetic later.
@@ -47,7 +62,7 @@ inline constexpr double maxSavedNumber = 1e15;
 inline constexpr int maxSavedListLength = 100'000;
 
 class SaveWriter {
-public:
+  public:
     explicit SaveWriter(Store& store) : store_(store) {}
 
     void put(std::string_view section, std::string_view key, int v) { put(store_.section(section), key, v); }
@@ -62,6 +77,13 @@ public:
     }
     void put(Store::Section& s, std::string_view key, const std::string& v) { s.set(key, v); }
 
+// Optimising, GCC 12 takes the member kinds a record does not have (a string of a record of
+// integers) for reads of uninitialised or outside bytes; no such member is ever visited.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
     template <class R>
     void fields(const std::string& tag, const R& record) {
         Store::Section& s = store_.section(tag);
@@ -69,6 +91,9 @@ public:
             std::visit([&](auto member) { put(s, f.key, record.*member); }, f.member);
         }
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     // The record's own section, then its sub-sections and lists in the schema's order.
     template <class R>
@@ -84,25 +109,31 @@ public:
     template <class T>
     void list(const std::string& tag, const std::vector<T>& items, CountAt at) {
         if (at == CountAt::First) put(tag, "count", static_cast<int>(items.size()));
-        for (std::size_t i = 0; i < items.size(); ++i) record(tag + std::to_string(i), deref(items[i]));
+        for (std::size_t i = 0; i < items.size(); ++i) record(elementTag(tag, i), deref(items[i]));
         if (at == CountAt::Last) put(tag, "count", static_cast<int>(items.size()));
     }
 
-private:
+  private:
     template <class T>
-    static const T& deref(const T& t) { return t; }
+    static const T& deref(const T& t) {
+        return t;
+    }
     template <class T>
-    static const T& deref(const std::shared_ptr<T>& t) { return *t; }
+    static const T& deref(const std::shared_ptr<T>& t) {
+        return *t;
+    }
 
     struct Children {
         SaveWriter& w;
         const std::string& tag;
         template <class R>
-        void record(std::string_view suffix, const R& r) { w.record(tag + std::string(suffix), r); }
+        void record(std::string_view suffix, const R& r) {
+            w.record(subTag(tag, suffix), r);
+        }
         // Lists inside a record (a project's release history) give their count first.
         template <class T>
         void list(std::string_view suffix, const std::vector<T>& items) {
-            w.list(tag + std::string(suffix), items, CountAt::First);
+            w.list(subTag(tag, suffix), items, CountAt::First);
         }
     };
 
@@ -117,7 +148,7 @@ private:
 // fractional real into an integer, a string into a number, a number into a string) is treated as
 // a missing key, so the field keeps its default. Values past the game's bounds refuse the file.
 class SaveReader {
-public:
+  public:
     explicit SaveReader(const Store& store)
         : store_(store), elementBudget_(2 * static_cast<long long>(store.sectionCount()) + 64) {}
 
@@ -164,12 +195,12 @@ public:
         items.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             items.push_back(make<T>());
-            record(tag + std::to_string(i), deref(items.back()));
+            record(elementTag(tag, static_cast<std::size_t>(i)), deref(items.back()));
         }
         return items;
     }
 
-private:
+  private:
     // `section` and `key` only name the place in a refusal.
     bool take(const StoreValue* v, std::string_view section, std::string_view key, int& out);
     bool take(const StoreValue* v, std::string_view section, std::string_view key, bool& out);
@@ -185,17 +216,25 @@ private:
         }
     }
     template <class T>
-    static T& deref(T& t) { return t; }
+    static T& deref(T& t) {
+        return t;
+    }
     template <class T>
-    static T& deref(std::shared_ptr<T>& t) { return *t; }
+    static T& deref(std::shared_ptr<T>& t) {
+        return *t;
+    }
 
     struct Children {
         SaveReader& r;
         const std::string& tag;
         template <class R>
-        void record(std::string_view suffix, R& sub) { r.record(tag + std::string(suffix), sub); }
+        void record(std::string_view suffix, R& sub) {
+            r.record(subTag(tag, suffix), sub);
+        }
         template <class T>
-        void list(std::string_view suffix, std::vector<T>& items) { items = r.list<T>(tag + std::string(suffix)); }
+        void list(std::string_view suffix, std::vector<T>& items) {
+            items = r.list<T>(subTag(tag, suffix));
+        }
     };
 
     const Store& store_;

@@ -33,7 +33,9 @@ SavedGame SavedGame::from(const Game& game) {
 
 }  // namespace savefile
 
-std::string Files::savePath() const { return (std::filesystem::path(game_.dataDir) / fileName).string(); }
+std::string Files::savePath() const {
+    return (std::filesystem::path(game_.dataDir) / fileName).string();
+}
 
 bool Files::hasSave() const {
     std::error_code ec;
@@ -54,7 +56,9 @@ Store Files::saveStore() const {
     return store;
 }
 
-std::string Files::saveText() const { return saveStore().toJson(); }
+std::string Files::saveText() const {
+    return saveStore().toJson();
+}
 
 bool Files::save() {
     lastError_.clear();

@@ -11,7 +11,7 @@ class Game;
 class Store;
 
 class Files {
-public:
+  public:
     explicit Files(Game& game) : game_(game) {}
     static constexpr const char* fileName = "data_quorvale.cfg";
     // No save of this game comes near this; a larger file is refused unread.
@@ -37,7 +37,7 @@ public:
     // Why the last save or read failed; empty after a success.
     const std::string& lastError() const { return lastError_; }
 
-private:
+  private:
     Game& game_;
     std::string lastError_;
 };

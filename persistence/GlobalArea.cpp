@@ -78,9 +78,13 @@ const std::string peopleTag = "global.people";
 const std::string globalTag = "global";
 
 // The player and the fixed pool of candidates; windows address them by position.
-std::size_t peopleCount() { return 1 + Global::candidateNames().size(); }
+std::size_t peopleCount() {
+    return 1 + Global::candidateNames().size();
+}
 
-bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool inRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 }  // namespace
 
@@ -103,21 +107,22 @@ void checkGlobal(SaveReader& r, const SavedGame& s) {
     }
     for (std::size_t i = 0; i < s.peopleArray.size(); ++i) {
         const People& p = s.peopleArray[i];
-        const std::string where = peopleTag + std::to_string(i);
+        const std::string where = elementTag(peopleTag, i);
         if (p.index != static_cast<int>(i)) r.fail(where + " has index " + std::to_string(p.index));
         const DateData& j = p.joinSince;
         if (!inRange(j.day, 0, 32) || !inRange(j.month, 0, 12) || !inRange(j.year, 0, 9999)) {
             r.fail(where + " has an impossible join date");
         }
         // A candidate's portrait is found by name.
-        if (!p.isPlayer && (p.name.find_first_of("/\\:") != std::string::npos || p.name == "..")) {
+        if (!p.isPlayer &&
+            (p.name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos || p.name == "..")) {
             r.fail(where + " has a name that is no portrait");
         }
     }
     const Calendar& c = s.calendar;
     // The day may stand one past its month's end between two ticks.
-    if (!inRange(c.currentMonth, 1, 12) || !inRange(c.currentDay, 1, 32) || !inRange(c.currentYear, 1, 9999) ||
-        !inRange(c.currentDayOfTheWeek, 0, 6) || c.projectAge < 0) {
+    if (!inRange(c.currentMonth, 1, 12) || !inRange(c.currentDay, 1, 32) ||
+        !inRange(c.currentYear, 1, 9999) || !inRange(c.currentDayOfTheWeek, 0, 6) || c.projectAge < 0) {
         r.fail("the calendar is impossible");
     }
 }

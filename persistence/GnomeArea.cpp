@@ -44,7 +44,8 @@ const char* const versionKey = "versionInt";
 void saveGnome(SaveWriter& w, const Game& game) {
     const gnome::ReleaseData& d = game.gnomeData.releaseData;
     w.put(gnomeTag, countKey, static_cast<int>(d.versionInt.size()));
-    for (std::size_t i = 0; i < d.versionInt.size(); ++i) w.put(gnomeTag + std::to_string(i), versionKey, d.versionInt[i]);
+    for (std::size_t i = 0; i < d.versionInt.size(); ++i)
+        w.put(elementTag(gnomeTag, i), versionKey, d.versionInt[i]);
     w.record(gnomeTag, d);
 }
 
@@ -54,7 +55,8 @@ void readGnome(SaveReader& r, SavedGame& s) {
     d.versionInt.clear();
     for (int i = 0; i < n; ++i) {
         int version = 0;
-        if (r.get(gnomeTag + std::to_string(i), versionKey, version)) d.versionInt.push_back(version);
+        if (r.get(elementTag(gnomeTag, static_cast<std::size_t>(i)), versionKey, version))
+            d.versionInt.push_back(version);
     }
     r.record(gnomeTag, d);
 }
@@ -65,7 +67,9 @@ void checkGnome(SaveReader& r, const SavedGame& s) {
     }
 }
 
-void applyGnome(Game& game, SavedGame& s) { game.gnomeData.releaseData = std::move(s.releaseData); }
+void applyGnome(Game& game, SavedGame& s) {
+    game.gnomeData.releaseData = std::move(s.releaseData);
+}
 
 }  // namespace savefile
 }  // namespace qv

@@ -86,7 +86,9 @@ void checkMarket(SaveReader& r, const SavedGame& s) {
             r.fail(std::string(tag) + " points outside the competitor list");
         }
     }
-    for (int i = 0; i < size; ++i) checkAsset(r, s.linuxDistroArray[static_cast<std::size_t>(i)].icon, mainTag + std::to_string(i));
+    for (std::size_t i = 0; i < s.linuxDistroArray.size(); ++i) {
+        checkAsset(r, s.linuxDistroArray[i].icon, elementTag(mainTag, i));
+    }
 }
 
 void applyMarket(Game& game, SavedGame& s) {

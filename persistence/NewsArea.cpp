@@ -22,11 +22,17 @@ namespace {
 const std::string newsTag = "news";
 }  // namespace
 
-void saveNews(SaveWriter& w, const Game& game) { w.list(newsTag, game.news.newsData, SaveWriter::CountAt::Last); }
+void saveNews(SaveWriter& w, const Game& game) {
+    w.list(newsTag, game.news.newsData, SaveWriter::CountAt::Last);
+}
 
-void readNews(SaveReader& r, SavedGame& s) { s.newsData = r.list<NewsData>(newsTag); }
+void readNews(SaveReader& r, SavedGame& s) {
+    s.newsData = r.list<NewsData>(newsTag);
+}
 
-void applyNews(Game& game, SavedGame& s) { game.news.newsData = std::move(s.newsData); }
+void applyNews(Game& game, SavedGame& s) {
+    game.news.newsData = std::move(s.newsData);
+}
 
 }  // namespace savefile
 }  // namespace qv

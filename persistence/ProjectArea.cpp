@@ -11,12 +11,8 @@ template <>
 struct Schema<proj::Score> {
     using R = proj::Score;
     static constexpr Field<R> fields[] = {
-        {"programming", &R::programming},
-        {"design", &R::design},
-        {"writing", &R::writing},
-        {"creativity", &R::creativity},
-        {"total", &R::total},
-        {"wantToUse", &R::wantToUse},
+        {"programming", &R::programming}, {"design", &R::design}, {"writing", &R::writing},
+        {"creativity", &R::creativity},   {"total", &R::total},   {"wantToUse", &R::wantToUse},
     };
 };
 
@@ -24,10 +20,8 @@ template <>
 struct Schema<proj::AppsData> {
     using R = proj::AppsData;
     static constexpr Field<R> fields[] = {
-        {"officeSuit", &R::officeSuit},
-        {"graphicsAndDesigns", &R::graphicsAndDesigns},
-        {"music", &R::music},
-        {"developerTools", &R::developerTools},
+        {"officeSuit", &R::officeSuit}, {"graphicsAndDesigns", &R::graphicsAndDesigns},
+        {"music", &R::music},           {"developerTools", &R::developerTools},
         {"games", &R::games},
     };
 };
@@ -42,11 +36,8 @@ template <>
 struct Schema<proj::ProjectHistory> {
     using R = proj::ProjectHistory;
     static constexpr Field<R> fields[] = {
-        {"name", &R::name},
-        {"majorVersion", &R::majorVersion},
-        {"minorVersion", &R::minorVersion},
-        {"startDate", &R::startDate},
-        {"releaseDate", &R::releaseDate},
+        {"name", &R::name},           {"majorVersion", &R::majorVersion}, {"minorVersion", &R::minorVersion},
+        {"startDate", &R::startDate}, {"releaseDate", &R::releaseDate},
     };
 };
 
@@ -128,17 +119,19 @@ const std::string gnomeDesktopTag = "project.gnomeDesktop";
 const std::string catalogTag = "project.project";
 const std::string activeTag = "project.activeProject";
 
-void checkList(SaveReader& r, const SavedGame& s, const std::vector<ProjectRef>& list, const std::string& tag) {
+void checkList(SaveReader& r, const SavedGame& s, const std::vector<ProjectRef>& list,
+               const std::string& tag) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const proj::ProjectInfo& p = *list[i];
-        const std::string where = tag + std::to_string(i);
+        const std::string where = elementTag(tag, i);
         if (p.index < 0 || p.index >= proj::projectCount) {
             r.fail(where + " is project " + std::to_string(p.index) + ", which does not exist");
         }
         if (p.groupIndex < proj::GroupLinuxDistroX64 || p.groupIndex > proj::GroupDesktopEnvironment) {
             r.fail(where + " is in no project group");
         }
-        if (p.devData.currentPhase < proj::Phase_PreAlpha || p.devData.currentPhase > proj::Phase_NeverStarted) {
+        if (p.devData.currentPhase < proj::Phase_PreAlpha ||
+            p.devData.currentPhase > proj::Phase_NeverStarted) {
             r.fail(where + " is in no development phase");
         }
         checkPerson(r, s, p.devData.projectMember.peopleIndex, where);

@@ -10,11 +10,8 @@ template <>
 struct Schema<res::DevData> {
     using R = res::DevData;
     static constexpr Field<R> fields[] = {
-        {"currentPhase", &R::currentPhase},
-        {"progress", &R::progress},
-        {"startDate", &R::startDate},
-        {"releaseDate", &R::releaseDate},
-        {"dayCount", &R::dayCount},
+        {"currentPhase", &R::currentPhase}, {"progress", &R::progress}, {"startDate", &R::startDate},
+        {"releaseDate", &R::releaseDate},   {"dayCount", &R::dayCount},
     };
     static void children(auto& d, auto& visit) { visit.record(".projectMember", d.projectMember); }
 };
@@ -57,23 +54,32 @@ const std::string activeTag = "research.active";
 // only in its list, and for anything outside the catalog.
 ResearchRef* namedReference(Research& r, int index) {
     switch (index) {
-        case res::Research_Linux_Distro_Spec_Ubuntu: return &r.linuxDistroSpec;
-        case res::Research_GTK4_App_Spec: return &r.gtk4AppSpec;
-        case res::Research_Linux_On_Strawberry_Pi: return &r.linuxOnStrawberryPi;
-        case res::Research_Desktop_Environments: return &r.desktopEnvironments;
-        case res::Research_Linux_On_Cloud: return &r.linuxOnCloud;
-        default: return nullptr;
+        case res::Research_Linux_Distro_Spec_Ubuntu:
+            return &r.linuxDistroSpec;
+        case res::Research_GTK4_App_Spec:
+            return &r.gtk4AppSpec;
+        case res::Research_Linux_On_Strawberry_Pi:
+            return &r.linuxOnStrawberryPi;
+        case res::Research_Desktop_Environments:
+            return &r.desktopEnvironments;
+        case res::Research_Linux_On_Cloud:
+            return &r.linuxOnCloud;
+        default:
+            return nullptr;
     }
 }
 
-void checkList(SaveReader& r, const SavedGame& s, const std::vector<ResearchRef>& list, const std::string& tag) {
+void checkList(SaveReader& r, const SavedGame& s, const std::vector<ResearchRef>& list,
+               const std::string& tag) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const res::ResearchInfo& info = *list[i];
-        const std::string where = tag + std::to_string(i);
-        if (info.index < res::Research_Linux_Distro_Spec_Ubuntu || info.index > res::Research_Linux_On_Cloud) {
+        const std::string where = elementTag(tag, i);
+        if (info.index < res::Research_Linux_Distro_Spec_Ubuntu ||
+            info.index > res::Research_Linux_On_Cloud) {
             r.fail(where + " is research " + std::to_string(info.index) + ", which does not exist");
         }
-        if (info.devData.currentPhase < res::Phase_InProgress || info.devData.currentPhase > res::Phase_NotStarted) {
+        if (info.devData.currentPhase < res::Phase_InProgress ||
+            info.devData.currentPhase > res::Phase_NotStarted) {
             r.fail(where + " is in no research phase");
         }
         checkPerson(r, s, info.devData.projectMember.peopleIndex, where);

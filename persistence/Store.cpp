@@ -41,13 +41,6 @@ void Store::Section::set(std::string_view key, StoreValue value) {
 
 namespace {
 
-// Tags and keys are unique by construction, so objects are filled by appending; the ordered
-// map's own insertion searches every earlier entry, which a late game's thousand sections feel.
-void append(Json& object, const std::string& key, Json value) {
-    using Entries = std::vector<std::pair<const std::string, Json>>;
-    static_cast<Entries&>(object.get_ref<Json::object_t&>()).emplace_back(key, std::move(value));
-}
-
 Json toJsonValue(const StoreValue& v) {
     if (const auto* i = std::get_if<long long>(&v)) return *i;
     if (const auto* d = std::get_if<double>(&v)) {
@@ -57,10 +50,13 @@ Json toJsonValue(const StoreValue& v) {
     return std::get<std::string>(v);
 }
 
+// No record of the game has more than a few dozen fields.
+constexpr std::size_t maxKeysPerSection = 256;
+
 // Builds the store straight from the parser's events, refusing anything deeper than a value in a
 // section the moment it starts.
 class StoreBuilder {
-public:
+  public:
     using number_integer_t = Json::number_integer_t;
     using number_unsigned_t = Json::number_unsigned_t;
     using number_float_t = Json::number_float_t;
@@ -126,13 +122,15 @@ public:
         return false;
     }
 
-private:
+  private:
     bool refuse(std::string why) {
         if (error.empty()) error = std::move(why);
         return false;
     }
     bool value(StoreValue v) {
         if (depth_ != 2 || !haveKey_ || !section_) return refuse("value outside a section");
+        // Finding a key twice costs a look through the section, so a section may not grow large.
+        if (section_->keys.size() >= maxKeysPerSection) return refuse("too many keys in \"" + tag_ + "\"");
         if (section_->get(key_)) return refuse("key \"" + key_ + "\" twice in \"" + tag_ + "\"");
         section_->keys.emplace_back(std::move(key_), std::move(v));
         haveKey_ = false;
@@ -155,8 +153,7 @@ std::string Store::toJson() const {
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         const Section& s = sections_[i];
         Json object = Json::object();
-        object.get_ref<Json::object_t&>().reserve(s.keys.size());
-        for (const auto& [k, v] : s.keys) append(object, k, toJsonValue(v));
+        for (const auto& [k, v] : s.keys) object[k] = toJsonValue(v);
         out += Json(s.tag).dump(-1, ' ', false, Json::error_handler_t::replace);
         out += ": ";
         // Invalid UTF-8 in a typed name must not make the whole save fail.

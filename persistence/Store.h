@@ -18,7 +18,7 @@ namespace qv {
 using StoreValue = std::variant<long long, double, std::string>;
 
 class Store {
-public:
+  public:
     struct Section {
         std::string tag;
         std::vector<std::pair<std::string, StoreValue>> keys;
@@ -35,7 +35,9 @@ public:
     // Null when there is no such section.
     const Section* find(std::string_view tag) const;
 
-    void set(std::string_view section, std::string_view key, StoreValue value) { this->section(section).set(key, std::move(value)); }
+    void set(std::string_view section, std::string_view key, StoreValue value) {
+        this->section(section).set(key, std::move(value));
+    }
     void addSection(std::string_view tag) { section(tag); }
     bool hasSection(std::string_view tag) const { return find(tag) != nullptr; }
     bool hasKey(std::string_view section, std::string_view key) const { return get(section, key) != nullptr; }
@@ -50,14 +52,15 @@ public:
 
     // Reals always carry a point or an exponent, so they read back as reals.
     std::string toJson() const;
-    // Accepts only what toJson can write: one object of objects whose values are integers,
-    // reals or strings, with no tag or key twice. Anything else gives nothing, and `error` says
-    // why. Never recurses, so deep nesting costs nothing.
+    // Accepts only what toJson writes for a game: one object of objects whose values are
+    // integers, reals or strings, with no tag or key twice and at most 256 keys a section.
+    // Anything else gives nothing, and `error` says why. Never recurses, so deep nesting costs
+    // nothing.
     static std::optional<Store> fromJson(std::string_view text, std::string* error = nullptr);
 
     friend bool operator==(const Store& a, const Store& b) { return a.sections_ == b.sections_; }
 
-private:
+  private:
     // Tags of a late game share long prefixes ("project.activeProject3.devData..."), which a
     // sorted index compares over and over; a hash looks at each tag once.
     struct TagHash {

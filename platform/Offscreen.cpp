@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace qv::platform {
 
 namespace {
@@ -26,7 +28,9 @@ bool Offscreen::resize(int width, int height, std::string* why) {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format SDL's software renderer has its fastest fills and copies for, and the one every
+    // texture is made in.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) return fail(why, std::string("cannot make a surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return fail(why, std::string("cannot make a software renderer: ") + SDL_GetError());
@@ -61,8 +65,11 @@ bool Offscreen::savePng(const std::string& file, std::string* why) const {
 unsigned Offscreen::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
     const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
-    const unsigned char* p = row + x * 4;
-    return (unsigned{p[0]} << 24) | (unsigned{p[1]} << 16) | (unsigned{p[2]} << 8) | unsigned{p[3]};
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * 4, sizeof value);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+    return (unsigned{r} << 24) | (unsigned{g} << 16) | (unsigned{b} << 8) | unsigned{a};
 }
 
 int Offscreen::width() const {

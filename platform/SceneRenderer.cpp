@@ -60,6 +60,15 @@ ImU32 toColor(const ui::Color& c, float alpha = 1) {
     return IM_COL32(c.r, c.g, c.b, static_cast<int>(std::lround(c.a * std::clamp(alpha, 0.f, 1.f))));
 }
 
+// The part of a rounded box that is surely covered, whatever the rounding to pixels: the larger
+// of its two bands that miss the corners.
+Area coreOf(const Area& a, float rounding) {
+    const float r = rounding + 1;
+    const Area wide{a.x0, a.y0 + r, a.x1, a.y1 - r}, tall{a.x0 + r, a.y0, a.x1 - r, a.y1};
+    auto size = [](const Area& b) { return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0); };
+    return size(wide) >= size(tall) ? wide : tall;
+}
+
 ImU32 darker(const ui::Color& c, int by) {
     auto d = [by](unsigned char v) { return std::max(0, v - by); };
     return IM_COL32(d(c.r), d(c.g), d(c.b), c.a);
@@ -213,7 +222,7 @@ void applyTheme() {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& assetRoot)
-    : renderer_(renderer), textures_(renderer, assetRoot) {
+    : renderer_(renderer), textures_(renderer, assetRoot), painter_(renderer, textures_) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -307,6 +316,8 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
     const float sy = static_cast<float>(std::max(1, spec.pixelHeight)) / ch;
     ensureFonts(scene, std::min(sx, sy));
     ImGui_ImplSDLRenderer_NewFrame();
+    textures_.newFrame();
+    painter_.begin(sx, sy);
 
     ImGuiIO& io = ImGui::GetIO();
     // Whole units, so the clipping rectangle covers the last fraction of the canvas.
@@ -386,17 +397,18 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
     // Windows under the topmost one are drawn as they are but take no input.
     ImGui::BeginDisabled(!takesInput);
     if (window.isScreen()) {
-        if (root.framed)
-            dl->AddRectFilled(ImVec2(0, 0), ImVec2(canvasW + 1, canvasH + 1), toColor(root.color));
+        if (root.framed) painter_.box(dl, {0, 0, canvasW + 1, canvasH + 1}, {toColor(root.color)});
     } else if (root.visible) {
-        const ImVec2 p0(root.x, root.y), p1(root.x + root.w, root.y + root.h);
+        const Area face{root.x, root.y, root.x + root.w, root.y + root.h};
+        const ImU32 fill = toColor(root.color);
+        // A soft shadow of four widening layers; the window's face hides most of it.
+        const Area hidden = (fill >> IM_COL32_A_SHIFT) == 255 ? coreOf(face, theme::popupRounding) : Area{};
         for (int i = 4; i >= 1; --i) {
             const float grow = static_cast<float>(i) * 2.5f;
-            dl->AddRectFilled(ImVec2(p0.x - grow, p0.y - grow + 3), ImVec2(p1.x + grow, p1.y + grow + 3),
-                              IM_COL32(20, 30, 60, 10), theme::popupRounding + grow);
+            painter_.box(dl, {face.x0 - grow, face.y0 - grow + 3, face.x1 + grow, face.y1 + grow + 3},
+                         {IM_COL32(20, 30, 60, 10), 0, theme::popupRounding + grow}, hidden);
         }
-        dl->AddRectFilled(p0, p1, toColor(root.color), theme::popupRounding);
-        dl->AddRect(p0, p1, theme::popupBorder, theme::popupRounding, 0, 1.0f);
+        painter_.box(dl, face, {fill, theme::popupBorder, theme::popupRounding});
     }
     if (root.visible) {
         for (const auto& c : root.children) drawWidget(*c, root.x, root.y);
@@ -435,9 +447,8 @@ void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY
 
 void SceneRenderer::drawPanel(const ui::Widget& w, float x, float y) {
     if (!w.framed) return;
-    ImDrawList* dl = ImGui::GetWindowDrawList();
-    dl->AddRectFilled(ImVec2(x, y), ImVec2(x + w.w, y + w.h), toColor(w.color), theme::panelRounding);
-    dl->AddRect(ImVec2(x, y), ImVec2(x + w.w, y + w.h), darker(w.color, 28), theme::panelRounding, 0, 1.0f);
+    painter_.box(ImGui::GetWindowDrawList(), {x, y, x + w.w, y + w.h},
+                 {toColor(w.color), darker(w.color, 28), theme::panelRounding});
 }
 
 void SceneRenderer::drawLabel(const ui::Widget& w, float x, float y) {
@@ -461,14 +472,14 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
         actions_.push_back(UiAction{UiAction::Kind::Press, w.id.empty() ? w.text : w.id, {}, 0});
 
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    const ImVec2 p0(x, y), p1(x + w.w, y + w.h);
+    const Area face{x, y, x + w.w, y + w.h};
     const bool hasImage = !w.image.empty();
     const bool hasText = !w.text.empty();
 
     if (w.flat) {
         ImFont* f = font(w.bold, w.fontSize);
         ImU32 color = !w.enabled ? theme::disabledText : hovered ? theme::accent : toColor(w.color);
-        if (hovered) dl->AddRectFilled(p0, p1, IM_COL32(52, 104, 196, 20), 4);
+        if (hovered) painter_.box(dl, face, {IM_COL32(52, 104, 196, 20), 0, 4});
         auto lines = layoutText(f, w.fontSize, w.text, 0);
         drawLines(dl, f, w.fontSize, lines, x + 4, y, w.w - 8, w.h, w.centered, true, color);
         return;
@@ -477,10 +488,9 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
     if (hasImage && !hasText) {
         // Icon buttons: the picture is the face; a soft highlight shows they can be pressed.
         if (held) {
-            dl->AddRectFilled(p0, p1, IM_COL32(52, 104, 196, 56), theme::buttonRounding);
+            painter_.box(dl, face, {IM_COL32(52, 104, 196, 56), 0, theme::buttonRounding});
         } else if (hovered) {
-            dl->AddRectFilled(p0, p1, IM_COL32(52, 104, 196, 28), theme::buttonRounding);
-            dl->AddRect(p0, p1, IM_COL32(52, 104, 196, 120), theme::buttonRounding);
+            painter_.box(dl, face, {IM_COL32(52, 104, 196, 28), IM_COL32(52, 104, 196, 120), theme::buttonRounding});
         }
         const float pad = 2;
         drawImage(w.image, x + pad, y + pad + (held ? 1.f : 0.f), w.w - 2 * pad, w.h - 2 * pad, true,
@@ -496,17 +506,15 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
                          : (hovered || held) ? theme::accent
                                              : theme::buttonBorder;
     if (w.enabled && !held) {
-        dl->AddRectFilled(ImVec2(p0.x, p0.y + 2), ImVec2(p1.x, p1.y + 2), theme::buttonShadow,
-                          theme::buttonRounding);
+        painter_.box(dl, {face.x0, face.y0 + 2, face.x1, face.y1 + 2}, {theme::buttonShadow, 0, theme::buttonRounding},
+                     coreOf(face, theme::buttonRounding));
     }
-    dl->AddRectFilled(p0, p1, fill, theme::buttonRounding);
+    painter_.box(dl, face, {fill, border, theme::buttonRounding});
     if (w.enabled) {
         // A light upper half gives the face a gentle curve.
-        dl->AddRectFilled(ImVec2(p0.x + 1, p0.y + 1), ImVec2(p1.x - 1, p0.y + w.h / 2),
-                          IM_COL32(255, 255, 255, held ? 40 : 110), theme::buttonRounding - 1,
-                          ImDrawFlags_RoundCornersTop);
+        painter_.box(dl, {face.x0 + 1, face.y0 + 1, face.x1 - 1, face.y0 + w.h / 2},
+                     {IM_COL32(255, 255, 255, held ? 40 : 110), 0, theme::buttonRounding - 1, false});
     }
-    dl->AddRect(p0, p1, border, theme::buttonRounding, 0, 1.0f);
 
     float textX = x + 6, textW = w.w - 12;
     if (hasImage) {
@@ -602,13 +610,12 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
     if (t.placeholder || !t.texture) {
         // A checker reads as "missing" at any size.
         const float cell = 12;
-        dl->AddRectFilled(ImVec2(x, y), ImVec2(x + w, y + h), IM_COL32(40, 40, 40, a));
+        painter_.box(dl, {x, y, x + w, y + h}, {IM_COL32(40, 40, 40, a)});
         for (float cy = 0; cy < h; cy += cell) {
             for (float cx = 0; cx < w; cx += cell) {
                 if (static_cast<int>(cx / cell + cy / cell) % 2) continue;
-                dl->AddRectFilled(ImVec2(x + cx, y + cy),
-                                  ImVec2(x + std::min(w, cx + cell), y + std::min(h, cy + cell)),
-                                  IM_COL32(230, 0, 200, a));
+                painter_.box(dl, {x + cx, y + cy, x + std::min(w, cx + cell), y + std::min(h, cy + cell)},
+                             {IM_COL32(230, 0, 200, a)});
             }
         }
         return;
@@ -620,8 +627,7 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
         dh = static_cast<float>(t.height) * s;
     }
     const float ix = x + (w - dw) / 2, iy = y + (h - dh) / 2;
-    dl->AddImage(t.texture, ImVec2(ix, iy), ImVec2(ix + dw, iy + dh), ImVec2(0, 0), ImVec2(1, 1),
-                 IM_COL32(255, 255, 255, a));
+    painter_.image(dl, path, {ix, iy, ix + dw, iy + dh}, alpha);
 }
 
 }  // namespace qv::platform

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Painter.h"
 #include "platform/Textures.h"
 #include "ui/Scene.h"
 
@@ -85,6 +86,7 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     ImGuiContext* context_ = nullptr;
     Textures textures_;
+    Painter painter_;
     std::vector<unsigned char> regularTtf_, boldTtf_;
     // Baked fonts by (size in half units) * 2 + bold.
     std::map<int, ImFont*> fonts_;

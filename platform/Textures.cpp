@@ -3,33 +3,105 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace qv::platform {
 
-Textures::Textures(SDL_Renderer* renderer, std::string assetRoot)
-    : renderer_(renderer), root_(std::move(assetRoot)) {
-    placeholder_.placeholder = true;
+namespace {
+
+Pixels loadPixels(const std::string& file) {
+    Pixels p;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return p;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return p;
+    p.width = argb->w;
+    p.height = argb->h;
+    p.argb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+    const auto rowBytes = static_cast<std::size_t>(p.width) * 4;
+    for (int y = 0; y < p.height; ++y) {
+        std::memcpy(&p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width)],
+                    static_cast<const unsigned char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                    rowBytes);
+    }
+    SDL_FreeSurface(argb);
+    return p;
 }
 
+}  // namespace
+
+Textures::Textures(SDL_Renderer* renderer, std::string assetRoot)
+    : renderer_(renderer), root_(std::move(assetRoot)) {}
+
 Textures::~Textures() {
-    for (auto& [path, e] : cache_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, r] : resized_) SDL_DestroyTexture(r.texture);
+    for (auto& [path, l] : cache_) {
+        if (l.entry.texture) SDL_DestroyTexture(l.entry.texture);
     }
+}
+
+SDL_Texture* Textures::upload(SDL_Renderer* renderer, const Pixels& pixels) {
+    if (pixels.width < 1 || pixels.height < 1) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                       pixels.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels.argb.data(), pixels.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
 }
 
 const Textures::Entry& Textures::get(const std::string& path) {
+    return load(path).entry;
+}
+
+const Textures::Loaded& Textures::load(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-    Entry e = placeholder_;
+    Loaded l;
+    l.entry.placeholder = true;
     if (!path.empty()) {
-        std::string file = (std::filesystem::path(root_) / path).string();
-        if (SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str())) {
-            e = Entry{t, 0, 0, false};
-            SDL_QueryTexture(t, nullptr, nullptr, &e.width, &e.height);
+        l.pixels = loadPixels((std::filesystem::path(root_) / path).string());
+        if (SDL_Texture* t = upload(renderer_, l.pixels)) {
+            l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
         }
     }
     // A failure is remembered too: no retry on every frame.
-    return cache_.emplace(path, e).first->second;
+    return cache_.emplace(path, std::move(l)).first->second;
+}
+
+SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
+    const Loaded& l = load(path);
+    const Entry& e = l.entry;
+    if (e.placeholder || width < 1 || height < 1) return nullptr;
+    if (width == e.width && height == e.height) return e.texture;
+    const auto key = std::make_tuple(&l, width, height);
+    if (auto it = resized_.find(key); it != resized_.end()) {
+        it->second.lastUse = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = upload(renderer_, resample(l.pixels, width, height));
+    if (!t) return e.texture;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    resized_.emplace(key, Resized{t, bytes, frame_});
+    resizedBytes_ += bytes;
+    trimResized();
+    return t;
+}
+
+void Textures::trimResized() {
+    // What the current frame uses stays, even over the budget: it is drawn after this.
+    while (resizedBytes_ > resizedBudget) {
+        auto oldest = resized_.end();
+        for (auto it = resized_.begin(); it != resized_.end(); ++it) {
+            if (it->second.lastUse < frame_ && (oldest == resized_.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (oldest == resized_.end()) return;
+        SDL_DestroyTexture(oldest->second.texture);
+        resizedBytes_ -= oldest->second.bytes;
+        resized_.erase(oldest);
+    }
 }
 
 }  // namespace qv::platform

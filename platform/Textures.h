@@ -1,10 +1,17 @@
 #pragma once
 // Images by asset path, loaded once per renderer. A file that is missing or broken is answered
 // with a placeholder entry (no texture); the renderer draws it as a magenta checker, so it shows
-// on screen and the game goes on.
+// on screen and the game goes on. For a software renderer, which scales slowly, a picture can also
+// be had resampled to the exact pixel size it is shown at, so drawing it is a plain copy.
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+
+#include "platform/Raster.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,6 +25,7 @@ class Textures {
         int width = 0;
         int height = 0;
         bool placeholder = false;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
 
     Textures(SDL_Renderer* renderer, std::string assetRoot);
@@ -26,13 +34,39 @@ class Textures {
     Textures& operator=(const Textures&) = delete;
 
     const Entry& get(const std::string& path);
+    // The picture at `path` resampled to width x height pixels, made on first use and kept while
+    // the cache has room; null for a placeholder.
+    SDL_Texture* scaled(const std::string& path, int width, int height);
     const std::string& assetRoot() const { return root_; }
+    // Marks the start of a frame: pictures used in the current frame are never evicted.
+    void newFrame() { ++frame_; }
+
+    // A texture of the pixels given, in the format every texture here has.
+    static SDL_Texture* upload(SDL_Renderer* renderer, const Pixels& pixels);
 
   private:
+    struct Loaded {
+        Entry entry;
+        Pixels pixels;
+    };
+    struct Resized {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+    // Enough for every picture of a few window sizes; the oldest go first.
+    static constexpr std::size_t resizedBudget = 96u << 20;
+
+    const Loaded& load(const std::string& path);
+    void trimResized();
+
     SDL_Renderer* renderer_;
     std::string root_;
-    Entry placeholder_;
-    std::unordered_map<std::string, Entry> cache_;
+    std::unordered_map<std::string, Loaded> cache_;
+    // By the loaded picture (whose address is stable) and the size.
+    std::map<std::tuple<const Loaded*, int, int>, Resized> resized_;
+    std::size_t resizedBytes_ = 0;
+    std::uint64_t frame_ = 1;
 };
 
 }  // namespace qv::platform

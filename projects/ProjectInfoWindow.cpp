@@ -26,7 +26,7 @@ const std::string kDesktopCaption = "Supported G-Desktop:";
 constexpr float kWidth = 760;
 constexpr float kHeight = 540;
 // The welcome panel needs only its text and buttons: the window ends below them.
-constexpr float kWelcomeHeight = 390;
+constexpr float kWelcomeHeight = 310;
 constexpr float kSlotTop = 8;
 constexpr float kSlotStep = 64;
 
@@ -125,11 +125,11 @@ void ProjectInfo::build() {
 
     ui::Widget& welcome = ui::panel(root, "welcome", 0, 50, kWidth, kHeight - 50);
     welcome.framed = false;
-    ui::Widget& text = ui::label(welcome, "welcome_text", 80, 110, kWidth - 160, 110, "", true);
+    ui::Widget& text = ui::label(welcome, "welcome_text", 80, 50, kWidth - 160, 110, "", true);
     text.centered = true;
     text.fontSize = 18;
-    ui::button(welcome, "welcome_add", kWidth / 2 - 150, 280, 140, 40, kAddProject);
-    ui::button(welcome, "welcome_ok", kWidth / 2 + 10, 280, 140, 40, kOK);
+    ui::button(welcome, "welcome_add", kWidth / 2 - 150, 190, 140, 40, kAddProject);
+    ui::button(welcome, "welcome_ok", kWidth / 2 + 10, 190, 140, 40, kOK);
 }
 
 int ProjectInfo::startedCount() const {

@@ -138,7 +138,8 @@ void ProjectLinuxDistro::build() {
     ui::label(p1, "platform", kValueX, 49, 388, 24, "");
     caption(p1, 80, kBaseCaption);
     ui::label(p1, "base_name", kValueX, 85, 388, 24, "");
-    ui::Widget& baseCaption = ui::label(p1, "base_version_caption", 0, 116 + 5 + kBesideControl, kCaptionWidth, 24, "", true);
+    ui::Widget& baseCaption =
+        ui::label(p1, "base_version_caption", 0, 116 + 5 + kBesideControl, kCaptionWidth, 24, "", true);
     baseCaption.wrap = false;
     arrowRow(p1, "base_version", "base_left", "base_right", 116, "");
     ui::label(p1, "base_status", 0, 158, pageWidth, 50, "").fontSize = 15;

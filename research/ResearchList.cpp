@@ -17,7 +17,8 @@ const std::string kOK = "OK";
 const std::string kCancel = "Cancel";
 
 constexpr float kWidth = 640;
-constexpr float kHeight = 440;
+constexpr float kHeight = 390;
+constexpr float kButtonsY = kHeight - 60;
 
 }  // namespace
 
@@ -39,21 +40,21 @@ ResearchList::ResearchList(Game& game) : ui::Window("ResearchList", kWidth, kHei
 void ResearchList::build() {
     ui::Widget& root = this->root();
     ui::label(root, "title", 20, 14, kWidth - 40, 56, "", true).fontSize = 20;
-    ui::Widget& entry = ui::panel(root, "entry", 0, 76, kWidth, 290);
+    ui::Widget& entry = ui::panel(root, "entry", 0, 76, kWidth, 230);
     entry.framed = false;
     ui::image(entry, "icon", 20, 4, 140, 140, "");
-    ui::label(entry, "desc", 180, 4, 440, 120, "");
-    ui::label(entry, "", 180, 134, 440, 24, kRequirementCaption, true);
-    ui::label(entry, "requirement", 180, 160, 440, 48, "");
-    ui::label(entry, "", 180, 216, 90, 24, kStatusCaption, true);
-    ui::label(entry, "status", 274, 216, 346, 24, "");
+    ui::label(entry, "desc", 180, 4, 440, 80, "");
+    ui::label(entry, "", 180, 96, 440, 24, kRequirementCaption, true);
+    ui::label(entry, "requirement", 180, 122, 440, 48, "");
+    ui::label(entry, "", 180, 178, 90, 24, kStatusCaption, true);
+    ui::label(entry, "status", 274, 178, 346, 24, "");
     ui::label(root, "empty", 40, 120, kWidth - 80, 120, kEmptyText).centered = true;
 
-    ui::button(root, "prev", 20, 380, 50, 40, "<");
-    ui::label(root, "position", 78, 388, 100, 24, "").centered = true;
-    ui::button(root, "next", 186, 380, 50, 40, ">");
-    ui::button(root, "cancel", 380, 380, 110, 40, kCancel);
-    ui::button(root, "ok", 504, 380, 116, 40, kOK);
+    ui::button(root, "prev", 20, kButtonsY, 50, 40, "<");
+    ui::label(root, "position", 78, kButtonsY + 8, 100, 24, "").centered = true;
+    ui::button(root, "next", 186, kButtonsY, 50, 40, ">");
+    ui::button(root, "cancel", 380, kButtonsY, 110, 40, kCancel);
+    ui::button(root, "ok", 504, kButtonsY, 116, 40, kOK);
 }
 
 void ResearchList::showEntry(int position) {

@@ -30,6 +30,9 @@ status=0
 for script in "$root"/tools/screens/*.txt; do
     name=$(basename "$script" .txt)
     opts=$(sed -n 's/^#@//p' "$script" | tr '\n' ' ')
+    # A script may start from a save file of its own, kept beside it as NAME.save.
+    mkdir -p "$data/$name"
+    if [ -f "${script%.txt}.save" ]; then cp "${script%.txt}.save" "$data/$name/data_quorvale.cfg"; fi
     # Shots are written relative to the output directory; each script plays a game of its own.
     # shellcheck disable=SC2086
     if (cd "$out" && "$driver" --data-dir "$data/$name" $opts --script "$script" >/dev/null); then

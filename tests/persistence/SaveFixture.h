@@ -22,22 +22,23 @@ namespace qv::test {
 
 // A seeded stream that can be restarted, so two games can draw the same numbers from a point on.
 class RestartableRandom : public RandomSource {
-public:
+  public:
     explicit RestartableRandom(std::uint64_t seed) { restart(seed); }
     void restart(std::uint64_t seed) { engine_ = std::make_unique<EngineRandom>(seed); }
     void randomize() override { engine_->randomize(); }
     int random(int lo, int hi) override { return engine_->random(lo, hi); }
 
-private:
+  private:
     std::unique_ptr<EngineRandom> engine_;
 };
 
 // A directory of its own under the system's temporary directory, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("qv-save-") + (info ? info->test_suite_name() + std::string("-") + info->name() : "x");
+        std::string name = std::string("qv-save-") +
+                           (info ? info->test_suite_name() + std::string("-") + info->name() : "x");
         for (char& c : name) {
             if (c == '/') c = '_';
         }
@@ -47,14 +48,15 @@ public:
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     static int& counter() {
         static int n = 0;
         return n;
@@ -63,7 +65,8 @@ private:
 };
 
 struct TestGame {
-    explicit TestGame(const std::filesystem::path& dir, std::uint64_t seed = 7, DeviceDay today = {2026, 3, 20, 5})
+    explicit TestGame(const std::filesystem::path& dir, std::uint64_t seed = 7,
+                      DeviceDay today = {2026, 3, 20, 5})
         : random(seed), date(today), game(GamePorts{random, date, audio, dir.string()}) {
         game.openTitleScreen();
     }

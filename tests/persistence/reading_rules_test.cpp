@@ -13,7 +13,7 @@ using test::TestGame;
 
 // A saved rich game as JSON to edit, and a fresh game to read it into.
 class ReadingRules : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::makeRichGame(saved, 40);
         file = Json::parse(saved.text());
@@ -98,8 +98,8 @@ TEST_F(ReadingRules, FlagsAreTrueOnlyForAStoredOne) {
         Json stored;
         bool expected;
     };
-    const Case cases[] = {{1, true}, {2, false}, {0, false}, {-1, false}, {1.0, true}, {2.0, false},
-                          {1.5, true}, {"1", true}, {"0", true}};
+    const Case cases[] = {{1, true},    {2, false},  {0, false},  {-1, false}, {1.0, true},
+                          {2.0, false}, {1.5, true}, {"1", true}, {"0", true}};
     for (const Case& c : cases) {
         file["research.available0"]["unlocked"] = c.stored;
         ASSERT_TRUE(readBack());
@@ -113,11 +113,12 @@ TEST_F(ReadingRules, AValueOfAnotherKindIsTakenOnlyWhereThatIsPlain) {
         Json stored;
         int expected;
     };
-    for (const IntCase& c : {IntCase{40, 40}, IntCase{40.0, 40}, IntCase{-7.0, -7}, IntCase{40.5, defaults.programming},
-                             IntCase{"40", defaults.programming}}) {
+    for (const IntCase& c : {IntCase{40, 40}, IntCase{40.0, 40}, IntCase{-7.0, -7},
+                             IntCase{40.5, defaults.programming}, IntCase{"40", defaults.programming}}) {
         file["research.available0.cost"]["programming"] = c.stored;
         ASSERT_TRUE(readBack());
-        EXPECT_EQ(fresh.game.research.availableResearchArray.at(0)->cost.programming, c.expected) << c.stored.dump();
+        EXPECT_EQ(fresh.game.research.availableResearchArray.at(0)->cost.programming, c.expected)
+            << c.stored.dump();
     }
 
     struct NumberCase {
@@ -128,7 +129,8 @@ TEST_F(ReadingRules, AValueOfAnotherKindIsTakenOnlyWhereThatIsPlain) {
                                 NumberCase{"7", proj::Score{}.total}}) {
         file["project.activeProject0.score"]["total"] = c.stored;
         ASSERT_TRUE(readBack());
-        EXPECT_TRUE(fresh.game.project.activeProjectArray.at(0)->score.total.identical(c.expected)) << c.stored.dump();
+        EXPECT_TRUE(fresh.game.project.activeProjectArray.at(0)->score.total.identical(c.expected))
+            << c.stored.dump();
     }
 
     file["project.activeProject1.projectHistory0"]["name"] = 5;

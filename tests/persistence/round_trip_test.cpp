@@ -32,8 +32,9 @@ void expectSameGame(const Store& a, const Store& b) {
 }
 
 template <class T>
-void expectReferencesIntoLists(const std::vector<std::shared_ptr<T>>& a, const std::vector<std::shared_ptr<T>>& b,
-                               const std::shared_ptr<T>& ref, int index) {
+void expectReferencesIntoLists(const std::vector<std::shared_ptr<T>>& a,
+                               const std::vector<std::shared_ptr<T>>& b, const std::shared_ptr<T>& ref,
+                               int index) {
     std::shared_ptr<T> last;
     for (const auto* list : {&a, &b}) {
         for (const auto& item : *list) {
@@ -47,7 +48,7 @@ void expectReferencesIntoLists(const std::vector<std::shared_ptr<T>>& a, const s
 }
 
 class RoundTrip : public ::testing::Test {
-protected:
+  protected:
     TempDir dirA, dirB;
     TestGame a{dirA.path(), 11};
     TestGame b{dirB.path(), 99};
@@ -69,8 +70,10 @@ TEST_F(RoundTrip, ARichGameComesBackInEveryFieldAndPlaysOnTheSame) {
     EXPECT_TRUE(g.global.peopleArray[5].salaryReal.identical(Number(0)));
     EXPECT_EQ(g.global.peopleArray[0].name, "Ada \"Zed\" Lovelace");
     EXPECT_EQ(g.global.peopleArray[7].noJoinDelay, a.game.global.peopleArray[7].noJoinDelay);
-    EXPECT_TRUE(g.research.gtk4AppSpec->devData.projectMember.workloadAllocated.identical(Number::real(25.5)));
-    EXPECT_TRUE(g.project.linuxDistroProject->activeUser.isReal() == a.game.project.linuxDistroProject->activeUser.isReal());
+    EXPECT_TRUE(
+        g.research.gtk4AppSpec->devData.projectMember.workloadAllocated.identical(Number::real(25.5)));
+    EXPECT_TRUE(g.project.linuxDistroProject->activeUser.isReal() ==
+                a.game.project.linuxDistroProject->activeUser.isReal());
     EXPECT_TRUE(g.project.paintProjectInfo->devData.progress.identical(Number::real(0.0)));
     EXPECT_TRUE(g.project.cash.identical(a.game.project.cash));
     EXPECT_TRUE(a.game.project.cash.isReal()) << "the payroll of a real salary makes cash real";

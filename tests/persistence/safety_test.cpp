@@ -58,7 +58,9 @@ const Hostile hostileFiles[] = {
          return s;
      }},
     {"section of the wrong kind", edited([](Json& f) { f["global"] = 5; })},
-    {"nested value", edited([](Json& f) { f["global"]["currentDay"] = Json{{"day", 1}}; })},
+    {"nested value", edited([](Json& f) {
+         f["global"]["currentDay"] = Json{{"day", 1}};
+     })},
     {"true/false value", edited([](Json& f) { f["global.people1"]["unlocked"] = true; })},
     {"null value", edited([](Json& f) { f["project"]["cash"] = nullptr; })},
     {"empty object", [] { return std::string("{}"); }},
@@ -69,9 +71,9 @@ const Hostile hostileFiles[] = {
     {"count past the file's sections", edited([](Json& f) { f["news"]["count"] = 90000; })},
     {"history count of a billion",
      edited([](Json& f) { f["project.activeProject1.projectHistory"]["count"] = 1000000000; })},
-    {"desktop versions count of a billion", edited([](Json& f) { f["gnome"]["versionIntCount"] = 1000000000; })},
-    {"more desktop versions than kept",
-     edited([](Json& f) {
+    {"desktop versions count of a billion",
+     edited([](Json& f) { f["gnome"]["versionIntCount"] = 1000000000; })},
+    {"more desktop versions than kept", edited([](Json& f) {
          f["gnome"]["versionIntCount"] = 3;
          f["gnome0"] = {{"versionInt", 40}};
          f["gnome1"] = {{"versionInt", 50}};
@@ -80,23 +82,27 @@ const Hostile hostileFiles[] = {
     {"person at the wrong place", edited([](Json& f) { f["global.people5"]["index"] = 9; })},
     {"member outside the people list",
      edited([](Json& f) { f["project.activeProject0.devData.projectMember"]["peopleIndex"] = 24; })},
-    {"member below none", edited([](Json& f) { f["research.active1.devData.projectMember"]["peopleIndex"] = -2; })},
+    {"member below none",
+     edited([](Json& f) { f["research.active1.devData.projectMember"]["peopleIndex"] = -2; })},
     {"project outside the catalog", edited([](Json& f) { f["project.project0"]["index"] = 18; })},
     {"negative project", edited([](Json& f) { f["project.activeProject0"]["index"] = -1; })},
     {"research outside the catalog", edited([](Json& f) { f["research.available0"]["index"] = 6; })},
     {"project in no group", edited([](Json& f) { f["project.project2"]["groupIndex"] = 4; })},
     {"project in no phase", edited([](Json& f) { f["project.activeProject0.devData"]["currentPhase"] = 7; })},
     {"research in no phase", edited([](Json& f) { f["research.active0.devData"]["currentPhase"] = -1; })},
-    {"schedule outside the market", edited([](Json& f) { f["linuxDistroData.releaseFedora"]["index"] = 11; })},
+    {"schedule outside the market",
+     edited([](Json& f) { f["linuxDistroData.releaseFedora"]["index"] = 11; })},
     {"month thirteen", edited([](Json& f) { f["global"]["currentMonth"] = 13; })},
     {"day zero", edited([](Json& f) { f["global"]["currentDay"] = 0; })},
     {"weekday seven", edited([](Json& f) { f["global"]["currentDayOfTheWeek"] = 7; })},
     {"join date far away", edited([](Json& f) { f["global.people3.joinSince"]["day"] = -1000000; })},
-    {"integer past every bound", edited([](Json& f) { f["global.people1.skill"]["programming"] = 5000000000LL; })},
+    {"integer past every bound",
+     edited([](Json& f) { f["global.people1.skill"]["programming"] = 5000000000LL; })},
     {"huge whole real", edited([](Json& f) { f["global.people1.skill"]["design"] = 1e18; })},
     {"number past every bound", edited([](Json& f) { f["project"]["cash"] = 1e300; })},
     {"icon outside the images", edited([](Json& f) { f["project.project0"]["icon"] = "/etc/passwd"; })},
-    {"icon climbing out", edited([](Json& f) { f["linuxDistroData.main0"]["icon"] = "images/../../secret.png"; })},
+    {"icon climbing out",
+     edited([](Json& f) { f["linuxDistroData.main0"]["icon"] = "images/../../secret.png"; })},
     {"portrait climbing out", edited([](Json& f) { f["global.people4"]["name"] = "../../x"; })},
 };
 
@@ -150,7 +156,7 @@ TEST(SaveSafety, AFileTooLargeOrNotAFileIsNotRead) {
 }
 
 class FailedSave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::makeRichGame(t, 10);
         ASSERT_TRUE(t.game.files.save());
@@ -177,7 +183,8 @@ TEST_F(FailedSave, TheTemporaryFileCannotBeMade) {
 
 TEST_F(FailedSave, TheDirectoryIsReadOnly) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only directories";
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     expectPreviousSaveKept();
 }
 

@@ -31,8 +31,13 @@ TEST(Store, KeepsSectionsAndKeysInWritingOrderAndValuesWithTheirKinds) {
 
 TEST(Store, RealsAndStringsReadBackExactly) {
     const double reals[] = {0.0, -0.0, 172.5, 1e-300, 1.7976931348623157e308, 0.1 + 0.2, -3450.125, 1e15};
-    const std::string strings[] = {"", "line one\nline two\n", "say \"hi\"", "back\\slash\ttab", "caf\xc3\xa9",
-                                   std::string("nul\0inside", 10), "{\"not\": [\"json\"]}"};
+    const std::string strings[] = {"",
+                                   "line one\nline two\n",
+                                   "say \"hi\"",
+                                   "back\\slash\ttab",
+                                   "caf\xc3\xa9",
+                                   std::string("nul\0inside", 10),
+                                   "{\"not\": [\"json\"]}"};
     Store s;
     int i = 0;
     for (double d : reals) s.set("reals", "r" + std::to_string(i++), d);
@@ -77,12 +82,12 @@ TEST(Store, RefusesEverythingItCannotHaveWritten) {
         "",
         "   ",
         "not json",
-        "{\"a\": {\"k\": 1}",             // truncated
+        "{\"a\": {\"k\": 1}",            // truncated
         "{\"a\": {\"k\": 1}} trailing",  // garbage after the object
         "[]",
         "42",
         "\"text\"",
-        "{\"a\": 1}",                        // a section that is no object
+        "{\"a\": 1}",                         // a section that is no object
         "{\"a\": {\"k\": {\"deeper\": 1}}}",  // nested object
         "{\"a\": {\"k\": [1, 2]}}",
         "{\"a\": {\"k\": true}}",
@@ -100,6 +105,17 @@ TEST(Store, RefusesEverythingItCannotHaveWritten) {
     }
     EXPECT_FALSE(Store::fromJson(deep));
     EXPECT_FALSE(Store::fromJson(deepObjects));
+}
+
+TEST(Store, RefusesASectionTooLargeToCheckForTwins) {
+    auto sectionOf = [](int keys) {
+        std::string t = "{\"a\": {";
+        for (int i = 0; i < keys; ++i) t += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": 1";
+        return t + "}}";
+    };
+    EXPECT_TRUE(Store::fromJson(sectionOf(256)));
+    EXPECT_FALSE(Store::fromJson(sectionOf(257)));
+    EXPECT_FALSE(Store::fromJson(sectionOf(200000)));
 }
 
 TEST(Store, AcceptsAnEmptyObjectAndPlainSpacing) {

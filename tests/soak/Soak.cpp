@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <iomanip>
 #include <map>
 #include <ostream>
 #include <random>
@@ -52,7 +53,9 @@ struct Ymd {
     friend bool operator==(const Ymd&, const Ymd&) = default;
 };
 
-bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool leap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int daysIn(int m, int y) {
     static constexpr int len[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && leap(y) ? 29 : len[(m - 1 + 12) % 12];
@@ -68,7 +71,9 @@ Ymd normalize(Ymd t) {
     }
     return t;
 }
-Ymd nextDay(Ymd t) { return normalize(Ymd{t.y, t.m, t.d + 1}); }
+Ymd nextDay(Ymd t) {
+    return normalize(Ymd{t.y, t.m, t.d + 1});
+}
 Ymd prevDay(Ymd t) {
     if (--t.d >= 1) return t;
     if (--t.m < 1) {
@@ -87,11 +92,19 @@ bool workingDay(Ymd t) {
     const int w = weekday(t);
     return w != 0 && w != 6;
 }
-std::string show(Ymd t) { return Global::dateToStr(t.d, t.m, t.y); }
+std::string show(Ymd t) {
+    return Global::dateToStr(t.d, t.m, t.y);
+}
 
-std::string num(Number n) { return n.toString() + (n.isReal() ? " (real)" : " (whole)"); }
-std::string num(double v) { return Number::real(v).toString(); }
-bool near(double a, double b) { return std::fabs(a - b) <= std::max(1e-6, 1e-9 * std::fabs(b)); }
+std::string num(Number n) {
+    return n.toString() + (n.isReal() ? " (real)" : " (whole)");
+}
+std::string num(double v) {
+    return Number::real(v).toString();
+}
+bool near(double a, double b) {
+    return std::fabs(a - b) <= std::max(1e-6, 1e-9 * std::fabs(b));
+}
 
 // A failed invariant ends the run at once.
 struct Broken {
@@ -150,8 +163,8 @@ Snapshot snapshotOf(Game& game) {
     s.news = game.news.newsData.size();
     for (const People& p : g.peopleArray) {
         s.people.push_back({p.name, p.unlocked, p.isFirstMonth, p.joinOpenSource, p.workload, p.salaryReal,
-                            p.joinSince, p.skill.programming, p.skill.design, p.skill.writing, p.skill.creativity,
-                            p.noJoinDelay});
+                            p.joinSince, p.skill.programming, p.skill.design, p.skill.writing,
+                            p.skill.creativity, p.noJoinDelay});
     }
     for (int i = 0; i < proj::projectCount; ++i) {
         const ProjectRef* ref = game.project.namedReference(i);
@@ -161,13 +174,13 @@ Snapshot snapshotOf(Game& game) {
         const bool active = std::find(act.begin(), act.end(), *ref) != act.end();
         s.projects.push_back({p.name, active, p.unlocked, p.devData.currentPhase, p.level, p.majorVersion,
                               p.minorVersion, p.devData.projectMember.peopleIndex, p.devData.totalBugs,
-                              static_cast<int>(p.projectHistoryArray.size()), p.devData.projectMember.workloadAllocated,
-                              p.activeUser, p.devData.progress});
+                              static_cast<int>(p.projectHistoryArray.size()),
+                              p.devData.projectMember.workloadAllocated, p.activeUser, p.devData.progress});
     }
     auto addResearch = [&](const std::vector<ResearchRef>& list, bool active) {
         for (const ResearchRef& r : list) {
-            s.research.push_back({r->index, r->devData.currentPhase, r->devData.projectMember.peopleIndex, active,
-                                  r->devData.projectMember.workloadAllocated, r->devData.progress});
+            s.research.push_back({r->index, r->devData.currentPhase, r->devData.projectMember.peopleIndex,
+                                  active, r->devData.projectMember.workloadAllocated, r->devData.progress});
         }
     };
     addResearch(game.research.availableResearchArray, false);
@@ -189,7 +202,8 @@ class Diff {
         first = o.str();
     }
     void same(const std::string& what, Number saved, Number read) {
-        if (first.empty() && !saved.identical(read)) first = what + ": quit with " + num(saved) + ", continued with " + num(read);
+        if (first.empty() && !saved.identical(read))
+            first = what + ": quit with " + num(saved) + ", continued with " + num(read);
     }
     void same(const std::string& what, const DateData& saved, const DateData& read) {
         same(what, Global::dateToStrEx(saved), Global::dateToStrEx(read));
@@ -284,7 +298,7 @@ struct DayPlan {
     double payroll = 0;
     std::vector<int> paidFirstMonth;
     std::vector<int> projectPhases;
-    std::vector<std::pair<res::ResearchInfo*, int>> researchPhases;
+    std::vector<std::pair<ResearchRef, int>> researchPhases;
 };
 
 enum class Ending { None, Quit, Bankrupt, Cancelled };
@@ -297,10 +311,21 @@ struct Choice {
     double weight;
 };
 
+// Whether an id or caption holds one of the words, as whole words ("welcome_ok" holds "ok").
 bool mentions(const std::string& s, std::initializer_list<const char*> words) {
-    std::string low = s;
-    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return low.find(w) != std::string::npos; });
+    std::string word;
+    auto matches = [&] {
+        return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
+    };
+    for (char c : s) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            if (matches()) return true;
+            word.clear();
+        }
+    }
+    return matches();
 }
 
 // The soak's own choices come from a stream of their own, apart from the game's, so a change in
@@ -316,7 +341,7 @@ class Runner {
                        .string();
         std::filesystem::create_directories(dataDir_);
         pickStartDate();
-        result_.startDate = show(startDate_);
+        result_.startDate = show(startDate_);  // each later new game starts on a day of its own
         game_ = std::make_unique<Game>(GamePorts{random_, date_, audio_, dataDir_});
         subscribe();
     }
@@ -334,9 +359,9 @@ class Runner {
             while (!finished()) step();
         } catch (const Broken& b) {
             result_.ok = false;
-            result_.failure = "seed " + std::to_string(opt_.seed) + ", game date " + currentDateText() + ", day " +
-                              std::to_string(result_.days) + ", input " + std::to_string(result_.presses) + ": " +
-                              b.what;
+            result_.failure = "seed " + std::to_string(opt_.seed) + ", game date " + currentDateText() +
+                              ", day " + std::to_string(result_.days) + ", input " +
+                              std::to_string(result_.presses) + ": " + b.what;
         }
         for (const std::string& line : recent_) result_.recent += "  " + line + "\n";
         result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -370,26 +395,33 @@ class Runner {
     void titleStep() {
         if (game_->scene.hasPopups()) fail("a window is open over the title screen");
         WelcomeScreen* ws = game_->welcomeScreen();
+        if (!ws || game_->scene.frontScreen() != ws)
+            fail("the game is over, but the title screen is not in front");
         const ui::Widget* cont = ws ? ws->find("continue") : nullptr;
         const bool canContinue = cont && cont->shown() && cont->enabled;
         if (canContinue && !saved_) fail("Continue is offered, but no game was ever saved");
         if (!canContinue && saved_) fail("a game was saved, but Continue is not offered");
-        const bool wantContinue = canContinue && chance(ending_ == Ending::Quit ? 0.9 : 0.25);
+        // After a quit the player comes back to that game; after a bankruptcy now and then to an
+        // older save, mostly to a new game.
+        const bool wantContinue = canContinue && (ending_ == Ending::Quit || chance(0.25));
         ending_ = Ending::None;
         if (wantContinue) {
             input(ui::WidgetKind::Button, "continue", "Continue");
             if (!game_->mainScreen()) {
                 const ui::Widget* msg = ws->find("message");
-                fail("Continue did not bring back the game it saved" + (msg ? ": \"" + msg->text + "\"" : std::string()));
+                fail("Continue did not bring back the game it saved" +
+                     (msg ? ": \"" + msg->text + "\"" : std::string()));
             }
             ++result_.continues;
             const std::string diff = compare(savedGame_, snapshotOf(*game_));
             if (!diff.empty()) fail("the continued game is not the one that was quit: " + diff);
             beginGame();
         } else {
+            if (result_.newGames > 0) pickStartDate();
             input(ui::WidgetKind::Button, "new", "New");
             if (!game_->mainScreen()) fail("New did not open a main screen");
             ++result_.newGames;
+            thrifty_ = chance(0.3);
             if (game_->project.cash != 0) fail("a new game starts with cash " + num(game_->project.cash));
             beginGame();
         }
@@ -411,7 +443,8 @@ class Runner {
         }
         std::vector<Choice> choices;
         collect(w.root(), choices);
-        if (choices.empty()) fail(w.name() + " shows nothing a player could press: a window that cannot be closed");
+        if (choices.empty())
+            fail(w.name() + " shows nothing a player could press: a window that cannot be closed");
         const Choice& c = pick(choices);
         act(w, c);
         afterInput();
@@ -420,12 +453,14 @@ class Runner {
     void mainStep(MainScreen& ms) {
         if (ms.pauseButtonPressed && chance(0.1)) expectClockHeld("while paused by the Pause button");
         if (chance(0.35)) {
-            const int days = chance(0.15) ? 1 + static_cast<int>(rng_() % 30) : 1 + static_cast<int>(rng_() % 3);
+            const int days =
+                chance(0.15) ? 1 + static_cast<int>(rng_() % 30) : 1 + static_cast<int>(rng_() % 3);
             for (int i = 0; i < days && !finished(); ++i) {
                 if (!advanceOneDay()) break;
             }
             return;
         }
+        checkIds(ms);
         std::vector<Choice> choices;
         collect(ms.root(), choices);
         for (Choice& c : choices) c.weight = mainWeight(c.target);
@@ -477,9 +512,10 @@ class Runner {
             // A player short of money lets someone go.
             weight = game_->project.cash < 0 ? 3 : 0.4;
         } else if (mentions(words, {"hire"})) {
-            // Salaries with nothing coming in end a game within months; hire on savings.
-            weight = game_->project.cash > 5000 ? 1 : 0.1;
-        } else if (mentions(words, {"start", "ok", "add", "join", "accept", "offer", "new_version", "next"})) {
+            // Salaries with nothing coming in end a game within months; hire on savings. A thrifty
+            // game never hires, so it lives long enough for the longest projects to finish.
+            weight = thrifty_ ? 0 : game_->project.cash > 5000 ? 1 : 0.1;
+        } else if (mentions(words, {"start", "ok", "add", "join", "accept", "offer", "new", "next"})) {
             weight = 4;
         } else if (mentions(words, {"cancel", "back", "prev"})) {
             weight = 0.6;
@@ -494,7 +530,10 @@ class Runner {
         for (const Choice& c : choices) total += c.weight;
         double r = std::uniform_real_distribution<double>(0, total)(rng_);
         for (const Choice& c : choices) {
-            if ((r -= c.weight) < 0) return c;
+            if (c.weight > 0 && (r -= c.weight) < 0) return c;
+        }
+        for (auto it = choices.rbegin(); it != choices.rend(); ++it) {
+            if (it->weight > 0) return *it;
         }
         return choices.back();
     }
@@ -506,23 +545,25 @@ class Runner {
         switch (c.kind) {
             case ui::WidgetKind::Slider: {
                 const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-                const double v = r < 0.45   ? c.widget->max
-                                 : r < 0.6  ? c.widget->min
-                                            : std::uniform_real_distribution<double>(c.widget->min, c.widget->max)(rng_);
+                const double v =
+                    r < 0.45  ? c.widget->max
+                    : r < 0.6 ? c.widget->min
+                              : std::uniform_real_distribution<double>(c.widget->min, c.widget->max)(rng_);
                 input(c.kind, c.target, where + ": slide " + c.target + " to " + num(v), v);
                 break;
             }
             case ui::WidgetKind::TextField: {
-                static const char* const texts[] = {"Ana",
-                                                    "Quartz Linux",
-                                                    "",
-                                                    "Zo\u00eb \u00d1and\u00fa",
-                                                    "O'Brien \"Q\" \\ {x: [1]}",
-                                                    "  spaced  ",
-                                                    "\u540d\u524d \u2713",
-                                                    "A very long name that runs on and on past any field's limit",
-                                                    "Lena",
-                                                    "Rowan"};
+                static const char* const texts[] = {
+                    "Ana",
+                    "Quartz Linux",
+                    "",
+                    "Zo\u00eb \u00d1and\u00fa",
+                    "O'Brien \"Q\" \\ {x: [1]}",
+                    "  spaced  ",
+                    "\u540d\u524d \u2713",
+                    "A very long name that runs on and on past any field's limit",
+                    "Lena",
+                    "Rowan"};
                 const std::string text = texts[rng_() % std::size(texts)];
                 input(c.kind, c.target, where + ": type \"" + text + "\" into " + c.target, 0, text);
                 break;
@@ -531,7 +572,8 @@ class Runner {
                 input(c.kind, c.target, where + ": toggle " + c.target);
                 break;
             default:
-                input(c.kind, c.target, where + ": press " + c.target + (c.caption != c.target ? " (" + c.caption + ")" : ""));
+                input(c.kind, c.target,
+                      where + ": press " + c.target + (c.caption != c.target ? " (" + c.caption + ")" : ""));
                 break;
         }
     }
@@ -570,7 +612,8 @@ class Runner {
         while (!stack.empty()) {
             const ui::Widget* x = stack.back();
             stack.pop_back();
-            if (!x->id.empty() && ++seen[x->id] == 2) fail(w.name() + " has two widgets with the id \"" + x->id + "\"");
+            if (!x->id.empty() && ++seen[x->id] == 2)
+                fail(w.name() + " has two widgets with the id \"" + x->id + "\"");
             for (const auto& c : x->children) stack.push_back(c.get());
         }
     }
@@ -586,7 +629,8 @@ class Runner {
         if (underWindow && ms->pauseGame) return false;
         if (ms->pauseButtonPressed) {
             const bool fast = chance(0.5);
-            input(ui::WidgetKind::Button, fast ? "fast_forward" : "play", fast ? "MainScreen: press fast_forward" : "MainScreen: press play");
+            input(ui::WidgetKind::Button, fast ? "fast_forward" : "play",
+                  fast ? "MainScreen: press fast_forward" : "MainScreen: press play");
             afterInput();
             ms = game_->mainScreen();
             if (ms->pauseButtonPressed || ms->pauseGame) fail("the clock is still held after Play");
@@ -602,7 +646,8 @@ class Runner {
                 processDay(plan);
                 return true;
             }
-            if (game_->scene.visibleWindows() != before) fail("a window opened or closed without a day passing");
+            if (game_->scene.visibleWindows() != before)
+                fail("a window opened or closed without a day passing");
         }
         fail("hang: no game day in " + std::to_string(limit) + " ticks with the clock running" +
              std::string(underWindow ? " under " + before.back()->name() : " and no window open") +
@@ -653,7 +698,7 @@ class Runner {
             p.projectPhases.push_back(ref && *ref ? (*ref)->devData.currentPhase : -1);
         }
         for (const ResearchRef& r : game_->research.activeResearchArray) {
-            p.researchPhases.emplace_back(r.get(), r->devData.currentPhase);
+            p.researchPhases.emplace_back(r, r->devData.currentPhase);
         }
         return p;
     }
@@ -666,7 +711,8 @@ class Runner {
         Game& game = *game_;
         Global& g = game.global;
         if (opt_.afterDay) opt_.afterDay(game);
-        if (g.projectAge != plan.age + 1) fail("days played went from " + std::to_string(plan.age) + " to " + std::to_string(g.projectAge));
+        if (g.projectAge != plan.age + 1)
+            fail("days played went from " + std::to_string(plan.age) + " to " + std::to_string(g.projectAge));
 
         // The calendar and its day of the week.
         const Ymd now = normalize(Ymd{g.currentYear, g.currentMonth, g.currentDay});
@@ -694,7 +740,7 @@ class Runner {
                 ++result_.releasesByProject[i];
             }
         }
-        for (auto [r, phase] : plan.researchPhases) {
+        for (const auto& [r, phase] : plan.researchPhases) {
             if (phase == res::Phase_Completed && r->devData.currentPhase == res::Phase_Finished) {
                 ++result_.researchDone;
                 ++result_.researchByKind[r->index];
@@ -709,12 +755,15 @@ class Runner {
 
         MainScreen* ms = game.mainScreen();
         if (game.project.cash < MainScreen::bankruptcyLimit) {
-            if (!ms->isBankrupt) fail("cash is " + num(game.project.cash) + ", below the bankruptcy limit, and the game goes on");
+            if (!ms->isBankrupt)
+                fail("cash is " + num(game.project.cash) +
+                     ", below the bankruptcy limit, and the game goes on");
             if (!ms->dialogWindow) fail("bankrupt with no message window open");
         }
         if (opt_.verbose && opt_.log) {
-            *opt_.log << "day " << result_.days << ": " << show(plan.today) << ", cash " << game.project.cash.toString()
-                      << ", windows " << game.scene.visibleWindows().size() - 1 << "\n";
+            *opt_.log << "day " << result_.days << ": " << show(plan.today) << ", cash "
+                      << game.project.cash.toString() << ", windows "
+                      << game.scene.visibleWindows().size() - 1 << "\n";
         }
     }
 
@@ -725,8 +774,9 @@ class Runner {
         const auto& list = game.linuxDistroData.linuxDistroArray;
         for (std::size_t i = 1; i < list.size(); ++i) {
             if (list[i - 1].marketShare < list[i].marketShare)
-                fail("the competitors are out of order after the month's ordering: " + list[i - 1].name + " (" +
-                     num(list[i - 1].marketShare) + ") before " + list[i].name + " (" + num(list[i].marketShare) + ")");
+                fail("the competitors are out of order after the month's ordering: " + list[i - 1].name +
+                     " (" + num(list[i - 1].marketShare) + ") before " + list[i].name + " (" +
+                     num(list[i].marketShare) + ")");
         }
         const auto& closed = game.finance.financeData;
         const FinanceData& current = game.finance.currentFinanceData;
@@ -734,11 +784,12 @@ class Runner {
             fail("the ledger holds " + std::to_string(closed.size()) + " closed months after a month end");
         const FinanceData& last = closed.back();
         if (last.month != plan.raw.m || last.year != plan.raw.y)
-            fail("the month closed is " + std::to_string(last.month) + "/" + std::to_string(last.year) + ", not " +
-                 std::to_string(plan.raw.m) + "/" + std::to_string(plan.raw.y));
+            fail("the month closed is " + std::to_string(last.month) + "/" + std::to_string(last.year) +
+                 ", not " + std::to_string(plan.raw.m) + "/" + std::to_string(plan.raw.y));
         if (last.profit != monthProfit_ || last.investors != monthInvestors_)
-            fail("the closed month booked " + std::to_string(last.profit) + " dollars in " + std::to_string(last.investors) +
-                 " donations; the soak counted " + std::to_string(monthProfit_) + " in " + std::to_string(monthInvestors_));
+            fail("the closed month booked " + std::to_string(last.profit) + " dollars in " +
+                 std::to_string(last.investors) + " donations; the soak counted " +
+                 std::to_string(monthProfit_) + " in " + std::to_string(monthInvestors_));
         if (!(current.startBalance == last.endBalance) || current.profit != 0 || current.investors != 0)
             fail("the new ledger month does not open where the old one closed");
         monthProfit_ = 0;
@@ -755,7 +806,8 @@ class Runner {
                 if (p->index < 0 || p->index >= proj::projectCount)
                     fail(std::string(name) + " holds a record with index " + std::to_string(p->index));
                 const int phase = p->devData.currentPhase;
-                if (active ? (phase < proj::Phase_PreAlpha || phase > proj::Phase_HandedOff) : phase != proj::Phase_NeverStarted)
+                if (active ? (phase < proj::Phase_PreAlpha || phase > proj::Phase_HandedOff)
+                           : phase != proj::Phase_NeverStarted)
                     fail(p->name + " is in " + name + " in phase " + std::to_string(phase));
                 ++seen[static_cast<std::size_t>(p->index)];
                 where[static_cast<std::size_t>(p->index)] = p.get();
@@ -766,13 +818,16 @@ class Runner {
         for (int i = 0; i < proj::projectCount; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
             if (seen[k] != 1)
-                fail("catalog project " + std::to_string(i) + " is in the two lists " + std::to_string(seen[k]) + " times");
+                fail("catalog project " + std::to_string(i) + " is in the two lists " +
+                     std::to_string(seen[k]) + " times");
             ProjectRef* ref = game_->project.namedReference(i);
             if (!ref || !*ref) fail("the named reference of project " + std::to_string(i) + " is empty");
             if ((*ref)->index != i)
-                fail("the named reference of project " + std::to_string(i) + " points at project " + std::to_string((*ref)->index));
+                fail("the named reference of project " + std::to_string(i) + " points at project " +
+                     std::to_string((*ref)->index));
             if (ref->get() != where[k])
-                fail("the named reference of project " + std::to_string(i) + " (" + (*ref)->name + ") is not the record in the lists");
+                fail("the named reference of project " + std::to_string(i) + " (" + (*ref)->name +
+                     ") is not the record in the lists");
         }
         const auto& avail = game_->research.availableResearchArray;
         for (const ResearchRef& r : game_->research.activeResearchArray) {
@@ -785,22 +840,28 @@ class Runner {
         const Global& g = game_->global;
         std::vector<double> sum(g.peopleArray.size(), 0.0);
         auto assign = [&](const proj::ProjectMember& m, const std::string& what) {
-            if (!g.validPerson(m.peopleIndex)) fail(what + " is under way with no one assigned (person " + std::to_string(m.peopleIndex) + ")");
+            if (!g.validPerson(m.peopleIndex))
+                fail(what + " is under way with no one assigned (person " + std::to_string(m.peopleIndex) +
+                     ")");
             const People& p = g.peopleArray[static_cast<std::size_t>(m.peopleIndex)];
             if (!p.unlocked) fail(what + " is assigned to " + p.name + ", who is not a member");
             sum[static_cast<std::size_t>(m.peopleIndex)] += m.workloadAllocated.toDouble();
         };
         for (const ProjectRef& p : game_->project.activeProjectArray) {
-            if (p->devData.currentPhase <= proj::Phase_Released) assign(p->devData.projectMember, "project " + p->name);
+            if (p->devData.currentPhase <= proj::Phase_Released)
+                assign(p->devData.projectMember, "project " + p->name);
         }
         for (const ResearchRef& r : game_->research.activeResearchArray) {
-            if (r->devData.currentPhase <= res::Phase_Completed) assign(r->devData.projectMember, "research " + r->name);
+            if (r->devData.currentPhase <= res::Phase_Completed)
+                assign(r->devData.projectMember, "research " + r->name);
         }
         for (std::size_t i = 0; i < sum.size(); ++i) {
             const People& p = g.peopleArray[i];
             if (!near(p.workload.toDouble(), sum[i]))
-                fail(p.name + "'s workload is " + num(p.workload) + ", but the active work assigned to them adds up to " + num(sum[i]));
-            if (p.workload.toDouble() > 100 + 1e-6) fail(p.name + "'s workload is " + num(p.workload) + ", over 100");
+                fail(p.name + "'s workload is " + num(p.workload) +
+                     ", but the active work assigned to them adds up to " + num(sum[i]));
+            if (p.workload.toDouble() > 100 + 1e-6)
+                fail(p.name + "'s workload is " + num(p.workload) + ", over 100");
         }
     }
 
@@ -844,25 +905,30 @@ class Runner {
                 fail(std::string("the main screen's ") + name + " slot points at a window that is not open");
         }
         for (std::size_t i = 1; i < windows.size(); ++i) {
-            if (std::none_of(std::begin(slots), std::end(slots), [&](const auto& s) { return s.second == windows[i]; }))
+            if (std::none_of(std::begin(slots), std::end(slots),
+                             [&](const auto& s) { return s.second == windows[i]; }))
                 fail(windows[i]->name() + " is open but no slot of the main screen holds it");
         }
 
         const Number cash = game.project.cash;
         if (!near(cash.toDouble(), expectedCash_))
-            fail("cash is " + num(cash) + ", but donations less salaries and dismissal pay come to " + num(expectedCash_) +
-                 " (since the game began or was continued: donations " + num(donations_) + ", salaries " + num(salaries_) +
-                 ", dismissal pay " + num(dismissalPay_) + ")");
+            fail("cash is " + num(cash) + ", but donations less salaries and dismissal pay come to " +
+                 num(expectedCash_) + " (since the game began or was continued: donations " +
+                 num(donations_) + ", salaries " + num(salaries_) + ", dismissal pay " + num(dismissalPay_) +
+                 ")");
         const FinanceData& ledger = game.finance.currentFinanceData;
         if (!(ledger.endBalance == cash))
-            fail("the ledger month's end balance is " + num(ledger.endBalance) + " while cash is " + num(cash));
+            fail("the ledger month's end balance is " + num(ledger.endBalance) + " while cash is " +
+                 num(cash));
         const Global& g = game.global;
         if (ledger.month != g.currentMonth || ledger.year != g.currentYear)
-            fail("the ledger is on " + std::to_string(ledger.month) + "/" + std::to_string(ledger.year) + " while the calendar is on " +
-                 std::to_string(g.currentMonth) + "/" + std::to_string(g.currentYear));
+            fail("the ledger is on " + std::to_string(ledger.month) + "/" + std::to_string(ledger.year) +
+                 " while the calendar is on " + std::to_string(g.currentMonth) + "/" +
+                 std::to_string(g.currentYear));
         if (ledger.profit != monthProfit_ || ledger.investors != monthInvestors_)
-            fail("the ledger month shows " + std::to_string(ledger.profit) + " dollars in " + std::to_string(ledger.investors) +
-                 " donations; the soak counted " + std::to_string(monthProfit_) + " in " + std::to_string(monthInvestors_));
+            fail("the ledger month shows " + std::to_string(ledger.profit) + " dollars in " +
+                 std::to_string(ledger.investors) + " donations; the soak counted " +
+                 std::to_string(monthProfit_) + " in " + std::to_string(monthInvestors_));
     }
 
     // --- the soak's own books ---
@@ -888,12 +954,14 @@ class Runner {
                 dismiss(person);
             }
         }));
-        subs_.add(s.salaryNegotiation_Accept_button_pressed_signal.subscribe([this](int person, Number salary) {
-            offers_[person] = salary.toDouble();
-        }));
-        subs_.add(s.projectOSComponents_OK_button_pressed_signal.subscribe([this] { ++result_.projectsStarted; }));
-        subs_.add(s.projectLinuxDistro_OK_button_pressed_signal.subscribe([this] { ++result_.projectsStarted; }));
-        subs_.add(s.researchProject_OK_button_pressed_signal.subscribe([this](int) { ++result_.researchStarted; }));
+        subs_.add(s.salaryNegotiation_Accept_button_pressed_signal.subscribe(
+            [this](int person, Number salary) { offers_[person] = salary.toDouble(); }));
+        subs_.add(
+            s.projectOSComponents_OK_button_pressed_signal.subscribe([this] { ++result_.projectsStarted; }));
+        subs_.add(
+            s.projectLinuxDistro_OK_button_pressed_signal.subscribe([this] { ++result_.projectsStarted; }));
+        subs_.add(
+            s.researchProject_OK_button_pressed_signal.subscribe([this](int) { ++result_.researchStarted; }));
         subs_.add(s.backToWelcomeScreen_signal.subscribe([this] {
             MainScreen* ms = game_->mainScreen();
             if (ms && ms->isBankrupt) {
@@ -926,7 +994,8 @@ class Runner {
         }
         const double owed = m.salary / 160.0 * 8.0 * working;
         if (p.remainingSalary != static_cast<long long>(owed + 1e-9))
-            pending_ = p.name + " is owed " + num(owed) + " on dismissal, the game holds " + std::to_string(p.remainingSalary);
+            pending_ = p.name + " is owed " + num(owed) + " on dismissal, the game holds " +
+                       std::to_string(p.remainingSalary);
         expectedCash_ -= owed;
         dismissalPay_ += owed;
         result_.dismissalPay += owed;
@@ -943,7 +1012,8 @@ class Runner {
         roster_.assign(game.global.peopleArray.size(), Member{});
         for (std::size_t i = 0; i < roster_.size(); ++i) {
             const People& p = game.global.peopleArray[i];
-            roster_[i] = Member{p.unlocked, p.unlocked && p.isFirstMonth, p.joinSince, p.salaryReal.toDouble()};
+            roster_[i] =
+                Member{p.unlocked, p.unlocked && p.isFirstMonth, p.joinSince, p.salaryReal.toDouble()};
         }
         offers_.clear();
         known_.clear();
@@ -966,7 +1036,8 @@ class Runner {
             const DateData today = g.currentDate();
             const Ymd day = normalize(Ymd{today.year, today.month, today.day});
             if (!(p.joinSince == today) && !(p.joinSince == DateData{day.d, day.m, day.y}))
-                fail(p.name + " joined with the date " + Global::dateToStrEx(p.joinSince) + ", not today (" + Global::dateToStrEx(today) + ")");
+                fail(p.name + " joined with the date " + Global::dateToStrEx(p.joinSince) + ", not today (" +
+                     Global::dateToStrEx(today) + ")");
             double salary = 0;
             if (auto it = offers_.find(p.index); it != offers_.end()) {
                 salary = it->second;
@@ -976,7 +1047,8 @@ class Runner {
                 ++result_.volunteers;
             }
             if (!near(p.salaryReal.toDouble(), salary))
-                fail(p.name + " joined on a salary of " + num(p.salaryReal) + " after an accepted offer of " + num(salary));
+                fail(p.name + " joined on a salary of " + num(p.salaryReal) + " after an accepted offer of " +
+                     num(salary));
             m = Member{true, true, p.joinSince, salary};
             if (p.joinSince.day > daysIn(p.joinSince.month, p.joinSince.year)) ++result_.joinsPastMonthEnd;
         }
@@ -1017,9 +1089,9 @@ class Runner {
 
     // A run of days is one line of the recent inputs.
     void noteDay(const Ymd& day) {
-        const std::string line = "[" + show(day) + "] " +
-                                 (++daysInARow_ == 1 ? std::string("a day passes")
-                                                     : std::to_string(daysInARow_) + " days pass");
+        const std::string line =
+            "[" + show(day) + "] " +
+            (++daysInARow_ == 1 ? std::string("a day passes") : std::to_string(daysInARow_) + " days pass");
         if (daysInARow_ > 1 && !recent_.empty()) recent_.pop_back();
         remember(line);
     }
@@ -1040,7 +1112,10 @@ class Runner {
     void pickStartDate() {
         const int year = 2022 + static_cast<int>(rng_() % 9);
         const int month = 1 + static_cast<int>(rng_() % 12);
-        const int day = 1 + static_cast<int>(rng_() % static_cast<unsigned>(daysIn(month, year)));
+        // Month ends, where the calendar and the pay rules turn, get more than their share.
+        const int day = chance(0.2)
+                            ? daysIn(month, year)
+                            : 1 + static_cast<int>(rng_() % static_cast<unsigned>(daysIn(month, year)));
         startDate_ = Ymd{year, month, day};
         date_.fixed = FixedDate(year, month, day);
     }
@@ -1070,6 +1145,7 @@ class Runner {
     long long inputsSinceDay_ = 0;
     int daysInARow_ = 0;
     bool clockUnderWindow_ = false;
+    bool thrifty_ = false;  // this game hires nobody
     std::string pending_;
     std::deque<std::string> recent_;
 };
@@ -1080,15 +1156,17 @@ std::string Result::summary() const {
     std::ostringstream o;
     o.setf(std::ios::fixed);
     o.precision(1);
-    o << (ok ? "ok" : "FAILED") << ": " << years() << " game years (" << days << " days, " << ticks << " ticks) from "
-      << startDate << ", " << presses << " inputs, " << seconds << " s\n";
-    o << "  games: " << newGames << " new, " << continues << " continued, " << quits << " quit, " << bankruptcies
-      << " bankrupt; the longest reached day " << longestGame << "\n";
-    o << "  team: " << hires << " hired, " << volunteers << " volunteered, " << dismissals << " dismissed; " << payDays
-      << " pay days; $" << Number::real(salaries).toString() << " in salaries, $"
-      << Number::real(dismissalPay).toString() << " in dismissal pay\n";
-    o << "  work: " << projectsStarted << " versions started, " << releases << " released; " << researchStarted
-      << " research started, " << researchDone << " finished; $" << donations << " donated\n";
+    o << (ok ? "ok" : "FAILED") << ": " << years() << " game years (" << days << " days, " << ticks
+      << " ticks) from " << startDate << ", " << presses << " inputs, " << seconds << " s\n";
+    o << "  games: " << newGames << " new, " << continues << " continued, " << quits << " quit, "
+      << bankruptcies << " bankrupt; the longest reached day " << longestGame << "\n";
+    o << "  team: " << hires << " hired, " << volunteers << " volunteered, " << dismissals << " dismissed; "
+      << payDays << " pay days; $" << std::setprecision(2) << salaries << " in salaries, $" << dismissalPay
+      << " in dismissal pay\n"
+      << std::setprecision(1);
+    o << "  work: " << projectsStarted << " versions started, " << releases << " released; "
+      << researchStarted << " research started, " << researchDone << " finished; $" << donations
+      << " donated\n";
     o << "  released by project index:";
     for (const auto& [index, count] : releasesByProject) o << " " << index << ":" << count;
     o << "; research finished by kind:";
@@ -1097,8 +1175,9 @@ std::string Result::summary() const {
     for (const auto& [name, count] : windowsOpened) o << " " << name << " " << count << ";";
     o << "\n";
     if (clockRunsUnderWindow > 0)
-        o << "  note: " << clockRunsUnderWindow << " times the clock ran on under an open window (another one closed), "
-          << daysUnderWindow << " days passed so\n";
+        o << "  note: " << clockRunsUnderWindow
+          << " times the clock ran on under an open window (another one closed), " << daysUnderWindow
+          << " days passed so\n";
     if (joinsPastMonthEnd > 0)
         o << "  note: " << joinsPastMonthEnd << " members joined with a date one past the end of a month\n";
     if (!ok) o << "  broke: " << failure << "\n  last inputs:\n" << recent;

@@ -17,9 +17,9 @@ namespace qv::soak {
 
 struct Options {
     std::uint64_t seed = 1;
-    double years = 5;        // game years to play, over every game of the run; 0 means no limit
-    long long presses = 0;   // stop after this many inputs; 0 means no limit
-    bool verbose = false;    // every input and every day on `log`
+    double years = 5;       // game years to play, over every game of the run; 0 means no limit
+    long long presses = 0;  // stop after this many inputs; 0 means no limit
+    bool verbose = false;   // every input and every day on `log`
     std::ostream* log = nullptr;
     // Called after every processed game day, before its checks; tests break the game here to show
     // that a check bites.
@@ -38,21 +38,22 @@ struct Result {
     int continues = 0;
     int quits = 0;
     int bankruptcies = 0;
-    int hires = 0;        // paid members taken on
-    int volunteers = 0;   // members who joined for free
+    int hires = 0;       // paid members taken on
+    int volunteers = 0;  // members who joined for free
     int dismissals = 0;
     int projectsStarted = 0;
-    int releases = 0;     // versions handed off to their review
+    int releases = 0;  // versions handed off to their review
     int researchStarted = 0;
     int researchDone = 0;
     int payDays = 0;
-    int longestGame = 0;  // days played in the longest game, continued games included
+    int longestGame = 0;      // days played in the longest game, continued games included
     long long donations = 0;  // dollars
     double salaries = 0;
     double dismissalPay = 0;
     int joinsPastMonthEnd = 0;
     int clockRunsUnderWindow = 0;  // a window stayed open while the game was not paused
-    int daysUnderWindow = 0;       // game days that passed so  // members whose join date reads one past the end of a month
+    int daysUnderWindow =
+        0;  // game days that passed so  // members whose join date reads one past the end of a month
     double seconds = 0;
     std::string startDate;
     std::map<std::string, int> windowsOpened;  // by window name

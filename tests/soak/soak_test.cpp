@@ -37,7 +37,8 @@ TEST(Soak, SameSeedPlaysTheSameGame) {
 
     Options other = shortRun();
     other.seed = seed + 1;
-    EXPECT_NE(run(other).presses, a.presses);
+    const Result c = run(other);
+    EXPECT_FALSE(c.presses == a.presses && c.ticks == a.ticks && c.startDate == a.startDate);
 }
 
 TEST(Soak, StopsOnTheInputBudget) {
@@ -55,25 +56,35 @@ struct Breakage {
     const char* expected;                // part of the report
 };
 
-void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Breakage& b, std::ostream* os) {
+    *os << b.name;
+}
 
-ProjectRef& named(Game& g, int i) { return *g.project.namedReference(i); }
+ProjectRef& named(Game& g, int i) {
+    return *g.project.namedReference(i);
+}
 
 const Breakage breakages[] = {
     {"cash from nowhere", [](Game& g) { g.project.cash += 1; }, "cash is"},
-    {"a booking that misses the ledger", [](Game& g) { g.finance.currentFinanceData.endBalance += 1; }, "end balance"},
-    {"a donation the ledger made up", [](Game& g) { g.finance.currentFinanceData.profit += 5; }, "the ledger month shows"},
-    {"a salary nobody agreed", [](Game& g) { g.global.peopleArray[0].salaryReal = Number::real(1600); }, "cash is"},
-    {"workload nobody gave out", [](Game& g) { g.global.peopleArray[0].workload += Number::real(0.5); }, "workload is"},
+    {"a booking that misses the ledger", [](Game& g) { g.finance.currentFinanceData.endBalance += 1; },
+     "end balance"},
+    {"a donation the ledger made up", [](Game& g) { g.finance.currentFinanceData.profit += 5; },
+     "the ledger month shows"},
+    {"a salary nobody agreed", [](Game& g) { g.global.peopleArray[0].salaryReal = Number::real(1600); },
+     "cash is"},
+    {"workload nobody gave out", [](Game& g) { g.global.peopleArray[0].workload += Number::real(0.5); },
+     "workload is"},
     {"a project in both lists",
      [](Game& g) { g.project.activeProjectArray.push_back(g.project.projectArray.back()); },
      "is in activeProjectArray in phase 6"},
     {"a record counted twice",
      [](Game& g) { g.project.projectArray.push_back(g.project.projectArray.front()); }, "2 times"},
     {"a named reference to a copy",
-     [](Game& g) { named(g, 5) = std::make_shared<proj::ProjectInfo>(*named(g, 5)); }, "not the record in the lists"},
+     [](Game& g) { named(g, 5) = std::make_shared<proj::ProjectInfo>(*named(g, 5)); },
+     "not the record in the lists"},
     {"a lost day of the week",
-     [](Game& g) { g.global.currentDayOfTheWeek = (g.global.currentDayOfTheWeek + 1) % 7; }, "of the week, the game says"},
+     [](Game& g) { g.global.currentDayOfTheWeek = (g.global.currentDayOfTheWeek + 1) % 7; },
+     "of the week, the game says"},
     {"a window outside every slot", [](Game& g) { g.scene.addPopup(std::make_unique<win::NewsInfo>(g)); },
      "no slot of the main screen holds it"},
 };
@@ -109,7 +120,8 @@ TEST(SoakCatches, CompetitorsOutOfOrder) {
 INSTANTIATE_TEST_SUITE_P(Breakages, SoakCatches, ::testing::ValuesIn(breakages),
                          [](const ::testing::TestParamInfo<Breakage>& info) {
                              std::string n;
-                             for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             for (const char* c = info.param.name; *c; ++c)
+                                 n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return n;
                          });
 

@@ -1,0 +1,44 @@
+#pragma once
+// Pictures made once on the CPU and then only copied: images resampled to the pixel size they are
+// shown at, and the anti-aliased corners of rounded boxes. SDL's software renderer fills
+// triangles pixel by pixel and scales with blending slowly, but copies 1:1 fast; these let a frame
+// be made of such copies. Pixels are 0xAARRGGBB with straight (not premultiplied) alpha, the way
+// SDL blends them.
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+namespace qv::platform {
+
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;  // row by row, no padding
+    bool opaque() const;
+};
+
+// Resamples to width x height: bilinear when enlarging, a widened tent (close to averaging the
+// covered pixels) when shrinking, so small icons from large pictures neither alias nor blur much.
+// Works on premultiplied colours, so transparent pixels never darken the edges.
+Pixels resample(const Pixels& source, int width, int height);
+
+// A box of 2 * corner x 2 * corner pixels whose quadrants are the four corners of a larger box:
+// `fill` inside, `edge` on the outer `border` pixels, rounded with `radius` pixels at the top and,
+// if `roundBottom`, at the bottom too. Colours are 0xAARRGGBB.
+struct CornerSpec {
+    int corner = 0;
+    float radius = 0;
+    int border = 0;
+    bool roundBottom = true;
+    std::uint32_t fill = 0;
+    std::uint32_t edge = 0;
+    auto operator<=>(const CornerSpec&) const = default;
+};
+Pixels cornerPixels(const CornerSpec& spec);
+
+// `over` drawn over `under`, both straight-alpha 0xAARRGGBB: what blending one and then the
+// other onto any backdrop gives, as one colour.
+std::uint32_t compose(std::uint32_t over, std::uint32_t under);
+
+}  // namespace qv::platform
