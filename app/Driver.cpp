@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include "core/Number.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -65,15 +67,8 @@ std::optional<double> parseReal(const std::string& s) {
     return v;
 }
 
-// The shortest text that reads back as the same number.
-std::string shortest(double v) {
-    char buf[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    return buf;
-}
+// The shortest text that reads back as the same number; a whole value has no exponent.
+std::string shortest(double v) { return Number(v).toString(); }
 
 std::string oneLine(const std::string& s) {
     std::string out;

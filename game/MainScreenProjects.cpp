@@ -48,7 +48,9 @@ void MainScreen::updateLinuxDistroProgress(const ProjectRef& projectInfo) {
     if (d.currentPhase < Phase_Released) {
         project.incProjectProgress(projectInfo);
         project.updateActiveUserDuringDev(projectInfo);
-    } else if (d.currentPhase == Phase_Released) {
+    } else if (d.currentPhase == Phase_Released && !devCompleteLinuxDistro) {
+        // A release whose review window is taken by another one today waits for the next day
+        // rather than losing its review: the review scores the version and grows the developer.
         // The review reads the developer, so it opens before the member is let go.
         showDevCompleteLinuxDistro(projectInfo);
         project.releaseWorkload(d.projectMember);
@@ -66,7 +68,8 @@ void MainScreen::updateOSComponentsProgress(const ProjectRef& projectInfo) {
     DevData& d = projectInfo->devData;
     if (d.currentPhase < Phase_Released) {
         project.incProjectProgress(projectInfo);
-    } else if (d.currentPhase == Phase_Released) {
+    } else if (d.currentPhase == Phase_Released && !devCompleteProjectOSComponents) {
+        // As for distributions, a second release of the day waits for its own review.
         ++projectInfo->level;
         showDevCompleteProjectOSComponents(projectInfo);
         project.releaseWorkload(d.projectMember);

@@ -25,7 +25,9 @@ void MainScreen::updateResearchProgress(const ResearchRef& researchInfo) {
     DevData& d = researchInfo->devData;
     if (d.currentPhase < Phase_Completed) {
         game_.research.incResearchProgress(researchInfo);
-    } else if (d.currentPhase == Phase_Completed) {
+    } else if (d.currentPhase == Phase_Completed && !researchComplete) {
+        // Finishing research unlocks its group when its window closes, so a second research
+        // done the same day waits a day for the window instead of losing it.
         showResearchComplete(researchInfo);
         game_.project.releaseWorkload(d.projectMember);
         d.currentPhase = Phase_Finished;

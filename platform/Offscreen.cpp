@@ -57,8 +57,13 @@ bool Offscreen::draw(const ui::Scene& scene, int width, int height, std::string*
 
 bool Offscreen::savePng(const std::string& file, std::string* why) const {
     if (!surface_) return fail(why, "nothing drawn yet");
-    if (IMG_SavePNG(surface_, file.c_str()) != 0)
-        return fail(why, "cannot write " + file + ": " + SDL_GetError());
+    // A frame is opaque, but SDL's fast blending leaves the target's alpha a little short of full:
+    // the picture is written without it.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
+    if (!rgb) return fail(why, std::string("cannot convert the picture: ") + SDL_GetError());
+    const bool saved = IMG_SavePNG(rgb, file.c_str()) == 0;
+    SDL_FreeSurface(rgb);
+    if (!saved) return fail(why, "cannot write " + file + ": " + SDL_GetError());
     return true;
 }
 
@@ -67,9 +72,9 @@ unsigned Offscreen::pixel(int x, int y) const {
     const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
     Uint32 value = 0;
     std::memcpy(&value, row + x * 4, sizeof value);
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
-    return (unsigned{r} << 24) | (unsigned{g} << 16) | (unsigned{b} << 8) | unsigned{a};
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface_->format, &r, &g, &b);
+    return (unsigned{r} << 24) | (unsigned{g} << 16) | (unsigned{b} << 8) | 255u;
 }
 
 int Offscreen::width() const {

@@ -23,9 +23,9 @@ class Offscreen {
     bool draw(const ui::Scene& scene, int width, int height, const FrameSpec& input,
               std::string* why = nullptr);
     bool draw(const ui::Scene& scene, int width, int height, std::string* why = nullptr);
-    // Writes the last frame drawn as PNG.
+    // Writes the last frame drawn as PNG (opaque, as every frame is).
     bool savePng(const std::string& file, std::string* why = nullptr) const;
-    // RGBA of one pixel of the last frame.
+    // RGBA of one pixel of the last frame; frames are opaque, so alpha is 255.
     unsigned pixel(int x, int y) const;
     int width() const;
     int height() const;

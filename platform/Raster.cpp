@@ -32,31 +32,21 @@ struct Taps {
     std::vector<float> weights;
 };
 
+// Each output pixel is the average of the source it covers, source pixels taken as squares: sharp
+// at mild scales either way, and no pixel is ever dropped when shrinking.
 std::vector<Taps> filterTaps(int from, int to) {
     std::vector<Taps> taps(static_cast<std::size_t>(to));
-    const float scale = static_cast<float>(to) / static_cast<float>(from);
-    const float support = std::max(1.f, 1.f / scale);
+    const double step = static_cast<double>(from) / static_cast<double>(to);
     for (int i = 0; i < to; ++i) {
-        const float centre = (static_cast<float>(i) + 0.5f) / scale - 0.5f;
-        const int lo = static_cast<int>(std::ceil(centre - support));
-        const int hi = static_cast<int>(std::floor(centre + support));
+        const double lo = i * step, hi = (i + 1) * step;
         Taps& t = taps[static_cast<std::size_t>(i)];
-        t.first = std::clamp(lo, 0, from - 1);
-        const int last = std::clamp(hi, 0, from - 1);
-        t.weights.assign(static_cast<std::size_t>(last - t.first + 1), 0.f);
-        float total = 0;
-        for (int j = lo; j <= hi; ++j) {
-            const float w = std::max(0.f, 1.f - std::fabs(static_cast<float>(j) - centre) / support);
-            // Beyond the picture's edge the edge pixel repeats.
-            t.weights[static_cast<std::size_t>(std::clamp(j, 0, from - 1) - t.first)] += w;
-            total += w;
+        t.first = std::clamp(static_cast<int>(std::floor(lo)), 0, from - 1);
+        const int last = std::clamp(static_cast<int>(std::ceil(hi)) - 1, t.first, from - 1);
+        t.weights.resize(static_cast<std::size_t>(last - t.first + 1));
+        for (int j = t.first; j <= last; ++j) {
+            const double overlap = std::min(hi, j + 1.0) - std::max(lo, static_cast<double>(j));
+            t.weights[static_cast<std::size_t>(j - t.first)] = static_cast<float>(std::max(0.0, overlap) / step);
         }
-        if (total <= 0) {
-            t.weights.assign(1, 1.f);
-            t.first = std::clamp(static_cast<int>(std::lround(centre)), 0, from - 1);
-            continue;
-        }
-        for (float& w : t.weights) w /= total;
     }
     return taps;
 }

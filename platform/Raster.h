@@ -18,9 +18,9 @@ struct Pixels {
     bool opaque() const;
 };
 
-// Resamples to width x height: bilinear when enlarging, a widened tent (close to averaging the
-// covered pixels) when shrinking, so small icons from large pictures neither alias nor blur much.
-// Works on premultiplied colours, so transparent pixels never darken the edges.
+// Resamples to width x height, each new pixel the average of the part of the picture it covers:
+// sharp at the mild scales of a stretched canvas, and free of the dropped or doubled rows of
+// nearest-pixel scaling. Works on premultiplied colours, so transparent pixels never darken edges.
 Pixels resample(const Pixels& source, int width, int height);
 
 // A box of 2 * corner x 2 * corner pixels whose quadrants are the four corners of a larger box:

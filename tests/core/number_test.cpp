@@ -29,6 +29,8 @@ TEST(Number, ShortestText) {
                  {Number(-10000), "-10000"}, {Number(1e20), "1e+20"}};
     for (const Case& c : cases) EXPECT_EQ(c.n.toString(), c.text);
     EXPECT_EQ(shortestReal(2.5), "2.5");
+    EXPECT_EQ(shortestReal(100.0), "100");
+    EXPECT_EQ(shortestReal(1500.0), "1500");
 }
 
 }  // namespace

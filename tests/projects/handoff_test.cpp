@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "projects/DevCompleteLinuxDistro.h"
 #include "projects/project_fixture.h"
 
 namespace qv {
@@ -72,8 +73,9 @@ TEST_F(HandOff, ADistributionInDevelopmentAdvancesAndGainsUsers) {
     EXPECT_EQ(p->daySinceLastRelease, 41);
 }
 
-TEST_F(HandOff, EveryItemCompletedTheSameDayIsHandedOff) {
-    // One review window of each kind can open; the hand-offs happen for all of them.
+TEST_F(HandOff, ASecondReleaseOfTheDayWaitsForItsOwnReview) {
+    // One review window of each kind can be open; a release that finds it taken is handed off
+    // on the next day with a review of its own, instead of never being reviewed.
     ProjectRef x64 = releasedYesterday(project.linuxDistroProject, 2, 30);
     ProjectRef arm = releasedYesterday(project.linuxDistroARMProject, 2, Number::real(20.5));
     ProjectRef themes = releasedYesterday(project.themesProjectInfo, 5, 50);
@@ -81,22 +83,38 @@ TEST_F(HandOff, EveryItemCompletedTheSameDayIsHandedOff) {
     themes->level = 1;
     screen->dayProjects();
 
-    for (const ProjectRef& p : {x64, arm, themes, notepad}) {
-        EXPECT_EQ(p->devData.currentPhase, Phase_HandedOff) << p->name;
-        EXPECT_EQ(p->devData.projectMember.peopleIndex, -1) << p->name;
-    }
-    EXPECT_EQ(x64->projectHistoryArray.size(), 1u);
-    EXPECT_EQ(arm->projectHistoryArray.size(), 1u);
-    EXPECT_EQ(arm->daySinceLastRelease, 1);
-    EXPECT_EQ(themes->level, 2);
-    EXPECT_EQ(notepad->level, 1);
-    EXPECT_TRUE(themes->projectHistoryArray.empty());
-    EXPECT_EQ(themes->daySinceLastRelease, 0);
-    EXPECT_EQ(person(2).workload, 0);
-    EXPECT_EQ(person(5).workload, 0);
-    EXPECT_EQ(person(6).workload, 0);
+    // The distributions come first in the active list, the components in starting order.
     EXPECT_EQ(windowsNamed("DevCompleteLinuxDistro"), 1);
-    EXPECT_LE(windowsNamed("DevCompleteProjectOSComponents"), 1);
+    EXPECT_EQ(windowsNamed("DevCompleteProjectOSComponents"), 1);
+    ASSERT_NE(screen->devCompleteLinuxDistro, nullptr);
+    const ProjectRef first = screen->devCompleteLinuxDistro->linuxProject;
+    const ProjectRef second = first == x64 ? arm : x64;
+    EXPECT_EQ(first->devData.currentPhase, Phase_HandedOff);
+    EXPECT_EQ(first->projectHistoryArray.size(), 1u);
+    EXPECT_EQ(first->daySinceLastRelease, 1);
+    EXPECT_EQ(second->devData.currentPhase, Phase_Released);
+    EXPECT_TRUE(second->projectHistoryArray.empty());
+    EXPECT_EQ(themes->devData.currentPhase, Phase_HandedOff);
+    EXPECT_EQ(themes->level, 2);
+    EXPECT_EQ(notepad->devData.currentPhase, Phase_Released);
+    EXPECT_EQ(notepad->level, 0);
+    EXPECT_EQ(person(5).workload, 0);
+    EXPECT_EQ(person(6).workload, 10);  // still on the waiting release
+
+    // The player reads both reviews; the next day hands off the waiting ones.
+    while (game.scene.hasPopups()) {
+        ASSERT_TRUE(game.scene.press("ok") || game.scene.press("close") || game.scene.press("next"));
+    }
+    screen->dayProjects();
+    EXPECT_EQ(second->devData.currentPhase, Phase_HandedOff);
+    EXPECT_EQ(second->projectHistoryArray.size(), 1u);
+    EXPECT_EQ(second->daySinceLastRelease, 1);
+    EXPECT_EQ(notepad->devData.currentPhase, Phase_HandedOff);
+    EXPECT_EQ(notepad->level, 1);
+    EXPECT_EQ(windowsNamed("DevCompleteLinuxDistro"), 1);
+    EXPECT_EQ(windowsNamed("DevCompleteProjectOSComponents"), 1);
+    EXPECT_EQ(person(2).workload, 0);
+    EXPECT_EQ(person(6).workload, 0);
 }
 
 TEST_F(HandOff, DonationsForBothDistributionsAndGrowthOnlyForTheReleasedX64) {

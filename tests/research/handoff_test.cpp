@@ -47,15 +47,30 @@ TEST_F(ResearchHandOff, APlanOfThreeDaysIsHandedOffOnTheFourth) {
     ASSERT_EQ(research.activeResearchArray.size(), 1u);  // finished research stays listed
 }
 
-TEST_F(ResearchHandOff, TwoResearchItemsCompletingTogetherAreBothHandedOff) {
+TEST_F(ResearchHandOff, ASecondResearchDoneTheSameDayWaitsForItsWindow) {
+    // Its group unlocks only when its window closes, so it must not lose the window.
     ResearchRef a = started(research.linuxDistroSpec, 1, 4, 30);
     ResearchRef b = started(research.gtk4AppSpec, 1, 5, 40);
     screen->dayResearch();
     screen->dayResearch();
-    for (const ResearchRef& r : {a, b}) EXPECT_EQ(r->devData.currentPhase, Phase_Finished);
+    EXPECT_EQ(a->devData.currentPhase, Phase_Finished);
+    EXPECT_EQ(b->devData.currentPhase, Phase_Completed);
     EXPECT_EQ(game.global.peopleArray[4].workload, 0);
+    EXPECT_EQ(game.global.peopleArray[5].workload, 40);
+    EXPECT_EQ(windowsNamed("ResearchComplete"), 1);
+
+    while (game.scene.hasPopups()) {
+        ASSERT_TRUE(game.scene.press("ok") || game.scene.press("OK") || game.scene.press("Close"));
+    }
+    EXPECT_TRUE(project.linuxDistroProject->unlocked);
+    screen->dayResearch();
+    EXPECT_EQ(b->devData.currentPhase, Phase_Finished);
     EXPECT_EQ(game.global.peopleArray[5].workload, 0);
     EXPECT_EQ(windowsNamed("ResearchComplete"), 1);
+    while (game.scene.hasPopups()) {
+        ASSERT_TRUE(game.scene.press("ok") || game.scene.press("OK") || game.scene.press("Close"));
+    }
+    EXPECT_TRUE(project.notepadProjectInfo->unlocked);
 }
 
 }  // namespace
