@@ -166,7 +166,9 @@ void Global::incPeopleSkill(int index, double incProgramming, double incDesign, 
 void Global::newMemberJoin(int index, Number salary) {
     if (!validPerson(index)) return;
     People& p = peopleArray[static_cast<std::size_t>(index)];
-    p.joinSince = currentDate();
+    // Between two ticks the day may stand one past the month's end; a member joining then
+    // joins on the first of the next month, so the first pay day counts the right month.
+    p.joinSince = dateAddData(0);
     p.salaryReal = salary;
     p.isFirstMonth = true;
     p.unlocked = true;

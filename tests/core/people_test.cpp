@@ -112,6 +112,11 @@ TEST(People, JoinAndBusy) {
     EXPECT_FALSE(g.isAllBusy());
     g.peopleArray[3].workload = 90;
     EXPECT_TRUE(g.isAllBusy());
+
+    g.currentMonth = 6;
+    g.currentDay = 31;  // June's last tick has run, July 1 is next
+    g.newMemberJoin(4, Number(0));
+    EXPECT_EQ(g.peopleArray[4].joinSince, (DateData{1, 7, 2026}));
 }
 
 TEST(People, WorkloadText) {
