@@ -5,6 +5,8 @@
 namespace qv {
 
 void onWindowClose(Game& game) {
+    // A running game is saved as a confirmed Quit would save it; a bankrupt one is not.
+    game.files.saveOnWindowClose();
     game.scene.requestQuit();
 }
 

@@ -1,6 +1,6 @@
 // Drawing a frame of the busiest screens with the software renderer at 1280 x 720: the main
 // screen of a running game under the distribution setup window, and under a full project
-// overview.
+// overview; and the main screen alone while the days go by.
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +69,12 @@ void BM_FrameProjectOverview(benchmark::State& state) {
     drawFrames(state, g);
 }
 BENCHMARK(BM_FrameProjectOverview)->Unit(benchmark::kMillisecond);
+
+void BM_FrameMainScreen(benchmark::State& state) {
+    RunningGame g;
+    drawFrames(state, g);
+}
+BENCHMARK(BM_FrameMainScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

@@ -237,8 +237,9 @@ void MainScreen::fastForwardButtonPressed_handler() {
 }
 
 void MainScreen::WriteDateLabel() {
-    const Global& g = game_.global;
-    get("date").text = Global::dateToStr(g.currentDay, g.currentMonth, g.currentYear);
+    // Outside the tick (a continued game) the day may stand one past the month's end; the
+    // player reads the real date.
+    get("date").text = Global::dateToStrEx(game_.global.dateAddData(0));
 }
 
 void MainScreen::destroy() {
@@ -407,7 +408,7 @@ void MainScreen::dialogWindow_OK_button_pressed_handler(bool, int, int) {
     game_.audio.playClick();
     dialogWindow = nullptr;
     checkPauseStat();
-    if (isBankrupt) game_.signals.backToWelcomeScreen_signal.announce();
+    if (isBankrupt || quitAfterMessage_) game_.signals.backToWelcomeScreen_signal.announce();
 }
 
 void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex) {
@@ -415,9 +416,13 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
     confirmDialogWindow = nullptr;
     checkPauseStat();
     if (stat == CONFIRM_QUIT_GAME) {
-        // A failed save is the save file's to report; the game ends either way.
-        game_.files.save();
-        game_.signals.backToWelcomeScreen_signal.announce();
+        if (game_.files.save()) {
+            game_.signals.backToWelcomeScreen_signal.announce();
+        } else {
+            // The previous save is still on disk; the player hears of it before the game ends.
+            quitAfterMessage_ = true;
+            showDialogWindow("Sorry, the game could not be saved. Your previous save is kept.\n", -4);
+        }
     } else {
         // The closing steps are done above; fireMember does the dismissal itself.
         fireMember(peopleIndex);

@@ -238,6 +238,8 @@ private:
     // once when someone looks, not at every donation.
     void syncWidgets() const override;
     mutable bool donationStatStale_ = false;
+    // The quit's save failed and its message is up: closing it ends the game like a quit.
+    bool quitAfterMessage_ = false;
     friend class MainScreenAccess;
 };
 

@@ -1,6 +1,8 @@
 // Projects: the totals of the project service, the desktop improvement levels, and every project
 // record with its history.
 
+#include <cmath>
+
 #include "game/Game.h"
 #include "persistence/Areas.h"
 #include "persistence/Schemas.h"
@@ -119,6 +121,11 @@ const std::string gnomeDesktopTag = "project.gnomeDesktop";
 const std::string catalogTag = "project.project";
 const std::string activeTag = "project.activeProject";
 
+// The reviews repeat a step for every release and every desktop custom level, and the donations
+// draw once for every hundred users: past these, a day of the game would never end.
+constexpr int maxLevel = 10'000;
+constexpr double maxActiveUsers = 1e8;
+
 void checkList(SaveReader& r, const SavedGame& s, const std::vector<ProjectRef>& list,
                const std::string& tag) {
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -134,6 +141,10 @@ void checkList(SaveReader& r, const SavedGame& s, const std::vector<ProjectRef>&
             p.devData.currentPhase > proj::Phase_NeverStarted) {
             r.fail(where + " is in no development phase");
         }
+        if (p.level < 0 || p.level > maxLevel)
+            r.fail(where + " has released an impossible number of versions");
+        if (std::fabs(p.activeUser.toDouble()) > maxActiveUsers)
+            r.fail(where + " has more users than the world");
         checkPerson(r, s, p.devData.projectMember.peopleIndex, where);
         checkAsset(r, p.icon, where);
         checkAsset(r, p.smallIcon, where);
@@ -159,6 +170,10 @@ void readProjects(SaveReader& r, SavedGame& s) {
 }
 
 void checkProjects(SaveReader& r, const SavedGame& s) {
+    for (const proj::GnomeDesktopData& d : s.gnomeDesktopArray) {
+        if (d.CustomLevel < 0 || d.CustomLevel > maxLevel)
+            r.fail(gnomeDesktopTag + " has an impossible custom level");
+    }
     checkList(r, s, s.projectArray, catalogTag);
     checkList(r, s, s.activeProjectArray, activeTag);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "LifecycleFixture.h"
 #include "game/ConfirmDialogWindow.h"
 #include "game/DialogWindow.h"
@@ -166,7 +168,8 @@ struct QuitCase {
 class Quit : public ::testing::TestWithParam<QuitCase> {};
 
 TEST_P(Quit, ConfirmationDecides) {
-    Session s(2026, 3, 20);
+    testing::TempDir dir;
+    Session s(2026, 3, 20, dir.str());
     MainScreen& ms = s.newGame();
     const int clicks = s.audio.clicks;
     s.press("quit");
@@ -196,6 +199,23 @@ TEST_P(Quit, ConfirmationDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Quit, ::testing::Values(QuitCase{"ok", true}, QuitCase{"cancel", false}));
+
+TEST(QuitSaveFails, ThePlayerIsToldBeforeTheTitleScreen) {
+    // A data directory that is really a file: nothing can be written into it.
+    testing::TempDir dir;
+    const std::string notADirectory = dir.str() + "/file";
+    { std::ofstream(notADirectory) << "x"; }
+    Session s(2026, 3, 20, notADirectory);
+    s.newGame();
+    s.press("quit");
+    s.press("ok");
+    ASSERT_NE(s.game.mainScreen(), nullptr);
+    ASSERT_EQ(s.topName(), "DialogWindow");
+    EXPECT_EQ(s.text("text"), "Sorry, the game could not be saved. Your previous save is kept.\n");
+    s.press("ok");
+    EXPECT_EQ(s.game.mainScreen(), nullptr);
+    EXPECT_EQ(s.topName(), "WelcomeScreen");
+}
 
 struct BankruptcyCase {
     int cash;

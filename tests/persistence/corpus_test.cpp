@@ -31,6 +31,16 @@ TEST(FuzzCorpus, DISABLED_WriteSeedFiles) {
         write("two_months.cfg", t.text());
     }
     {
+        // Saved on a release day, so the reviews open on the first day played after reading.
+        test::TestGame t(dir.path(), 4);
+        test::makeRichGame(t, 12);
+        for (const ProjectRef& p : t.game.project.activeProjectArray) {
+            p->devData.currentPhase = proj::Phase_Released;
+            p->devData.projectMember.peopleIndex = 5;
+        }
+        write("release_day.cfg", t.text());
+    }
+    {
         // Long enough for new desktop versions, their research and a full ledger.
         test::TestGame t(dir.path(), 3, DeviceDay{2026, 12, 30, 3});
         test::makeRichGame(t, 40);

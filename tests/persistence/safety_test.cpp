@@ -38,6 +38,9 @@ struct Hostile {
     const char* name;
     std::function<std::string()> text;
 };
+void PrintTo(const Hostile& h, std::ostream* os) {
+    *os << h.name;
+}
 
 const Hostile hostileFiles[] = {
     {"empty", [] { return std::string(); }},
@@ -100,6 +103,10 @@ const Hostile hostileFiles[] = {
      edited([](Json& f) { f["global.people1.skill"]["programming"] = 5000000000LL; })},
     {"huge whole real", edited([](Json& f) { f["global.people1.skill"]["design"] = 1e18; })},
     {"number past every bound", edited([](Json& f) { f["project"]["cash"] = 1e300; })},
+    {"a billion releases", edited([](Json& f) { f["project.activeProject0"]["level"] = 1000000000; })},
+    {"a billion custom levels",
+     edited([](Json& f) { f["project.gnomeDesktop0"]["CustomLevel"] = 1000000000; })},
+    {"more users than the world", edited([](Json& f) { f["project.activeProject1"]["activeUser"] = 1e12; })},
     {"icon outside the images", edited([](Json& f) { f["project.project0"]["icon"] = "/etc/passwd"; })},
     {"icon climbing out",
      edited([](Json& f) { f["linuxDistroData.main0"]["icon"] = "images/../../secret.png"; })},

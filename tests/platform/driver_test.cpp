@@ -202,6 +202,27 @@ TEST_F(DriverTest, DaysAndUntilCountTheDaysTheMainScreenProcesses) {
     EXPECT_EQ(game->global.projectAge, 18);
 }
 
+TEST_F(DriverTest, ClosingTheWindowMidGameKeepsTheProgress) {
+    ASSERT_EQ(run(std::string(startAGame) + "days 12\nquit\n"), 0) << err.str();
+    EXPECT_TRUE(game->files.hasSave());
+
+    // The next start continues where the window was closed.
+    Game next(GamePorts{random, date, audio, dir.string()});
+    next.openTitleScreen();
+    Driver again(next, platform::findAssetRoot(), out);
+    std::istringstream check("press continue\nexpect \"April 1, 2026\"\n");
+    ASSERT_EQ(again.run(check, err), 0) << err.str();
+    EXPECT_EQ(next.global.projectAge, 12);
+    EXPECT_EQ(next.global.peopleArray.at(0).name, "Zubo");
+}
+
+TEST_F(DriverTest, ClosingTheWindowAfterABankruptcySavesNothing) {
+    ASSERT_EQ(run(std::string(startAGame) + "days 1\n"), 0) << err.str();
+    game->project.cash = -20000;
+    ASSERT_EQ(run("until \"bankrupt\" 2\nquit\n"), 0) << err.str();
+    EXPECT_FALSE(game->files.hasSave());
+}
+
 TEST_F(DriverTest, DaysFailWhileTheClockIsHeld) {
     struct Case {
         bool started;

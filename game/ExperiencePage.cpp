@@ -1,0 +1,60 @@
+#include "game/ExperiencePage.h"
+
+namespace qv::win {
+
+namespace {
+
+const std::string kExperienceTitle = "Experience Gained";
+
+std::string reviewId(const ExperienceSkill& row) {
+    return std::string("exp_") + row.id;
+}
+
+}  // namespace
+
+void gainWorkExperience(Global& g, RandomSource& random, int person, const proj::Cost& cost) {
+    const int bProgramming = random.random(0, 19) / 10;
+    const int bDesign = random.random(0, 19) / 10;
+    const int bWriting = random.random(0, 19) / 10;
+    const int bCreativity = random.random(0, 19) / 10;
+    const Skill& before = g.peopleArray[static_cast<std::size_t>(person)].skill;
+    const double incProgramming = bProgramming + cost.programming / 30000.0;
+    const double incDesign = bDesign + cost.design / 30000.0;
+    const double incWriting = bWriting + cost.writing / 30000.0;
+    const double incCreativity = bCreativity + before.creativity * 2 / 4000.0;
+    g.incPeopleSkill(person, incProgramming, incDesign, incWriting, incCreativity);
+}
+
+std::string experienceText(const Skill& skill, const ExperienceSkill& row) {
+    return std::to_string(skill.*row.value) + " (+" + std::to_string(skill.*row.inc) + ")";
+}
+
+void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait) {
+    ui::label(page, "", 0, 0, 400, 28, kExperienceTitle, true).fontSize = 18;
+    ui::image(page, "portrait", 0, 44, 128, portrait.height, "").keepAspect = portrait.fitted;
+    ui::Widget& name =
+        ui::label(page, "member_name", 0, 44 + portrait.height + 8, portrait.nameWidth, 26, "", true);
+    name.wrap = false;
+    name.centered = portrait.nameCentered;
+    float y = 52;
+    for (const ExperienceSkill& r : kExperienceSkills) {
+        ui::label(page, "", 180, y, 150, 26, r.caption, true).wrap = false;
+        ui::label(page, reviewId(r), 340, y, 200, 26, "").wrap = false;
+        y += 34;
+    }
+}
+
+void showExperience(ui::Window& w, const Global& g, int person) {
+    if (!g.validPerson(person)) {
+        for (const ExperienceSkill& r : kExperienceSkills) w.get(reviewId(r)).text = "";
+        w.get("member_name").text = "";
+        w.get("portrait").image = "";
+        return;
+    }
+    const People& p = g.peopleArray[static_cast<std::size_t>(person)];
+    for (const ExperienceSkill& r : kExperienceSkills) w.get(reviewId(r)).text = experienceText(p.skill, r);
+    w.get("member_name").text = p.name;
+    w.get("portrait").image = g.portraitOf(person);
+}
+
+}  // namespace qv::win

@@ -1,0 +1,46 @@
+#pragma once
+// What a member learns from finished work, and the page of a release review that shows it: the
+// developer's portrait and name, and each skill with what this work added.
+
+#include <string>
+
+#include "core/Global.h"
+#include "core/Random.h"
+#include "projects/Project.h"
+#include "ui/Window.h"
+
+namespace qv::win {
+
+// Grows each skill by a coin toss (0 or 1, drawn skill by skill) plus the work's size in it;
+// creativity by a coin toss plus a little of what the person already has.
+void gainWorkExperience(Global& g, RandomSource& random, int person, const proj::Cost& cost);
+
+// The four skills work teaches, under the captions the reviews show them by.
+struct ExperienceSkill {
+    const char* id;  // of the value's label; a release review puts "exp_" before it
+    const char* caption;
+    int Skill::*value;
+    int Skill::*inc;
+};
+inline constexpr ExperienceSkill kExperienceSkills[] = {
+    {"programming", "Logic:", &Skill::programming, &Skill::lastProgrammingInc},
+    {"design", "Art:", &Skill::design, &Skill::lastDesignInc},
+    {"writing", "Writing:", &Skill::writing, &Skill::lastWritingInc},
+    {"creativity", "Creativity:", &Skill::creativity, &Skill::lastCreativityInc},
+};
+
+// A skill and what the last work added to it: "1250 (+2)".
+std::string experienceText(const Skill& skill, const ExperienceSkill& row);
+
+struct ExperiencePortrait {
+    float height;
+    bool fitted;  // keep the portrait's aspect inside its box
+    float nameWidth;
+    bool nameCentered;
+};
+
+void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait);
+// The person's skills as they stand after gainWorkExperience; an empty page for nobody.
+void showExperience(ui::Window& w, const Global& g, int person);
+
+}  // namespace qv::win

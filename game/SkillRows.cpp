@@ -1,0 +1,36 @@
+#include "game/SkillRows.h"
+
+#include <string>
+
+namespace qv::win {
+
+namespace {
+
+struct SkillRow {
+    const char* id;
+    const char* caption;
+    int Skill::*field;
+};
+const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming},
+                            {"design", "Design:", &Skill::design},
+                            {"writing", "Writing:", &Skill::writing},
+                            {"creativity", "Creativity:", &Skill::creativity}};
+
+}  // namespace
+
+float buildSkillRows(ui::Widget& parent, const SkillRowsLayout& layout) {
+    float y = layout.y;
+    for (const SkillRow& s : kSkills) {
+        ui::label(parent, "", layout.x, y, layout.captionWidth, layout.rowHeight, s.caption, true).wrap =
+            false;
+        ui::label(parent, s.id, layout.valueX, y, 160, layout.rowHeight, "").wrap = false;
+        y += layout.step;
+    }
+    return y;
+}
+
+void showSkills(ui::Window& w, const Skill& skill) {
+    for (const SkillRow& s : kSkills) w.get(s.id).text = std::to_string(skill.*s.field) + " XP";
+}
+
+}  // namespace qv::win
