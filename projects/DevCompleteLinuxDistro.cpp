@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/ExperiencePage.h"
 #include "game/Game.h"
 
 namespace qv::win {
@@ -20,7 +21,6 @@ const std::string kClose = "Close";
 const std::string kSurveyTitle = "Survey Results";
 const std::string kProsTitle = "Pros:";
 const std::string kConsTitle = "Cons:";
-const std::string kExperienceTitle = "Experience Gained";
 
 // The review sentences; only the base entry's wording is fixed elsewhere.
 const std::string kProsBase = "Based on " + LinuxDistroData::UbuntuText;
@@ -45,16 +45,7 @@ const SurveyRow kSurveyRows[] = {{"ui_score", "User Interface:"},
                                  {"documentation_score", "Documentation:"},
                                  {"want_to_use_score", "Want to Use:"}};
 
-const SurveyRow kExperienceRows[] = {{"exp_programming", "Logic:"},
-                                     {"exp_design", "Art:"},
-                                     {"exp_writing", "Writing:"},
-                                     {"exp_creativity", "Creativity:"}};
-
 const char* const kPageIds[] = {"page_note", "page_survey", "page_comments", "page_experience"};
-
-std::string withIncrement(int value, int inc) {
-    return std::to_string(value) + " (+" + std::to_string(inc) + ")";
-}
 
 }  // namespace
 
@@ -99,18 +90,8 @@ void DevCompleteLinuxDistro::build() {
     ui::label(comments, "", column + 32, 0, column, 28, kConsTitle, true).fontSize = 18;
     ui::label(comments, "cons", column + 32, 40, column, kPageHeight - 40, "");
 
-    ui::Widget& exp = *pages[Page_Experience];
-    ui::label(exp, "", 0, 0, 400, 28, kExperienceTitle, true).fontSize = 18;
-    ui::image(exp, "portrait", 0, 44, 128, 128, "");
-    ui::Widget& memberName = ui::label(exp, "member_name", 0, 180, 128, 26, "", true);
-    memberName.wrap = false;
-    memberName.centered = true;
-    y = 52;
-    for (const SurveyRow& r : kExperienceRows) {
-        ui::label(exp, "", 180, y, 150, 26, r.caption, true).wrap = false;
-        ui::label(exp, r.id, 340, y, 200, 26, "").wrap = false;
-        y += 34;
-    }
+    buildExperiencePage(*pages[Page_Experience],
+                        {.height = 128, .fitted = false, .nameWidth = 128, .nameCentered = true});
 
     ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, kOK);
 }
@@ -250,33 +231,8 @@ void DevCompleteLinuxDistro::fillPools() {
 void DevCompleteLinuxDistro::gainExperience() {
     Global& g = game_.global;
     const int d = linuxProject->devData.projectMember.peopleIndex;
-    if (!g.validPerson(d)) {
-        for (const SurveyRow& r : kExperienceRows) get(r.id).text = "";
-        get("member_name").text = "";
-        get("portrait").image = "";
-        return;
-    }
-    RandomSource& random = game_.random;
-    const proj::Cost& cost = linuxProject->cost;
-    // B is 0 or 1 with equal chance, drawn for each skill in turn.
-    const int bProgramming = random.random(0, 19) / 10;
-    const int bDesign = random.random(0, 19) / 10;
-    const int bWriting = random.random(0, 19) / 10;
-    const int bCreativity = random.random(0, 19) / 10;
-    const Skill& before = g.peopleArray[static_cast<std::size_t>(d)].skill;
-    const double incProgramming = bProgramming + cost.programming / 30000.0;
-    const double incDesign = bDesign + cost.design / 30000.0;
-    const double incWriting = bWriting + cost.writing / 30000.0;
-    const double incCreativity = bCreativity + before.creativity * 2 / 4000.0;
-    g.incPeopleSkill(d, incProgramming, incDesign, incWriting, incCreativity);
-
-    const Skill& s = g.peopleArray[static_cast<std::size_t>(d)].skill;
-    get("exp_programming").text = withIncrement(s.programming, s.lastProgrammingInc);
-    get("exp_design").text = withIncrement(s.design, s.lastDesignInc);
-    get("exp_writing").text = withIncrement(s.writing, s.lastWritingInc);
-    get("exp_creativity").text = withIncrement(s.creativity, s.lastCreativityInc);
-    get("member_name").text = g.peopleArray[static_cast<std::size_t>(d)].name;
-    get("portrait").image = g.portraitOf(d);
+    if (g.validPerson(d)) gainWorkExperience(g, game_.random, d, linuxProject->cost);
+    showExperience(*this, g, d);
 }
 
 std::string DevCompleteLinuxDistro::getRandomSurveyData(const std::vector<std::string>& pool,

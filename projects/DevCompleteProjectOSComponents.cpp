@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/ExperiencePage.h"
 #include "game/Game.h"
 #include "projects/DevCompleteLinuxDistro.h"
 
@@ -21,216 +22,149 @@ constexpr float kPageHeight = kHeight - kPageTop - 76;
 // A part of the score can grow without bound over many releases; this keeps the sums finite.
 constexpr long long kScoreLimit = 1'000'000'000;
 
+// Each pool in the order level 1 pros, level 1 cons, level 2 pros, level 2 cons, level 3 pros;
+// level 3 has praise only.
+Pools pools(std::vector<std::string> pros1, std::vector<std::string> cons1, std::vector<std::string> pros2,
+            std::vector<std::string> cons2, std::vector<std::string> pros3) {
+    Pools c;
+    c.pros[0] = std::move(pros1);
+    c.cons[0] = std::move(cons1);
+    c.pros[1] = std::move(pros2);
+    c.cons[1] = std::move(cons2);
+    c.pros[2] = std::move(pros3);
+    return c;
+}
+
 // Level 1: first impressions, praise of the idea, crashes, slowness and memory. Level 2:
 // stability, and what is still missing. Level 3: praise only. Only the first three of a pool are
 // ever shown, so the strongest remarks come first.
-Pools autoTilingComments() {
-    Pools c;
-    c.pros[0] = {"Tiling windows without any setup is a great idea.",
-                 "Finally I can use my whole screen without dragging windows around.",
-                 "The keyboard shortcuts feel natural from the first minute.",
-                 "A promising start for a smart window manager."};
-    c.cons[0] = {"It crashes when I plug in a second monitor.", "Resizing a tile is slow and choppy.",
-                 "It eats far too much memory for a window manager.",
-                 "Some dialogs get squeezed into tiny tiles."};
-    c.pros[1] = {"Stable enough to use every day.", "Tiles snap into place quickly and reliably."};
-    c.cons[1] = {"Floating windows still get lost behind the tiles.", "The layout settings are hard to find.",
-                 "Multi-monitor support needs more polish."};
-    c.pros[2] = {"The best tiling experience I have had on any desktop.",
-                 "Fast, rock solid and a joy to use with the keyboard.",
-                 "I cannot imagine working without it anymore."};
-    return c;
-}
-
-Pools dockComments() {
-    Pools c;
-    c.pros[0] = {"A modern dock is exactly what this desktop needed.", "The icons look neat and tidy.",
-                 "Pinning my favourite apps is easy."};
-    c.cons[0] = {"The dock freezes when many windows are open.", "Hiding and showing it is laggy.",
-                 "It uses a lot of memory for a panel."};
-    c.pros[1] = {"Runs smoothly all day without a hiccup.", "Window previews work reliably."};
-    c.cons[1] = {"There are few options to change its size and position.",
-                 "Badges on icons do not always update."};
-    c.pros[2] = {"The most elegant dock I have ever used.", "Beautiful, fast, and it simply never breaks."};
-    return c;
-}
-
-Pools launcherComments() {
-    Pools c;
-    c.pros[0] = {"Opening apps from one place is very handy.", "Searching as I type is a great idea.",
-                 "It looks clean and simple."};
-    c.cons[0] = {"It crashes when I search for files.", "It takes seconds to pop up.",
-                 "Its memory use keeps growing the longer it runs."};
-    c.pros[1] = {"It opens instantly and stays stable.", "Search results are quick and accurate."};
-    c.cons[1] = {"It cannot search inside documents yet.", "There are still very few plugins."};
-    c.pros[2] = {"Everything I need is just a few keystrokes away.",
-                 "The fastest and most flexible launcher around."};
-    return c;
-}
-
-Pools themesComments() {
-    Pools c;
-    c.pros[0] = {"The colours are fresh and pleasant.", "A bold new look for the desktop.",
-                 "The icons are charming."};
-    c.cons[0] = {"Some applications crash with the new theme.", "The animations make the desktop sluggish.",
-                 "The theme uses more memory than expected.", "Text is hard to read in some windows.",
-                 "Many icons are still missing."};
-    c.pros[1] = {"It looks consistent in almost every application.",
-                 "The light and dark variants both work well."};
-    c.cons[1] = {"A few older applications still look out of place.", "Some menus still lack contrast."};
-    c.pros[2] = {"Stunning, consistent and easy on the eyes.",
-                 "The most beautiful desktop theme I have seen."};
-    return c;
-}
-
-Pools appStoreComments() {
-    Pools c;
-    c.pros[0] = {"Installing software in one click is wonderful.",
-                 "Browsing apps by category is a nice touch.", "All updates in one place is a great idea."};
-    c.cons[0] = {"It crashes during large downloads.", "The store loads very slowly.",
-                 "It hogs memory while updating."};
-    c.pros[1] = {"Installs and updates work reliably.", "Driver updates finally just work."};
-    c.cons[1] = {"Reviews and ratings are missing.", "Search sometimes finds the wrong packages."};
-    c.pros[2] = {"Keeping my system up to date has never been easier.",
-                 "A polished store that simply works."};
-    return c;
-}
-
-Pools fileManagerComments() {
-    Pools c;
-    c.pros[0] = {"Light and quick to start.", "Support for the existing plugins is a smart move.",
-                 "The sidebar is well organised."};
-    c.cons[0] = {"It crashes when copying many files.", "Thumbnails load slowly in big folders.",
-                 "Memory use climbs when browsing pictures."};
-    c.pros[1] = {"Copying and moving files is dependable.", "Tabs and the split view work well."};
-    c.cons[1] = {"Network shares still disconnect at times.", "Batch renaming is missing."};
-    c.pros[2] = {"The file manager I always wanted.", "Fast, light and full of useful features.",
-                 "Every plugin I use works perfectly."};
-    return c;
-}
-
-Pools terminalComments() {
-    Pools c;
-    c.pros[0] = {"A beautiful interface for a terminal.", "Split panes are a great idea.",
-                 "The default colours look good."};
-    c.cons[0] = {"It crashes when I paste long text.", "Scrolling through long output is slow.",
-                 "Each tab uses a lot of memory."};
-    c.pros[1] = {"Stable even with dozens of tabs.", "Text renders crisply and quickly.",
-                 "Profiles work reliably."};
-    c.cons[1] = {"Some key bindings cannot be changed.", "Searching the scrollback is basic."};
-    c.pros[2] = {"Simply the best terminal on Linux.", "Powerful, fast and lovely to look at.",
-                 "Every feature I need, and none that I do not."};
-    return c;
-}
-
-Pools controlPanelComments() {
-    Pools c;
-    c.pros[0] = {"Having every setting in one place is great.", "The categories are easy to follow.",
-                 "It looks friendly for newcomers."};
-    c.cons[0] = {"It crashes when I change the display settings.", "Pages take a long time to open.",
-                 "It keeps using memory after pages are closed."};
-    c.pros[1] = {"Settings apply reliably.", "Network and sound settings just work.",
-                 "Stable and responsive."};
-    c.cons[1] = {"Some advanced options are still missing.", "Search does not find every setting."};
-    c.pros[2] = {"Configuring Linux has never been this easy.", "Clear, complete and dependable.",
-                 "Even my parents can change their settings now."};
-    return c;
-}
-
-Pools multimediaPlayerComments() {
-    Pools c;
-    c.pros[0] = {"It plays almost every file I throw at it.", "The player looks slick.",
-                 "Playlists are easy to make."};
-    c.cons[0] = {"It crashes on some video files.", "High-resolution videos stutter.",
-                 "It uses a lot of memory just to play music."};
-    c.pros[1] = {"Playback is smooth and stable.", "Subtitles work well.", "Streams play without trouble."};
-    c.cons[1] = {"The equalizer is basic.", "Some rare formats still fail."};
-    c.pros[2] = {"The only media player I will ever need.", "Flawless playback of everything I own."};
-    return c;
-}
-
-Pools fileViewerComments() {
-    Pools c;
-    c.pros[0] = {"Previewing files with one key is brilliant.", "It opens many kinds of files.",
-                 "Simple and unobtrusive."};
-    c.cons[0] = {"It crashes on large PDF files.", "Big images take ages to show.",
-                 "Memory use jumps with every preview."};
-    c.pros[1] = {"Previews open quickly and reliably.", "Documents are shown accurately.",
-                 "Stable even in huge folders."};
-    c.cons[1] = {"A few formats still show nothing.", "Zooming could be smoother."};
-    c.pros[2] = {"Instant previews of everything.", "It saves me so much time every day.",
-                 "Light, fast, and it never fails.", "The handiest tool on my desktop."};
-    return c;
-}
-
-Pools calenderComments() {
-    Pools c;
-    c.pros[0] = {"A calendar that looks this nice is welcome.", "Adding events is quick.",
-                 "Seeing the whole month at a glance is handy."};
-    c.cons[0] = {"It crashes when syncing online calendars.", "Switching months is slow.",
-                 "Memory use grows with many events.", "Reminders sometimes do not show."};
-    c.pros[1] = {"Events and tasks stay in sync reliably.", "Reminders arrive on time."};
-    c.cons[1] = {"Time zones are still confusing.", "Recurring events are hard to edit."};
-    c.pros[2] = {"Organising my days has never been nicer.", "Beautiful, reliable and simple.",
-                 "The best calendar app I have used."};
-    return c;
-}
+const std::map<int, Pools> kOwnComments = {
+    {proj::Project_AutoTiling,
+     pools(
+         {"Tiling windows without any setup is a great idea.",
+          "Finally I can use my whole screen without dragging windows around.",
+          "The keyboard shortcuts feel natural from the first minute.",
+          "A promising start for a smart window manager."},
+         {"It crashes when I plug in a second monitor.", "Resizing a tile is slow and choppy.",
+          "It eats far too much memory for a window manager.", "Some dialogs get squeezed into tiny tiles."},
+         {"Stable enough to use every day.", "Tiles snap into place quickly and reliably."},
+         {"Floating windows still get lost behind the tiles.", "The layout settings are hard to find.",
+          "Multi-monitor support needs more polish."},
+         {"The best tiling experience I have had on any desktop.",
+          "Fast, rock solid and a joy to use with the keyboard.",
+          "I cannot imagine working without it anymore."})},
+    {proj::Project_ModernDock,
+     pools(
+         {"A modern dock is exactly what this desktop needed.", "The icons look neat and tidy.",
+          "Pinning my favourite apps is easy."},
+         {"The dock freezes when many windows are open.", "Hiding and showing it is laggy.",
+          "It uses a lot of memory for a panel."},
+         {"Runs smoothly all day without a hiccup.", "Window previews work reliably."},
+         {"There are few options to change its size and position.", "Badges on icons do not always update."},
+         {"The most elegant dock I have ever used.", "Beautiful, fast, and it simply never breaks."})},
+    {proj::Project_ModernLauncher,
+     pools({"Opening apps from one place is very handy.", "Searching as I type is a great idea.",
+            "It looks clean and simple."},
+           {"It crashes when I search for files.", "It takes seconds to pop up.",
+            "Its memory use keeps growing the longer it runs."},
+           {"It opens instantly and stays stable.", "Search results are quick and accurate."},
+           {"It cannot search inside documents yet.", "There are still very few plugins."},
+           {"Everything I need is just a few keystrokes away.",
+            "The fastest and most flexible launcher around."})},
+    {proj::Project_Gnome_Themes,
+     pools(
+         {"The colours are fresh and pleasant.", "A bold new look for the desktop.",
+          "The icons are charming."},
+         {"Some applications crash with the new theme.", "The animations make the desktop sluggish.",
+          "The theme uses more memory than expected.", "Text is hard to read in some windows.",
+          "Many icons are still missing."},
+         {"It looks consistent in almost every application.", "The light and dark variants both work well."},
+         {"A few older applications still look out of place.", "Some menus still lack contrast."},
+         {"Stunning, consistent and easy on the eyes.", "The most beautiful desktop theme I have seen."})},
+    {proj::Project_App_Store,
+     pools({"Installing software in one click is wonderful.", "Browsing apps by category is a nice touch.",
+            "All updates in one place is a great idea."},
+           {"It crashes during large downloads.", "The store loads very slowly.",
+            "It hogs memory while updating."},
+           {"Installs and updates work reliably.", "Driver updates finally just work."},
+           {"Reviews and ratings are missing.", "Search sometimes finds the wrong packages."},
+           {"Keeping my system up to date has never been easier.", "A polished store that simply works."})},
+    {proj::Project_FileManager,
+     pools({"Light and quick to start.", "Support for the existing plugins is a smart move.",
+            "The sidebar is well organised."},
+           {"It crashes when copying many files.", "Thumbnails load slowly in big folders.",
+            "Memory use climbs when browsing pictures."},
+           {"Copying and moving files is dependable.", "Tabs and the split view work well."},
+           {"Network shares still disconnect at times.", "Batch renaming is missing."},
+           {"The file manager I always wanted.", "Fast, light and full of useful features.",
+            "Every plugin I use works perfectly."})},
+    {proj::Project_Terminal,
+     pools(
+         {"A beautiful interface for a terminal.", "Split panes are a great idea.",
+          "The default colours look good."},
+         {"It crashes when I paste long text.", "Scrolling through long output is slow.",
+          "Each tab uses a lot of memory."},
+         {"Stable even with dozens of tabs.", "Text renders crisply and quickly.", "Profiles work reliably."},
+         {"Some key bindings cannot be changed.", "Searching the scrollback is basic."},
+         {"Simply the best terminal on Linux.", "Powerful, fast and lovely to look at.",
+          "Every feature I need, and none that I do not."})},
+    {proj::Project_ControlPanel,
+     pools({"Having every setting in one place is great.", "The categories are easy to follow.",
+            "It looks friendly for newcomers."},
+           {"It crashes when I change the display settings.", "Pages take a long time to open.",
+            "It keeps using memory after pages are closed."},
+           {"Settings apply reliably.", "Network and sound settings just work.", "Stable and responsive."},
+           {"Some advanced options are still missing.", "Search does not find every setting."},
+           {"Configuring Linux has never been this easy.", "Clear, complete and dependable.",
+            "Even my parents can change their settings now."})},
+    {proj::Project_MultimediaPlayer,
+     pools({"It plays almost every file I throw at it.", "The player looks slick.",
+            "Playlists are easy to make."},
+           {"It crashes on some video files.", "High-resolution videos stutter.",
+            "It uses a lot of memory just to play music."},
+           {"Playback is smooth and stable.", "Subtitles work well.", "Streams play without trouble."},
+           {"The equalizer is basic.", "Some rare formats still fail."},
+           {"The only media player I will ever need.", "Flawless playback of everything I own."})},
+    {proj::Project_FileViewer,
+     pools({"Previewing files with one key is brilliant.", "It opens many kinds of files.",
+            "Simple and unobtrusive."},
+           {"It crashes on large PDF files.", "Big images take ages to show.",
+            "Memory use jumps with every preview."},
+           {"Previews open quickly and reliably.", "Documents are shown accurately.",
+            "Stable even in huge folders."},
+           {"A few formats still show nothing.", "Zooming could be smoother."},
+           {"Instant previews of everything.", "It saves me so much time every day.",
+            "Light, fast, and it never fails.", "The handiest tool on my desktop."})},
+    {proj::Project_Calender,
+     pools({"A calendar that looks this nice is welcome.", "Adding events is quick.",
+            "Seeing the whole month at a glance is handy."},
+           {"It crashes when syncing online calendars.", "Switching months is slow.",
+            "Memory use grows with many events.", "Reminders sometimes do not show."},
+           {"Events and tasks stay in sync reliably.", "Reminders arrive on time."},
+           {"Time zones are still confusing.", "Recurring events are hard to edit."},
+           {"Organising my days has never been nicer.", "Beautiful, reliable and simple.",
+            "The best calendar app I have used."})},
+};
 
 // The modern desktop, the text and image editors, the calculator and the download manager.
-Pools generalComments() {
-    Pools c;
-    c.pros[0] = {"A nice idea with a lot of promise.",
-                 "The interface is simple and clean.",
-                 "It starts quickly.",
-                 "Easy to use from the first minute.",
-                 "Good to see a new application made for this desktop.",
-                 "It already does the basics well."};
-    c.cons[0] = {"It crashes far too often.", "It feels slow on older computers.", "It uses too much memory.",
-                 "Some buttons do nothing yet.", "It froze and I lost my work."};
-    c.pros[1] = {"It has become really stable.", "It works reliably every day.",
-                 "Everyday tasks are quick and smooth.", "Most of the early problems have been fixed.",
-                 "It works reliably every day."};
-    c.cons[1] = {"Some features are still missing.", "A few rough edges remain."};
-    c.pros[2] = {"Excellent in every way.", "Fast, stable and a pleasure to use.",
-                 "Simply the best of its kind."};
-    return c;
-}
-
-struct SkillRow {
-    const char* id;
-    const char* caption;
-};
-const SkillRow kExperienceRows[] = {{"exp_programming", "Logic:"},
-                                    {"exp_design", "Art:"},
-                                    {"exp_writing", "Writing:"},
-                                    {"exp_creativity", "Creativity:"}};
+const Pools kGeneralComments = pools(
+    {"A nice idea with a lot of promise.", "The interface is simple and clean.", "It starts quickly.",
+     "Easy to use from the first minute.", "Good to see a new application made for this desktop.",
+     "It already does the basics well."},
+    {"It crashes far too often.", "It feels slow on older computers.", "It uses too much memory.",
+     "Some buttons do nothing yet.", "It froze and I lost my work."},
+    {"It has become really stable.", "It works reliably every day.", "Everyday tasks are quick and smooth.",
+     "Most of the early problems have been fixed.", "It works reliably every day."},
+    {"Some features are still missing.", "A few rough edges remain."},
+    {"Excellent in every way.", "Fast, stable and a pleasure to use.", "Simply the best of its kind."});
 
 const char* const kPageIds[] = {"page_score", "page_experience"};
-
-std::string withIncrement(int value, int inc) {
-    return std::to_string(value) + " (+" + std::to_string(inc) + ")";
-}
 
 }  // namespace
 
 const Pools& DevCompleteProjectOSComponents::commentPools(int projectIndex) {
-    using namespace proj;
-    static const std::map<int, Pools> own = {
-        {Project_AutoTiling, autoTilingComments()},
-        {Project_ModernDock, dockComments()},
-        {Project_ModernLauncher, launcherComments()},
-        {Project_Gnome_Themes, themesComments()},
-        {Project_App_Store, appStoreComments()},
-        {Project_FileManager, fileManagerComments()},
-        {Project_Terminal, terminalComments()},
-        {Project_ControlPanel, controlPanelComments()},
-        {Project_MultimediaPlayer, multimediaPlayerComments()},
-        {Project_FileViewer, fileViewerComments()},
-        {Project_Calender, calenderComments()},
-    };
-    static const Pools general = generalComments();
-    auto it = own.find(projectIndex);
-    return it == own.end() ? general : it->second;
+    auto it = kOwnComments.find(projectIndex);
+    return it == kOwnComments.end() ? kGeneralComments : it->second;
 }
 
 DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(Game& game)
@@ -261,16 +195,8 @@ void DevCompleteProjectOSComponents::build() {
     ui::label(scorePage, "cons_title", column + 32, 112, column, 28, "Cons:", true).fontSize = 18;
     ui::label(scorePage, "cons", column + 32, 148, column, kPageHeight - 148, "");
 
-    ui::Widget& exp = *pages[Page_Experience];
-    ui::label(exp, "", 0, 0, 400, 28, "Experience Gained", true).fontSize = 18;
-    ui::image(exp, "portrait", 0, 44, 128, 160, "").keepAspect = true;
-    ui::label(exp, "member_name", 0, 212, 200, 26, "", true).wrap = false;
-    float y = 52;
-    for (const SkillRow& r : kExperienceRows) {
-        ui::label(exp, "", 180, y, 150, 26, r.caption, true).wrap = false;
-        ui::label(exp, r.id, 340, y, 200, 26, "").wrap = false;
-        y += 34;
-    }
+    buildExperiencePage(*pages[Page_Experience],
+                        {.height = 160, .fitted = true, .nameWidth = 200, .nameCentered = false});
 
     ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, "OK");
 }
@@ -344,33 +270,8 @@ void DevCompleteProjectOSComponents::initData(const ProjectRef& project) {
 
 void DevCompleteProjectOSComponents::gainExperience() {
     Global& g = game_.global;
-    const int d = peopleIndex;
-    if (!g.validPerson(d)) {
-        for (const SkillRow& r : kExperienceRows) get(r.id).text = "";
-        get("member_name").text = "";
-        get("portrait").image = "";
-        return;
-    }
-    RandomSource& random = game_.random;
-    const proj::Cost& cost = projectInfo->cost;
-    // B is 0 or 1 with equal chance, drawn for each skill in turn.
-    const int bProgramming = random.random(0, 19) / 10;
-    const int bDesign = random.random(0, 19) / 10;
-    const int bWriting = random.random(0, 19) / 10;
-    const int bCreativity = random.random(0, 19) / 10;
-    const Skill& before = g.peopleArray[static_cast<std::size_t>(d)].skill;
-    const double incCreativity = bCreativity + before.creativity * 2 / 4000.0;
-    g.incPeopleSkill(d, bProgramming + cost.programming / 30000.0, bDesign + cost.design / 30000.0,
-                     bWriting + cost.writing / 30000.0, incCreativity);
-
-    const People& person = g.peopleArray[static_cast<std::size_t>(d)];
-    const Skill& s = person.skill;
-    get("exp_programming").text = withIncrement(s.programming, s.lastProgrammingInc);
-    get("exp_design").text = withIncrement(s.design, s.lastDesignInc);
-    get("exp_writing").text = withIncrement(s.writing, s.lastWritingInc);
-    get("exp_creativity").text = withIncrement(s.creativity, s.lastCreativityInc);
-    get("member_name").text = person.name;
-    get("portrait").image = g.portraitOf(d);
+    if (g.validPerson(peopleIndex)) gainWorkExperience(g, game_.random, peopleIndex, projectInfo->cost);
+    showExperience(*this, g, peopleIndex);
 }
 
 void DevCompleteProjectOSComponents::showPage(int page) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/SetupPages.h"
 
 namespace qv::win {
 
@@ -63,18 +64,9 @@ const SuiteRow kSuites[] = {
     {"games", "Games:", &AppsData::games, ProjectLinuxDistro::popularGames},
 };
 
-// Page 5
-const std::string kWorkloadCaption = "Workload:";
-
 // Page 6
 const std::string kMajorCaption = "Major Version:";
 const std::string kMinorCaption = "Minor Version:";
-
-// Page 7
-const std::string kAlphaCaption = "Alpha:";
-const std::string kBetaCaption = "Beta:";
-const std::string kRcCaption = "Release Candidate:";
-const std::string kReleaseCaption = "Final Release:";
 
 std::string pageId(int page) {
     return "page" + std::to_string(page + 1);
@@ -170,20 +162,12 @@ void ProjectLinuxDistro::build() {
     ui::label(p4, "improve_writing", 0, 152, pageWidth, 26, "");
 
     // Page 5: who develops it, and how much of their time.
-    ui::Widget& p5 = *pages[4];
-    ui::image(p5, "portrait", 0, 0, 128, 128, "");
-    ui::button(p5, "person_left", 0, 138, 60, 34, kLeft);
-    ui::button(p5, "person_right", 68, 138, 60, 34, kRight);
-    ui::label(p5, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
-    ui::label(p5, "logic", 150, 36, 400, 24, "");
-    ui::label(p5, "art", 150, 62, 400, 24, "");
-    ui::label(p5, "writing", 150, 88, 400, 24, "");
-    ui::label(p5, "creativity", 150, 114, 400, 24, "");
-    ui::label(p5, "available_workload", 150, 146, 400, 24, "");
-    caption(p5, 200 + kBesideControl, kWorkloadCaption);
-    ui::slider(p5, "workload", kValueX, 200, 360, 34, 10, 100, 1, 100);
-    ui::label(p5, "workload_value", kValueX + 372, 205 + kBesideControl, 80, 24, "").wrap = false;
-    ui::label(p5, "time_to_complete", 0, 256, pageWidth, 28, "", true).fontSize = 18;
+    buildDeveloperPage(*pages[4], {.portraitHeight = 128,
+                                   .fitPortrait = false,
+                                   .arrowsY = 138,
+                                   .workloadY = 200,
+                                   .workloadText = 205 + kBesideControl,
+                                   .estimateY = 256});
 
     // Page 6: the version number.
     ui::Widget& p6 = *pages[5];
@@ -196,17 +180,7 @@ void ProjectLinuxDistro::build() {
 
     // Page 7: the schedule.
     ui::Widget& p7 = *pages[6];
-    const std::pair<const char*, const std::string*> dates[] = {{"alpha_date", &kAlphaCaption},
-                                                                {"beta_date", &kBetaCaption},
-                                                                {"rc_date", &kRcCaption},
-                                                                {"release_date", &kReleaseCaption}};
-    y = 0;
-    for (const auto& [id, text] : dates) {
-        caption(p7, y, *text);
-        ui::label(p7, id, kValueX, y + 5, 388, 24, "");
-        y += 36;
-    }
-    ui::label(p7, "base_note", 0, y + 24, pageWidth, 60, "").fontSize = 15;
+    ui::label(p7, "base_note", 0, buildScheduleRows(p7) + 24, pageWidth, 60, "").fontSize = 15;
 
     ui::button(root, "cancel", 24, kHeight - 60, 130, 40, kCancel);
     ui::button(root, "back", kWidth - 300, kHeight - 60, 130, 40, kBack);
@@ -236,11 +210,7 @@ void ProjectLinuxDistro::setPlatform(int platform) {
     get("base_version_caption").text = "     " + LinuxDistroData::UbuntuText + " Version:";
     refreshBase();
     refreshApps();
-    availablePeopleArray.clear();
-    for (std::size_t i = 0; i < global.peopleArray.size(); ++i) {
-        const People& p = global.peopleArray[i];
-        if (p.unlocked && Number(100) - p.workload > 10) availablePeopleArray.push_back(static_cast<int>(i));
-    }
+    availablePeopleArray = availablePeople(global);
     currentPeopleIndex = 0;
     showPerson();
 
@@ -350,10 +320,7 @@ void ProjectLinuxDistro::onPress(const std::string& id) {
         int step = id == "desktop_version_left" ? n - 1 : 1;
         currentDesktopVersionIndex = (std::clamp(currentDesktopVersionIndex, 0, n - 1) + step) % n;
         refreshDesktopRows();
-    } else if (id == "person_left" || id == "person_right") {
-        int n = static_cast<int>(availablePeopleArray.size());
-        if (n == 0) return;
-        currentPeopleIndex = (currentPeopleIndex + (id == "person_left" ? n - 1 : 1)) % n;
+    } else if (stepDeveloper(id, availablePeopleArray, currentPeopleIndex)) {
         showPerson();
     } else if (id == "major_left" || id == "major_right" || id == "minor_left" || id == "minor_right") {
         if (id == "major_left") --majorVersion;
@@ -374,7 +341,7 @@ void ProjectLinuxDistro::onPress(const std::string& id) {
 
 void ProjectLinuxDistro::onSlide(const std::string& id, double value) {
     if (id != "workload") return;
-    get("workload_value").text = Number::real(value).toString() + "%";
+    showWorkloadValue(*this, value);
     calculateTimeToComplete();
 }
 
@@ -501,39 +468,8 @@ void ProjectLinuxDistro::computeCosts() {
 }
 
 void ProjectLinuxDistro::showPerson() {
-    const bool several = availablePeopleArray.size() > 1;
-    get("person_left").visible = several;
-    get("person_right").visible = several;
-    const Global& g = game_.global;
-    if (availablePeopleArray.empty()) {
-        for (const char* id : {"person_name", "logic", "art", "writing", "creativity", "available_workload",
-                               "workload_value", "time_to_complete"}) {
-            get(id).text = "";
-        }
-        get("portrait").image = "";
-        get("workload").enabled = false;
-        return;
-    }
-    currentPeopleIndex = std::clamp(currentPeopleIndex, 0, static_cast<int>(availablePeopleArray.size()) - 1);
-    const int position = availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)];
-    const People& person = g.peopleArray[static_cast<std::size_t>(position)];
-    const Number available = Number(100) - person.workload;
-
-    get("person_name").text = person.name;
-    get("portrait").image = g.portraitOf(position);
-    get("logic").text = "Logic: " + std::to_string(person.skill.programming) + " XP";
-    get("art").text = "Art: " + std::to_string(person.skill.design) + " XP";
-    get("writing").text = "Writing: " + std::to_string(person.skill.writing) + " XP";
-    get("creativity").text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
-    get("available_workload").text = "Available Workload: " + available.toString() + "%";
-
-    ui::Widget& s = get("workload");
-    s.enabled = true;
-    s.min = 10;
-    s.max = available.toDouble();
-    s.value = s.max;
-    get("workload_value").text = Number::real(s.value).toString() + "%";
-    calculateTimeToComplete();
+    if (showDeveloper(*this, game_.global, availablePeopleArray, currentPeopleIndex))
+        calculateTimeToComplete();
 }
 
 void ProjectLinuxDistro::calculateTimeToComplete() {
@@ -541,8 +477,7 @@ void ProjectLinuxDistro::calculateTimeToComplete() {
     // The version cannot be done before the base it is built on is out.
     t = std::max(t, baseReleaseDayCount + 15);
     timeToComplete = t;
-    get("time_to_complete").text =
-        "Time to complete: " + std::to_string(t) + " - " + std::to_string(t + 20) + " days";
+    get("time_to_complete").text = timeToCompleteText(t);
 }
 
 void ProjectLinuxDistro::versionRule() {
@@ -563,12 +498,7 @@ void ProjectLinuxDistro::versionRule() {
 }
 
 void ProjectLinuxDistro::refreshSchedule() {
-    const Global& g = game_.global;
-    const int t = timeToComplete;
-    get("alpha_date").text = g.dateAdd(t);
-    get("beta_date").text = g.dateAdd(t + 15);
-    get("rc_date").text = g.dateAdd(t + 25);
-    get("release_date").text = g.dateAdd(t + 30);
+    showSchedule(*this, game_.global, timeToComplete);
     const mkt::LinuxDistroData* u = game_.linuxDistroData.ubuntuEntry();
     get("base_note").text =
         u ? "*The upcomming version of " + LinuxDistroData::UbuntuText + " is going to be released on " +
@@ -594,16 +524,7 @@ void ProjectLinuxDistro::setupDistroLinux() {
     // Between two days the calendar may stand one past its month's end; record the real day.
     d.startDate = g.dateAdd(0);
 
-    const int chosen = g.peopleArray[static_cast<std::size_t>(
-                                         availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)])]
-                           .index;
-    int position = -1;
-    for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
-        if (g.peopleArray[i].index == chosen) {
-            position = static_cast<int>(i);
-            break;
-        }
-    }
+    const int position = chosenDeveloper(g, availablePeopleArray, currentPeopleIndex);
     const Number share = workload();
     if (position >= 0) g.peopleArray[static_cast<std::size_t>(position)].workload += share;
     d.projectMember = proj::ProjectMember{position, share};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/BrowserWindow.h"
 #include "projects/Project.h"
-#include "ui/Window.h"
 
 namespace qv {
 
@@ -14,19 +14,19 @@ class Game;
 
 namespace win {
 
-class ProjectList : public ui::Window {
+class ProjectList : public BrowserWindow {
   public:
     explicit ProjectList(Game& game);
-
-    void onPress(const std::string& id) override;
 
     std::vector<ProjectRef> allProjectArray;  // fixed when the window opens
     int currentProjectIndex = 0;
 
-    void showEntry(int position);
-
   private:
-    void build();
+    int entryCount() const override { return static_cast<int>(allProjectArray.size()); }
+    Entry entryAt(int position) const override;
+    int& shownPosition() override { return currentProjectIndex; }
+    void accept(int position) override;
+    void cancel() override;
 
     Game& game_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/SetupPages.h"
 
 namespace qv::win {
 
@@ -13,8 +14,6 @@ constexpr float kHeight = 500;
 constexpr float kPageTop = 96;
 constexpr float kPageWidth = kWidth - 48;
 constexpr float kPageHeight = kHeight - kPageTop - 76;
-constexpr float kCaptionWidth = 190;
-constexpr float kValueX = 200;
 
 const std::string kNext = "Next";
 const std::string kStart = "Start";
@@ -23,12 +22,6 @@ const std::string kPageTitles[ProjectOSComponents::pageCount] = {"Project Inform
 
 std::string pageId(int page) {
     return "page" + std::to_string(page + 1);
-}
-
-ui::Widget& caption(ui::Widget& parent, float y, const std::string& text) {
-    ui::Widget& c = ui::label(parent, "", 0, y + 5, kCaptionWidth, 24, text, true);
-    c.wrap = false;
-    return c;
 }
 
 }  // namespace
@@ -68,33 +61,15 @@ void ProjectOSComponents::build() {
     note.color = ui::Color{30, 120, 60, 255};
 
     // Page 2: who develops it, and how much of their time.
-    ui::Widget& p2 = *pages[1];
-    ui::image(p2, "portrait", 0, 0, 128, 160, "").keepAspect = true;
-    ui::button(p2, "person_left", 0, 168, 60, 34, "<");
-    ui::button(p2, "person_right", 68, 168, 60, 34, ">");
-    ui::label(p2, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
-    ui::label(p2, "logic", 150, 36, 400, 24, "");
-    ui::label(p2, "art", 150, 62, 400, 24, "");
-    ui::label(p2, "writing", 150, 88, 400, 24, "");
-    ui::label(p2, "creativity", 150, 114, 400, 24, "");
-    ui::label(p2, "available_workload", 150, 146, 400, 24, "");
-    caption(p2, 220, "Workload:");
-    ui::slider(p2, "workload", kValueX, 220, 360, 34, 10, 100, 1, 100);
-    ui::label(p2, "workload_value", kValueX + 372, 225, 80, 24, "").wrap = false;
-    ui::label(p2, "time_to_complete", 0, 272, kPageWidth, 28, "", true).fontSize = 18;
+    buildDeveloperPage(*pages[1], {.portraitHeight = 160,
+                                   .fitPortrait = true,
+                                   .arrowsY = 168,
+                                   .workloadY = 220,
+                                   .workloadText = 225,
+                                   .estimateY = 272});
 
     // Page 3: the schedule, counting the shortest alpha, beta and release candidate.
-    ui::Widget& p3 = *pages[2];
-    const std::pair<const char*, const char*> dates[] = {{"alpha_date", "Alpha:"},
-                                                         {"beta_date", "Beta:"},
-                                                         {"rc_date", "Release Candidate:"},
-                                                         {"release_date", "Final Release:"}};
-    float y = 0;
-    for (const auto& [id, text] : dates) {
-        caption(p3, y, text);
-        ui::label(p3, id, kValueX, y + 5, 388, 24, "");
-        y += 36;
-    }
+    buildScheduleRows(*pages[2]);
 
     ui::button(root, "cancel", 24, kHeight - 60, 130, 40, "Cancel");
     ui::button(root, "back", kWidth - 300, kHeight - 60, 130, 40, "Back");
@@ -110,12 +85,7 @@ void ProjectOSComponents::updateProjectData(const ProjectRef& project, bool upda
     cost.design = projectInfo->cost.design;
     cost.writing = projectInfo->cost.writing;
 
-    const Global& g = game_.global;
-    availablePeopleArray.clear();
-    for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
-        const People& p = g.peopleArray[i];
-        if (p.unlocked && Number(100) - p.workload > 10) availablePeopleArray.push_back(static_cast<int>(i));
-    }
+    availablePeopleArray = availablePeople(game_.global);
     currentPeopleIndex = 0;
     showInfo();
     showPerson();
@@ -168,87 +138,37 @@ void ProjectOSComponents::onPress(const std::string& id) {
         } else {
             showPage(currentPage + 1);
         }
-    } else if (id == "person_left" || id == "person_right") {
-        const int n = static_cast<int>(availablePeopleArray.size());
-        if (n == 0) return;
-        currentPeopleIndex = (currentPeopleIndex + (id == "person_left" ? n - 1 : 1)) % n;
+    } else if (stepDeveloper(id, availablePeopleArray, currentPeopleIndex)) {
         showPerson();
     }
 }
 
 void ProjectOSComponents::onSlide(const std::string& id, double value) {
     if (id != "workload") return;
-    get("workload_value").text = Number::real(value).toString() + "%";
+    showWorkloadValue(*this, value);
     calculateTimeToComplete();
 }
 
 void ProjectOSComponents::showPerson() {
-    const bool several = availablePeopleArray.size() > 1;
-    get("person_left").visible = several;
-    get("person_right").visible = several;
-    const Global& g = game_.global;
-    if (availablePeopleArray.empty()) {
-        for (const char* id : {"person_name", "logic", "art", "writing", "creativity", "available_workload",
-                               "workload_value", "time_to_complete"}) {
-            get(id).text = "";
-        }
-        get("portrait").image = "";
-        get("workload").enabled = false;
-        return;
-    }
-    currentPeopleIndex = std::clamp(currentPeopleIndex, 0, static_cast<int>(availablePeopleArray.size()) - 1);
-    const int position = availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)];
-    const People& person = g.peopleArray[static_cast<std::size_t>(position)];
-    const Number available = Number(100) - person.workload;
-
-    get("person_name").text = person.name;
-    get("portrait").image = g.portraitOf(position);
-    get("logic").text = "Logic: " + std::to_string(person.skill.programming) + " XP";
-    get("art").text = "Art: " + std::to_string(person.skill.design) + " XP";
-    get("writing").text = "Writing: " + std::to_string(person.skill.writing) + " XP";
-    get("creativity").text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
-    get("available_workload").text = "Available Workload: " + available.toString() + "%";
-
-    ui::Widget& s = get("workload");
-    s.enabled = true;
-    s.min = 10;
-    s.max = available.toDouble();
-    s.value = s.max;
-    get("workload_value").text = Number::real(s.value).toString() + "%";
-    calculateTimeToComplete();
+    if (showDeveloper(*this, game_.global, availablePeopleArray, currentPeopleIndex))
+        calculateTimeToComplete();
 }
 
 void ProjectOSComponents::calculateTimeToComplete() {
     if (availablePeopleArray.empty()) return;
     timeToComplete = Project::calculateEstimation(cost, workload());
-    get("time_to_complete").text = "Time to complete: " + std::to_string(timeToComplete) + " - " +
-                                   std::to_string(timeToComplete + 20) + " days";
+    get("time_to_complete").text = timeToCompleteText(timeToComplete);
 }
 
 void ProjectOSComponents::refreshSchedule() {
-    const Global& g = game_.global;
-    const int t = timeToComplete;
-    get("alpha_date").text = g.dateAdd(t);
-    get("beta_date").text = g.dateAdd(t + 15);
-    get("rc_date").text = g.dateAdd(t + 25);
-    get("release_date").text = g.dateAdd(t + 30);
+    showSchedule(*this, game_.global, timeToComplete);
 }
 
 void ProjectOSComponents::start() {
     if (availablePeopleArray.empty() || !projectInfo) return;
     Project& project = game_.project;
-    const Global& g = game_.global;
     const Number share = workload();
-    const int chosen = g.peopleArray[static_cast<std::size_t>(
-                                         availablePeopleArray[static_cast<std::size_t>(currentPeopleIndex)])]
-                           .index;
-    int position = -1;
-    for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
-        if (g.peopleArray[i].index == chosen) {
-            position = static_cast<int>(i);
-            break;
-        }
-    }
+    const int position = chosenDeveloper(game_.global, availablePeopleArray, currentPeopleIndex);
 
     if (!isUpdate) {
         auto& waiting = project.projectArray;

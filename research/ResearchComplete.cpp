@@ -1,5 +1,6 @@
 #include "research/ResearchComplete.h"
 
+#include "game/ExperiencePage.h"
 #include "game/Game.h"
 
 namespace qv::win {
@@ -13,19 +14,6 @@ const std::string kClose = "Close";
 
 constexpr float kWidth = 680;
 constexpr float kHeight = 400;
-
-struct SkillRow {
-    const char* id;
-    const char* caption;
-    int Skill::*value;
-    int Skill::*inc;
-};
-const SkillRow kSkillRows[] = {
-    {"programming", "Logic:", &Skill::programming, &Skill::lastProgrammingInc},
-    {"design", "Art:", &Skill::design, &Skill::lastDesignInc},
-    {"writing", "Writing:", &Skill::writing, &Skill::lastWritingInc},
-    {"creativity", "Creativity:", &Skill::creativity, &Skill::lastCreativityInc},
-};
 
 }  // namespace
 
@@ -63,10 +51,11 @@ void ResearchComplete::build() {
                            : "";
     ui::label(exp, "member_name", 20, 140, 128, 26, name, true).centered = true;
     ui::label(exp, "", 168, 8, 492, 28, kExperienceCaption, true);
-    for (int n = 0; n < 4; ++n) {
-        float y = 48 + n * 32;
-        ui::label(exp, "", 168, y, 120, 28, kSkillRows[n].caption, true);
-        ui::label(exp, kSkillRows[n].id, 292, y, 368, 28, "");
+    float y = 48;
+    for (const ExperienceSkill& r : kExperienceSkills) {
+        ui::label(exp, "", 168, y, 120, 28, r.caption, true);
+        ui::label(exp, r.id, 292, y, 368, 28, "");
+        y += 32;
     }
 
     ui::button(root, "ok", kWidth - 140, kHeight - 60, 120, 40, kOK);
@@ -74,20 +63,10 @@ void ResearchComplete::build() {
 
 void ResearchComplete::gainExperience() {
     if (!game_.global.validPerson(member_)) return;
-    const People& p = game_.global.peopleArray[static_cast<std::size_t>(member_)];
-    RandomSource& random = game_.random;
-    random.randomize();
-    auto bonus = [&random] { return static_cast<double>(random.random(0, 19) / 10); };
-    double incProgramming = bonus() + research_->cost.programming / 30000.0;
-    double incDesign = bonus() + research_->cost.design / 30000.0;
-    double incWriting = bonus() + research_->cost.writing / 30000.0;
-    double incCreativity = bonus() + p.skill.creativity * 2 / 4000.0;
-    game_.global.incPeopleSkill(member_, incProgramming, incDesign, incWriting, incCreativity);
-
-    const Skill& s = p.skill;
-    for (const SkillRow& r : kSkillRows) {
-        get(r.id).text = std::to_string(s.*r.value) + " (+" + std::to_string(s.*r.inc) + ")";
-    }
+    game_.random.randomize();
+    gainWorkExperience(game_.global, game_.random, member_, research_->cost);
+    const Skill& s = game_.global.peopleArray[static_cast<std::size_t>(member_)].skill;
+    for (const ExperienceSkill& r : kExperienceSkills) get(r.id).text = experienceText(s, r);
 }
 
 void ResearchComplete::showPage(int page) {

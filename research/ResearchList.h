@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/BrowserWindow.h"
 #include "research/Research.h"
-#include "ui/Window.h"
 
 namespace qv {
 
@@ -14,19 +14,19 @@ class Game;
 
 namespace win {
 
-class ResearchList : public ui::Window {
+class ResearchList : public BrowserWindow {
   public:
     explicit ResearchList(Game& game);
-
-    void onPress(const std::string& id) override;
 
     std::vector<ResearchRef> entries;  // fixed when the window opens
     int currentIndex = 0;
 
-    void showEntry(int position);
-
   private:
-    void build();
+    int entryCount() const override { return static_cast<int>(entries.size()); }
+    Entry entryAt(int position) const override;
+    int& shownPosition() override { return currentIndex; }
+    void accept(int position) override;
+    void cancel() override;
 
     Game& game_;
 };

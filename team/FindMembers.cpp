@@ -1,6 +1,7 @@
 #include "team/FindMembers.h"
 
 #include "game/Game.h"
+#include "game/SkillRows.h"
 
 namespace qv::win {
 
@@ -14,16 +15,6 @@ constexpr float kValueX = kInfoX + 130;
 const std::string kTitle = "Find New Members";
 const std::string kVolunteerNote = "Happy to join the team as a volunteer.";
 const std::string kNobodyLeft = "Everyone you could recruit is already on your team.";
-
-struct SkillRow {
-    const char* id;
-    const char* caption;
-    int Skill::*field;
-};
-const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming},
-                            {"design", "Design:", &Skill::design},
-                            {"writing", "Writing:", &Skill::writing},
-                            {"creativity", "Creativity:", &Skill::creativity}};
 
 }  // namespace
 
@@ -49,12 +40,8 @@ void FindMembers::build() {
     ui::button(entry, "prev", 24, 212, 76, 36, "<");
     ui::button(entry, "next", 108, 212, 76, 36, ">");
     ui::label(entry, "name", kInfoX, 0, kWidth - kInfoX - 24, 30, "", true).fontSize = 20;
-    float y = 44;
-    for (const SkillRow& s : kSkills) {
-        ui::label(entry, "", kInfoX, y, 126, 26, s.caption, true).wrap = false;
-        ui::label(entry, s.id, kValueX, y, 160, 26, "").wrap = false;
-        y += 32;
-    }
+    const float y = buildSkillRows(
+        entry, {.x = kInfoX, .valueX = kValueX, .y = 44, .captionWidth = 126, .rowHeight = 26, .step = 32});
     ui::label(entry, "", kInfoX, y + 8, 126, 26, "Salary:", true).wrap = false;
     ui::label(entry, "salary", kValueX, y + 8, 200, 26, "").wrap = false;
     ui::Widget& note =
@@ -91,7 +78,7 @@ void FindMembers::showEntry() {
     const People& p = game_.global.peopleArray[static_cast<std::size_t>(position)];
     get("position").text = std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
     get("name").text = p.name;
-    for (const SkillRow& s : kSkills) get(s.id).text = std::to_string(p.skill.*s.field) + " XP";
+    showSkills(*this, p.skill);
     get("salary").text = "$" + std::to_string(p.salaryAvgPerMonth) + " per month";
     get("volunteer_note").visible = p.joinOpenSource;
     get("portrait").image = game_.global.portraitOf(position);

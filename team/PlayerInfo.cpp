@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/SkillRows.h"
 
 namespace qv::win {
 
@@ -17,16 +18,6 @@ constexpr float kRowValueX = kDetailX + 120;
 
 const std::string kLeaderMarker = "images/LeaderStar.png";
 const std::string kProjectLeader = "\n(Project Leader)";
-
-struct SkillRow {
-    const char* id;
-    const char* caption;
-    int Skill::*field;
-};
-const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming},
-                            {"design", "Design:", &Skill::design},
-                            {"writing", "Writing:", &Skill::writing},
-                            {"creativity", "Creativity:", &Skill::creativity}};
 
 std::string slotId(int s) {
     return "slot" + std::to_string(s + 1);
@@ -60,15 +51,12 @@ void PlayerInfo::build() {
 
     ui::image(r, "portrait", kDetailX, 60, 128, 160, "").keepAspect = true;
     ui::label(r, "name", kSkillX, 58, kWidth - kSkillX - 24, 50, "", true).fontSize = 19;
-    float y = 114;
-    for (const SkillRow& s : kSkills) {
-        ui::label(r, "", kSkillX, y, 124, 24, s.caption, true).wrap = false;
-        ui::label(r, s.id, kSkillValueX, y, 160, 24, "").wrap = false;
-        y += 26;
-    }
+    buildSkillRows(
+        r,
+        {.x = kSkillX, .valueX = kSkillValueX, .y = 114, .captionWidth = 124, .rowHeight = 24, .step = 26});
     const std::pair<const char*, const char*> rows[] = {
         {"workload", "Workload:"}, {"join_date", "Joined:"}, {"salary", "Salary:"}};
-    y = 234;
+    float y = 234;
     for (const auto& [id, caption] : rows) {
         ui::label(r, "", kDetailX, y, 116, 24, caption, true).wrap = false;
         ui::label(r, id, kRowValueX, y, kWidth - kRowValueX - 24, 24, "").wrap = false;
@@ -106,7 +94,7 @@ void PlayerInfo::selectEntry(int rosterPosition) {
     const People& p = g.peopleArray[static_cast<std::size_t>(position)];
 
     get("fire").visible = selectedIndex != 0 && !p.isPlayer && !(p.workload > 0);
-    for (const SkillRow& s : kSkills) get(s.id).text = std::to_string(p.skill.*s.field) + " XP";
+    showSkills(*this, p.skill);
     get("workload").text = p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
     get("join_date").text = Global::dateToStrEx(p.joinSince);
     get("salary").text =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/SkillRows.h"
 
 namespace qv::win {
 
@@ -23,16 +24,6 @@ const std::string kRefusals[SalaryNegotiation::maxTry] = {
     "a "
     "fit with my track record.\""};
 
-struct SkillRow {
-    const char* id;
-    const char* caption;
-    int Skill::*field;
-};
-const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming},
-                            {"design", "Design:", &Skill::design},
-                            {"writing", "Writing:", &Skill::writing},
-                            {"creativity", "Creativity:", &Skill::creativity}};
-
 std::string perMonth(const Number& amount) {
     return "$" + amount.toString() + " per month";
 }
@@ -49,12 +40,8 @@ void SalaryNegotiation::build() {
     ui::label(r, "title", 24, 16, kWidth - 48, 32, "Salary Negotiation", true).fontSize = 22;
     ui::image(r, "portrait", 24, 60, 160, 200, "").keepAspect = true;
     ui::label(r, "name", kInfoX, 60, kWidth - kInfoX - 24, 30, "", true).fontSize = 20;
-    float y = 102;
-    for (const SkillRow& s : kSkills) {
-        ui::label(r, "", kInfoX, y, 126, 26, s.caption, true).wrap = false;
-        ui::label(r, s.id, kValueX, y, 160, 26, "").wrap = false;
-        y += 30;
-    }
+    const float y = buildSkillRows(
+        r, {.x = kInfoX, .valueX = kValueX, .y = 102, .captionWidth = 126, .rowHeight = 26, .step = 30});
     ui::label(r, "", kInfoX, y + 6, 126, 26, "Salary:", true).wrap = false;
     ui::label(r, "salary", kValueX, y + 6, 200, 26, "").wrap = false;
 
@@ -96,7 +83,7 @@ void SalaryNegotiation::initData(int index) {
     const People& p = g.peopleArray[static_cast<std::size_t>(index)];
     salaryAvgPerMonth = p.salaryAvgPerMonth;
     get("name").text = p.name;
-    for (const SkillRow& s : kSkills) get(s.id).text = std::to_string(p.skill.*s.field) + " XP";
+    showSkills(*this, p.skill);
     get("salary").text = perMonth(salaryAvgPerMonth);
     get("portrait").image = g.portraitOf(index);
     get("reply").text.clear();
