@@ -153,19 +153,24 @@ void DevCompleteLinuxDistro::calculateScore() {
     }
 
     // Released components built for this desktop version lift it.
-    int sumP = 0, sumD = 0, sumW = 0, count = 0, features = 0;
+    // Sums in 64 bits and averages held below a million: a long game's scores never overflow.
+    long long sumP = 0, sumD = 0, sumW = 0;
+    int count = 0, features = 0;
     for (const ProjectRef& p : project.activeProjectArray) {
         if (p->index == proj::Project_Linux_Distro) continue;
         if (p->level <= 0 || p->gnomeVer < v) continue;
-        sumP += p->score.programming.toInt();
-        sumD += p->score.design.toInt();
-        sumW += p->score.writing.toInt();
+        sumP += p->score.programming.toLong();
+        sumD += p->score.design.toLong();
+        sumW += p->score.writing.toLong();
         for (int y = 0; y < p->level; ++y) features += random.random(4, 6) / (y + 1);
         ++count;
     }
-    const int ap = count > 0 ? sumP / count : 0;
-    const int ad = count > 0 ? sumD / count : 0;
-    const int aw = count > 0 ? sumW / count : 0;
+    auto average = [count](long long sum) {
+        return count > 0 ? static_cast<int>(std::clamp<long long>(sum / count, 0, 1'000'000)) : 0;
+    };
+    const int ap = average(sumP);
+    const int ad = average(sumD);
+    const int aw = average(sumW);
 
     int dd = 0;
     const int level = project.getGnomeDesktopCustomLevel(v);
