@@ -68,7 +68,9 @@ std::optional<double> parseReal(const std::string& s) {
 }
 
 // The shortest text that reads back as the same number; a whole value has no exponent.
-std::string shortest(double v) { return Number(v).toString(); }
+std::string shortest(double v) {
+    return Number(v).toString();
+}
 
 std::string oneLine(const std::string& s) {
     std::string out;

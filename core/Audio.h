@@ -8,7 +8,7 @@
 namespace qv {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void playMusic(const std::string& path) = 0;
     // True once after the track started by playMusic has ended.
@@ -20,7 +20,7 @@ public:
 
 // Plays nothing; remembers what it was asked so tests can check it, and lets a test end a track.
 class SilentAudio : public Audio {
-public:
+  public:
     void playMusic(const std::string& path) override {
         music.push_back(path);
         finished_ = false;
@@ -38,7 +38,7 @@ public:
     std::vector<std::string> effects;
     int clicks = 0;
 
-private:
+  private:
     bool finished_ = false;
 };
 

@@ -11,24 +11,24 @@ struct DeviceDay {
 };
 
 class DateSource {
-public:
+  public:
     virtual ~DateSource() = default;
     virtual DeviceDay today() = 0;
 };
 
 class SystemDate : public DateSource {
-public:
+  public:
     DeviceDay today() override;
 };
 
 class FixedDate : public DateSource {
-public:
+  public:
     explicit FixedDate(DeviceDay d) : day_(d) {}
     // The day of the week is worked out from the date itself.
     FixedDate(int year, int month, int day);
     DeviceDay today() override { return day_; }
 
-private:
+  private:
     DeviceDay day_;
 };
 

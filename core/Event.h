@@ -12,7 +12,7 @@ namespace qv {
 
 // Ends the subscription when destroyed (or on reset()).
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
     Subscription(Subscription&&) noexcept = default;
@@ -31,24 +31,24 @@ public:
         alive_.reset();
     }
 
-private:
+  private:
     std::shared_ptr<bool> alive_;
 };
 
 // Keeps a set of subscriptions that end together with their owner.
 class SubscriptionSet {
-public:
+  public:
     void add(Subscription s) { subs_.push_back(std::move(s)); }
     void clear() { subs_.clear(); }
     std::size_t size() const { return subs_.size(); }
 
-private:
+  private:
     std::vector<Subscription> subs_;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     [[nodiscard]] Subscription subscribe(Handler h) {
@@ -79,7 +79,7 @@ public:
             std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return *s.alive; }));
     }
 
-private:
+  private:
     struct Slot {
         std::shared_ptr<bool> alive;
         Handler handler;

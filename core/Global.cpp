@@ -99,7 +99,9 @@ DateData Global::dateAddData(int val) const {
     return d;
 }
 
-std::string Global::dateAdd(int val) const { return dateToStrEx(dateAddData(val)); }
+std::string Global::dateAdd(int val) const {
+    return dateToStrEx(dateAddData(val));
+}
 
 void Global::initData() {
     peopleArray.clear();
@@ -110,9 +112,10 @@ void Global::initData() {
 }
 
 const std::vector<std::string>& Global::candidateNames() {
-    static const std::vector<std::string> names = {
-        "Adrian", "Andre", "Arnold", "Bimo",  "Budi", "Davis", "Debby",  "Dony",  "Dustin", "Ika",  "Indra", "Irvan",
-        "Iwan",   "Jack",  "James",  "Kevin", "Lina", "Mike",  "Nico",   "Shinta", "Siska", "Tata", "Tedi"};
+    static const std::vector<std::string> names = {"Adrian", "Andre",  "Arnold", "Bimo",  "Budi",  "Davis",
+                                                   "Debby",  "Dony",   "Dustin", "Ika",   "Indra", "Irvan",
+                                                   "Iwan",   "Jack",   "James",  "Kevin", "Lina",  "Mike",
+                                                   "Nico",   "Shinta", "Siska",  "Tata",  "Tedi"};
     return names;
 }
 

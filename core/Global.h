@@ -21,11 +21,11 @@ struct CanvasSize {
 };
 
 class Global {
-public:
+  public:
     Global(RandomSource& random, DateSource& date) : random_(random), date_(date) {}
 
     // --- calendar ---
-    int currentDay = 0;    // may stand one past the month's end between two ticks
+    int currentDay = 0;  // may stand one past the month's end between two ticks
     int currentMonth = 0;
     int currentYear = 0;
     int currentDayOfTheWeek = 0;  // 0 = Sunday
@@ -73,7 +73,7 @@ public:
 
     RandomSource& random() { return random_; }
 
-private:
+  private:
     RandomSource& random_;
     DateSource& date_;
 };

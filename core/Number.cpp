@@ -38,7 +38,9 @@ std::string Number::toString() const {
     return shortestReal(value_);
 }
 
-static bool bothWhole(Number a, Number b) { return a.isWhole() && b.isWhole(); }
+static bool bothWhole(Number a, Number b) {
+    return a.isWhole() && b.isWhole();
+}
 
 Number operator+(Number a, Number b) {
     return bothWhole(a, b) ? Number(a.toLong() + b.toLong()) : Number(a.toDouble() + b.toDouble());

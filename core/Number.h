@@ -9,7 +9,7 @@
 namespace qv {
 
 class Number {
-public:
+  public:
     constexpr Number() = default;
     constexpr Number(int v) : whole_(v) {}
     constexpr Number(long long v) : whole_(v) {}
@@ -44,9 +44,11 @@ public:
     friend auto operator<=>(Number a, Number b) { return a.toDouble() <=> b.toDouble(); }
 
     // Same value and same kind: what a save round trip must preserve.
-    bool identical(Number o) const { return real_ == o.real_ && (real_ ? value_ == o.value_ : whole_ == o.whole_); }
+    bool identical(Number o) const {
+        return real_ == o.real_ && (real_ ? value_ == o.value_ : whole_ == o.whole_);
+    }
 
-private:
+  private:
     bool real_ = false;
     long long whole_ = 0;
     double value_ = 0.0;

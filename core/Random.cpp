@@ -5,7 +5,9 @@
 
 namespace qv {
 
-EngineRandom::EngineRandom() { randomize(); }
+EngineRandom::EngineRandom() {
+    randomize();
+}
 
 EngineRandom::EngineRandom(std::uint64_t seed) : fixed_(true), engine_(seed) {}
 

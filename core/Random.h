@@ -10,7 +10,7 @@
 namespace qv {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Reseed from the clock.
     virtual void randomize() = 0;
@@ -21,13 +21,13 @@ public:
 // The desktop's source: reseeds from the clock, mixed with a counter so two reseeds in the same
 // instant never repeat the same draws. With a fixed seed, randomize() keeps the stream going.
 class EngineRandom : public RandomSource {
-public:
-    EngineRandom();                        // clock-seeded
+  public:
+    EngineRandom();                             // clock-seeded
     explicit EngineRandom(std::uint64_t seed);  // reproducible
     void randomize() override;
     int random(int lo, int hi) override;
 
-private:
+  private:
     bool fixed_ = false;
     std::uint64_t reseeds_ = 0;
     std::mt19937_64 engine_;
@@ -36,16 +36,18 @@ private:
 // Forced draws for tests: queued values are handed out first (clamped to the asked range),
 // then the fallback stream takes over.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::uint64_t seed = 1) : fallback_(seed) {}
     void push(int value) { queue_.push_back(value); }
     template <typename... T>
-    void pushAll(T... values) { (push(values), ...); }
+    void pushAll(T... values) {
+        (push(values), ...);
+    }
     std::size_t pending() const { return queue_.size(); }
     void randomize() override {}
     int random(int lo, int hi) override;
 
-private:
+  private:
     std::deque<int> queue_;
     EngineRandom fallback_;
 };

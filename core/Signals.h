@@ -8,7 +8,7 @@
 namespace qv {
 
 class Signals {
-public:
+  public:
     Event<> backToWelcomeScreen_signal;
     Event<> gameInfo_OK_button_pressed_signal;
     Event<> createPlayer_OK_button_pressed_signal;
@@ -16,10 +16,10 @@ public:
     Event<> distroLinuxInfo_OK_button_pressed_signal;
     Event<> playerInfo_OK_button_pressed_signal;
     Event<> playerInfo_Add_button_pressed_signal;
-    Event<int> playerInfo_Fire_button_pressed_signal;         // person index
+    Event<int> playerInfo_Fire_button_pressed_signal;  // person index
     Event<> findMembers_Cancel_button_pressed_signal;
-    Event<int> findMembers_JoinFree_button_pressed_signal;    // person index
-    Event<int> findMembers_Hire_button_pressed_signal;        // person index
+    Event<int> findMembers_JoinFree_button_pressed_signal;  // person index
+    Event<int> findMembers_Hire_button_pressed_signal;      // person index
     Event<> projectInfo_OK_button_pressed_signal;
     Event<> projectInfo_ADD_Project_button_pressed_signal;
     Event<int> projectInfo_Dev_NEWVERSION_button_pressed_signal;  // position in the active list

@@ -26,6 +26,8 @@ WelcomeScreen& Game::openTitleScreen() {
     return *welcome_;
 }
 
-MainScreen* Game::mainScreen() const { return welcome_ ? welcome_->mainScreen() : nullptr; }
+MainScreen* Game::mainScreen() const {
+    return welcome_ ? welcome_->mainScreen() : nullptr;
+}
 
 }  // namespace qv

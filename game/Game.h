@@ -32,7 +32,7 @@ struct GamePorts {
 };
 
 class Game {
-public:
+  public:
     explicit Game(GamePorts ports);
     ~Game();
     Game(const Game&) = delete;
@@ -64,7 +64,7 @@ public:
     // One fixed-rate update tick (1/60 s) of everything on screen.
     void update() { scene.update(); }
 
-private:
+  private:
     WelcomeScreen* welcome_ = nullptr;
 };
 

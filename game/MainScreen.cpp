@@ -317,7 +317,9 @@ void MainScreen::quitButtonPressed_handler() {
 
 // --- status display ---
 
-void MainScreen::updateDonationStat() { donationStatStale_ = true; }
+void MainScreen::updateDonationStat() {
+    donationStatStale_ = true;
+}
 
 void MainScreen::syncWidgets() const {
     if (!donationStatStale_) return;

@@ -53,7 +53,7 @@ using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
 using ResearchRef = std::shared_ptr<res::ResearchInfo>;
 
 class MainScreen : public ui::Window {
-public:
+  public:
     static constexpr int ticksPerDay = 65;
     static constexpr int ticksPerDayFast = 15;
     static constexpr int bankruptcyLimit = -10000;
@@ -223,14 +223,14 @@ public:
     // Places a freshly made pop-up and pauses; used by openWindow.
     void placeWindow(ui::Window& w, bool pauses);
 
-private:
+  private:
     void subscribeHandlers();
-    void subscribeProjectHandlers();   // MainScreenProjects.cpp
+    void subscribeProjectHandlers();        // MainScreenProjects.cpp
     void subscribeProjectWindowHandlers();  // MainScreenProjectWindows.cpp
-    void subscribeResearchHandlers();  // MainScreenResearch.cpp
-    void subscribeMarketHandlers();    // MainScreenMarket.cpp
-    void subscribeTeamHandlers();      // MainScreenTeam.cpp
-    void rankLabelPressed(int position);  // MainScreenMarket.cpp: ranking labels 1 to 7
+    void subscribeResearchHandlers();       // MainScreenResearch.cpp
+    void subscribeMarketHandlers();         // MainScreenMarket.cpp
+    void subscribeTeamHandlers();           // MainScreenTeam.cpp
+    void rankLabelPressed(int position);    // MainScreenMarket.cpp: ranking labels 1 to 7
 
     Game& game_;
     SubscriptionSet subscriptions_;

@@ -55,7 +55,8 @@ Widget* Scene::findPressable(Window& w, const std::string& target) const {
     if (Widget* byId = findIn(w.root(), [&](const Widget& x) { return isButton(x) && x.id == target; })) {
         return byId;
     }
-    return findIn(w.root(), [&](const Widget& x) { return isButton(x) && !x.text.empty() && x.text == target; });
+    return findIn(w.root(),
+                  [&](const Widget& x) { return isButton(x) && !x.text.empty() && x.text == target; });
 }
 
 bool Scene::press(const std::string& target, std::string* why) {
@@ -135,7 +136,8 @@ Widget* Scene::hit(float px, float py) const {
         if (!x.visible) return;
         float ax = x.absX(), ay = x.absY();
         bool inside = px >= ax && py >= ay && px < ax + x.w && py < ay + x.h;
-        if (inside && x.kind != WidgetKind::Panel && x.kind != WidgetKind::Label && x.kind != WidgetKind::Image) {
+        if (inside && x.kind != WidgetKind::Panel && x.kind != WidgetKind::Label &&
+            x.kind != WidgetKind::Image) {
             found = &x;
         }
         for (auto& c : x.children) walk(*c);

@@ -12,7 +12,7 @@
 namespace qv::ui {
 
 class Scene {
-public:
+  public:
     Scene() = default;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -59,7 +59,7 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     Widget* findPressable(Window& w, const std::string& target) const;
     std::vector<std::unique_ptr<Window>> screens_;
     std::vector<std::unique_ptr<Window>> popups_;

@@ -4,13 +4,20 @@ namespace qv::ui {
 
 const char* kindName(WidgetKind k) {
     switch (k) {
-        case WidgetKind::Panel: return "panel";
-        case WidgetKind::Label: return "label";
-        case WidgetKind::Button: return "button";
-        case WidgetKind::Slider: return "slider";
-        case WidgetKind::TextField: return "field";
-        case WidgetKind::CheckBox: return "check";
-        case WidgetKind::Image: return "image";
+        case WidgetKind::Panel:
+            return "panel";
+        case WidgetKind::Label:
+            return "label";
+        case WidgetKind::Button:
+            return "button";
+        case WidgetKind::Slider:
+            return "slider";
+        case WidgetKind::TextField:
+            return "field";
+        case WidgetKind::CheckBox:
+            return "check";
+        case WidgetKind::Image:
+            return "image";
     }
     return "widget";
 }

@@ -28,10 +28,10 @@ struct Widget {
     bool bold = false;  // labels
     bool wrap = true;   // labels wrap to their width
     float fontSize = 16;
-    bool centered = false;  // labels: centre the text in the box
-    std::string image;      // image asset path; a button with an image is an icon button
-    bool keepAspect = false;  // images: fit inside the box, centred, instead of filling it
-    bool flat = false;      // a button drawn as plain text (the ranking labels)
+    bool centered = false;         // labels: centre the text in the box
+    std::string image;             // image asset path; a button with an image is an icon button
+    bool keepAspect = false;       // images: fit inside the box, centred, instead of filling it
+    bool flat = false;             // a button drawn as plain text (the ranking labels)
     Color color{40, 40, 48, 255};  // text colour; panels use it as fill
     bool framed = true;            // panels: draw a fill and border
 

@@ -12,7 +12,7 @@ namespace qv::ui {
 class Scene;
 
 class Window {
-public:
+  public:
     explicit Window(std::string name, float width = 600, float height = 400);
     virtual ~Window() = default;
     Window(const Window&) = delete;
@@ -60,14 +60,14 @@ public:
     // Screens fill the canvas and draw no window frame; pop-ups are framed panels.
     bool isScreen() const { return screen_; }
 
-protected:
+  protected:
     void setScreen(bool s) { screen_ = s; }
     // A window whose texts follow numbers that change many times a day (cash on every donation)
     // marks them stale and writes them here, once, when anyone looks.
     virtual void syncWidgets() const {}
     Widget& widgets() const { return const_cast<Widget&>(root_); }
 
-private:
+  private:
     std::string name_;
     Widget root_;
     bool closed_ = false;

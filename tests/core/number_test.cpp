@@ -24,9 +24,13 @@ TEST(Number, ShortestText) {
     struct Case {
         Number n;
         const char* text;
-    } cases[] = {{Number(1725), "1725"},   {Number(172.5), "172.5"},  {Number(3.0), "3"},
-                 {Number(-0.1), "-0.1"},   {Number(0.1 + 0.2), "0.30000000000000004"},
-                 {Number(-10000), "-10000"}, {Number(1e20), "1e+20"}};
+    } cases[] = {{Number(1725), "1725"},
+                 {Number(172.5), "172.5"},
+                 {Number(3.0), "3"},
+                 {Number(-0.1), "-0.1"},
+                 {Number(0.1 + 0.2), "0.30000000000000004"},
+                 {Number(-10000), "-10000"},
+                 {Number(1e20), "1e+20"}};
     for (const Case& c : cases) EXPECT_EQ(c.n.toString(), c.text);
     EXPECT_EQ(shortestReal(2.5), "2.5");
     EXPECT_EQ(shortestReal(100.0), "100");

@@ -123,7 +123,7 @@ TEST(People, WorkloadText) {
     struct Case {
         Number load;
         const char* text;
-    } cases[] = {{100, "Completely busy"}, {80.5, "Completely busy"}, {80, "Busy"}, {50.5, "Busy"},
+    } cases[] = {{100, "Completely busy"}, {80.5, "Completely busy"}, {80, "Busy"},        {50.5, "Busy"},
                  {50, "Slightly busy"},    {30, "A bit busy"},        {0.5, "A bit busy"}, {0, "idle"}};
     for (const Case& c : cases) EXPECT_EQ(Global::workloadToText(c.load), c.text) << c.load.toString();
 }

@@ -44,7 +44,8 @@ TEST(Signals, HandlerMayEndSubscriptionsWhileAnnouncing) {
     s.backToWelcomeScreen_signal.announce();
     EXPECT_EQ(later, 0);
     Subscription added;
-    Subscription adder = s.getNewUser_signal.subscribe([&] { added = s.getNewUser_signal.subscribe([&] { ++later; }); });
+    Subscription adder =
+        s.getNewUser_signal.subscribe([&] { added = s.getNewUser_signal.subscribe([&] { ++later; }); });
     s.getNewUser_signal.announce();  // the new subscriber waits for the next announcement
     EXPECT_EQ(later, 0);
 }
