@@ -3,7 +3,6 @@
 // when its owner drops it, the handler is never called again.
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,7 +52,7 @@ class Event {
 
     [[nodiscard]] Subscription subscribe(Handler h) {
         auto alive = std::make_shared<bool>(true);
-        slots_.push_back(Slot{alive, std::move(h)});
+        slots_.push_back(std::make_unique<Slot>(Slot{alive, std::move(h)}));
         return Subscription(alive);
     }
 
@@ -62,21 +61,26 @@ class Event {
     void announce(Args... args) {
         const std::size_t n = slots_.size();
         ++depth_;
-        // A deque keeps each slot in place while a handler subscribes more; slots are only
-        // removed once no announcement is running.
+        // Each slot lives on its own, so a handler that subscribes more (and grows the list)
+        // never moves the one running; ended slots are only removed once no announcement runs.
         for (std::size_t i = 0; i < n; ++i) {
-            Slot& s = slots_[i];
-            if (*s.alive) s.handler(args...);
+            Slot& s = *slots_[i];
+            if (*s.alive) {
+                s.handler(args...);
+            } else {
+                stale_ = true;
+            }
         }
         --depth_;
-        if (depth_ == 0) {
-            std::erase_if(slots_, [](const Slot& s) { return !*s.alive; });
+        if (depth_ == 0 && stale_) {
+            stale_ = false;
+            std::erase_if(slots_, [](const std::unique_ptr<Slot>& s) { return !*s->alive; });
         }
     }
 
     std::size_t subscriberCount() const {
-        return static_cast<std::size_t>(
-            std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return *s.alive; }));
+        return static_cast<std::size_t>(std::count_if(
+            slots_.begin(), slots_.end(), [](const std::unique_ptr<Slot>& s) { return *s->alive; }));
     }
 
   private:
@@ -84,8 +88,9 @@ class Event {
         std::shared_ptr<bool> alive;
         Handler handler;
     };
-    std::deque<Slot> slots_;
+    std::vector<std::unique_ptr<Slot>> slots_;
     int depth_ = 0;
+    bool stale_ = false;
 };
 
 }  // namespace qv

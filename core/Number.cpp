@@ -42,15 +42,6 @@ static bool bothWhole(Number a, Number b) {
     return a.isWhole() && b.isWhole();
 }
 
-Number operator+(Number a, Number b) {
-    return bothWhole(a, b) ? Number(a.toLong() + b.toLong()) : Number(a.toDouble() + b.toDouble());
-}
-Number operator-(Number a, Number b) {
-    return bothWhole(a, b) ? Number(a.toLong() - b.toLong()) : Number(a.toDouble() - b.toDouble());
-}
-Number operator*(Number a, Number b) {
-    return bothWhole(a, b) ? Number(a.toLong() * b.toLong()) : Number(a.toDouble() * b.toDouble());
-}
 Number operator/(Number a, Number b) {
     if (bothWhole(a, b)) {
         if (b.toLong() == 0) return Number(0);

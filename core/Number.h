@@ -29,9 +29,16 @@ class Number {
     std::string toString() const;
 
     Number operator-() const { return real_ ? Number(-value_) : Number(-whole_); }
-    friend Number operator+(Number a, Number b);
-    friend Number operator-(Number a, Number b);
-    friend Number operator*(Number a, Number b);
+    // Inline: donations add to cash a thousand times a day.
+    friend Number operator+(Number a, Number b) {
+        return a.bothWhole(b) ? Number(a.whole_ + b.whole_) : Number(a.toDouble() + b.toDouble());
+    }
+    friend Number operator-(Number a, Number b) {
+        return a.bothWhole(b) ? Number(a.whole_ - b.whole_) : Number(a.toDouble() - b.toDouble());
+    }
+    friend Number operator*(Number a, Number b) {
+        return a.bothWhole(b) ? Number(a.whole_ * b.whole_) : Number(a.toDouble() * b.toDouble());
+    }
     // Whole / whole truncates toward zero; anything real divides really. Division by a whole 0
     // gives 0 rather than a crash.
     friend Number operator/(Number a, Number b);
@@ -49,6 +56,7 @@ class Number {
     }
 
   private:
+    constexpr bool bothWhole(Number o) const { return !real_ && !o.real_; }
     bool real_ = false;
     long long whole_ = 0;
     double value_ = 0.0;
