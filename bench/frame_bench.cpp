@@ -1,6 +1,6 @@
 // Drawing a frame of the busiest screens with the software renderer at 1280 x 720: the main
 // screen of a running game under the distribution setup window, and under a full project
-// overview; and the main screen alone while the days go by.
+// overview; and the main screen alone, while the days go by.
 
 #include <benchmark/benchmark.h>
 

@@ -26,7 +26,7 @@ int roundToPixel(float v) {
 
 // Sizes of the caches of looks; past them every look is made anew, which a frame hardly notices.
 constexpr std::size_t maxCorners = 512;
-constexpr std::size_t maxTiles = 64;
+constexpr std::size_t maxTiles = 128;
 constexpr int tileSide = 128;
 
 }  // namespace
@@ -37,23 +37,47 @@ Painter::Painter(SDL_Renderer* renderer, Textures& textures) : renderer_(rendere
 }
 
 Painter::~Painter() {
+    dropLooks();
+    if (layer_) SDL_DestroyTexture(layer_);
+}
+
+void Painter::dropLooks() {
     for (auto& [spec, t] : corners_) SDL_DestroyTexture(t);
+    corners_.clear();
     for (auto& [color, t] : tiles_) SDL_DestroyTexture(t);
+    tiles_.clear();
+    for (auto& [spec, look] : shadows_) SDL_DestroyTexture(look.corners);
+    shadows_.clear();
 }
 
 void Painter::begin(float sx, float sy) {
     sx_ = sx;
     sy_ = sy;
     used_ = 0;
+    coverCount_ = 0;
     // Nothing recorded refers to these any more, so this is the moment to let them go.
-    if (corners_.size() > maxCorners) {
-        for (auto& [spec, t] : corners_) SDL_DestroyTexture(t);
-        corners_.clear();
+    if (corners_.size() > maxCorners || tiles_.size() > maxTiles) dropLooks();
+}
+
+void Painter::cover(const std::vector<Area>& hidden) {
+    coverCount_ = 0;
+    for (const Area& a : hidden) {
+        const Rect r = pixels(a);
+        if (a.empty() || r.w <= 0 || r.h <= 0) continue;
+        if (coverCount_ < maxCovers) {
+            covers_[coverCount_++] = r;
+            continue;
+        }
+        Rect* smallest = std::min_element(covers_, covers_ + maxCovers, [](const Rect& p, const Rect& q) {
+            return static_cast<long>(p.w) * p.h < static_cast<long>(q.w) * q.h;
+        });
+        if (static_cast<long>(smallest->w) * smallest->h < static_cast<long>(r.w) * r.h) *smallest = r;
     }
-    if (tiles_.size() > maxTiles) {
-        for (auto& [color, t] : tiles_) SDL_DestroyTexture(t);
-        tiles_.clear();
-    }
+}
+
+bool Painter::covered(const Area& a) const {
+    const Rect r = pixels(a);
+    return std::any_of(covers_, covers_ + coverCount_, [&r](const Rect& c) { return c.contains(r); });
 }
 
 Painter::Op& Painter::nextOp() {
@@ -96,18 +120,26 @@ SDL_Texture* Painter::cornerTexture(const CornerSpec& spec) {
 void Painter::box(ImDrawList* dl, const Area& a, const BoxStyle& style, const Area& covered) {
     const Rect r = pixels(a);
     if (r.w <= 0 || r.h <= 0) return;
-    const std::uint32_t fill = argbOf(style.fill), line = argbOf(style.border);
+    std::uint32_t fill = argbOf(style.fill), line = argbOf(style.border);
+    if (const std::uint32_t under = argbOf(style.backdrop); alphaOf(under) == 255) {
+        fill = compose(fill, under);
+        if (alphaOf(line) > 0) line = compose(line, under);
+    }
     const bool bordered = alphaOf(line) > 0;
     if (alphaOf(fill) == 0 && !bordered) return;
     const float unit = std::min(sx_, sy_);
     const float radius = std::max(0.f, style.rounding * unit);
     int border = bordered ? std::max(1, roundToPixel(unit)) : 0;
-    const int corner = std::min(std::min(r.w, r.h) / 2, std::max(static_cast<int>(std::ceil(radius)), border));
+    const int corner =
+        std::min(std::min(r.w, r.h) / 2, std::max(static_cast<int>(std::ceil(radius)), border));
     border = std::min(border, corner);
 
+    if (std::any_of(covers_, covers_ + coverCount_, [&r](const Rect& c) { return c.contains(r); })) return;
     Op& op = nextOp();
     op.rect = r;
-    if (!covered.empty()) op.hole = pixels(covered);
+    std::copy(covers_, covers_ + coverCount_, op.holes);
+    op.holeCount = coverCount_;
+    if (!covered.empty()) op.holes[op.holeCount++] = pixels(covered);
     op.corner = corner;
     op.border = border;
     op.fill = fillOf(fill);
@@ -121,13 +153,74 @@ void Painter::box(ImDrawList* dl, const Area& a, const BoxStyle& style, const Ar
     dl->AddCallback(&Painter::run, &op);
 }
 
+const Painter::ShadowLook* Painter::shadowLook(const ShadowSpec& spec) {
+    if (auto it = shadows_.find(spec); it != shadows_.end()) return &it->second;
+    const Pixels p = shadowPixels(spec);
+    ShadowLook look;
+    look.corners = Textures::upload(renderer_, p);
+    if (!look.corners) return nullptr;
+    look.middle = spec.middle;
+    look.extent = spec.extent;
+    const int e = spec.extent, m = spec.middle, far = e + 2 * m;
+    const auto at = [&p](int x, int y) {
+        return p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
+                      static_cast<std::size_t>(x)];
+    };
+    // Rows or columns of the same colour make one band.
+    const auto bands = [this](std::vector<Band>& out, int count, const auto& colour) {
+        for (int i = 0; i < count;) {
+            int j = i + 1;
+            while (j < count && colour(j) == colour(i)) ++j;
+            if (alphaOf(colour(i)) > 0) out.push_back({i, j - i, fillOf(colour(i))});
+            i = j;
+        }
+    };
+    bands(look.top, e, [&](int i) { return at(e + m, i); });
+    bands(look.bottom, e, [&](int i) { return at(e + m, far + i); });
+    bands(look.left, e, [&](int i) { return at(i, e + m); });
+    bands(look.right, e, [&](int i) { return at(far + i, e + m); });
+    return &shadows_.emplace(spec, std::move(look)).first->second;
+}
+
+void Painter::shadow(ImDrawList* dl, const Area& face, const ShadowStyle& style) {
+    const Rect r = pixels(face);
+    const float unit = std::min(sx_, sy_);
+    const float rounding = style.rounding * unit, grow = style.grow * unit, drop = style.drop * unit;
+    ShadowSpec spec{
+        static_cast<int>(std::ceil(rounding + std::fabs(drop))) + 1,
+        static_cast<int>(std::ceil(grow * static_cast<float>(style.layers) + std::fabs(drop))) + 1,
+        rounding,
+        style.layers,
+        grow,
+        drop,
+        argbOf(style.color)};
+    const ShadowLook* look = r.w >= 2 * spec.middle && r.h >= 2 * spec.middle ? shadowLook(spec) : nullptr;
+    if (!look) {
+        // Too small for corners and edges of its own: the layers one by one.
+        for (int i = style.layers; i >= 1; --i) {
+            const float g = static_cast<float>(i) * style.grow;
+            box(dl, {face.x0 - g, face.y0 - g + style.drop, face.x1 + g, face.y1 + g + style.drop},
+                {style.color, 0, style.rounding + g});
+        }
+        return;
+    }
+    Op& op = nextOp();
+    op.kind = Kind::Shadow;
+    op.rect = r;
+    op.shadow = look;
+    std::copy(covers_, covers_ + coverCount_, op.holes);
+    op.holeCount = coverCount_;
+    dl->AddCallback(&Painter::run, &op);
+}
+
 void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, float alpha) {
     const Rect r = pixels(a);
     if (r.w <= 0 || r.h <= 0) return;
+    if (std::any_of(covers_, covers_ + coverCount_, [&r](const Rect& c) { return c.contains(r); })) return;
     const Textures::Entry& e = textures_.get(path);
     if (!e.texture) return;
     Op& op = nextOp();
-    op.isImage = true;
+    op.kind = Kind::Image;
     op.rect = r;
     op.alpha = static_cast<unsigned char>(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
     op.opaque = e.opaque;
@@ -147,8 +240,76 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
     dl->AddCallback(&Painter::run, &op);
 }
 
+bool Painter::hasLayer(int width, int height) const {
+    return layer_ && layerW_ == width && layerH_ == height;
+}
+
+void Painter::beginLayer(ImDrawList* dl, int width, int height, std::uint32_t clear) {
+    if (!hasLayer(width, height)) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        layerW_ = layer_ ? width : 0;
+        layerH_ = layer_ ? height : 0;
+    }
+    Op& op = nextOp();
+    op.kind = Kind::LayerBegin;
+    op.clear = clear;
+    dl->AddCallback(&Painter::run, &op);
+}
+
+void Painter::endLayer(ImDrawList* dl) {
+    nextOp().kind = Kind::LayerEnd;
+    dl->AddCallback(&Painter::run, &ops_[used_ - 1]);
+}
+
+void Painter::showLayer(ImDrawList* dl) {
+    nextOp().kind = Kind::LayerShow;
+    dl->AddCallback(&Painter::run, &ops_[used_ - 1]);
+}
+
+void Painter::layerOp(const Op& op) {
+    if (!layer_) return;  // could not be made: everything went straight onto the frame
+    switch (op.kind) {
+        case Kind::LayerBegin: {
+            // A new target starts at scale 1; ImGui's geometry that follows is in logical units.
+            float scaleX = 1, scaleY = 1;
+            SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+            SDL_SetRenderTarget(renderer_, layer_);
+            SDL_RenderSetScale(renderer_, scaleX, scaleY);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(op.clear & 255),
+                                   static_cast<Uint8>((op.clear >> 8) & 255),
+                                   static_cast<Uint8>((op.clear >> 16) & 255), 255);
+            SDL_RenderClear(renderer_);
+            break;
+        }
+        case Kind::LayerEnd:
+            SDL_SetRenderTarget(renderer_, nullptr);
+            copyLayer();
+            break;
+        default:
+            copyLayer();
+            break;
+    }
+}
+
+void Painter::copyLayer() {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    SDL_RenderSetScale(renderer_, scaleX, scaleY);
+}
+
 void Painter::run(const ImDrawList*, const ImDrawCmd* cmd) {
     const Op& op = *static_cast<const Op*>(cmd->UserCallbackData);
+    if (op.kind != Kind::Box && op.kind != Kind::Image && op.kind != Kind::Shadow) {
+        op.painter->layerOp(op);
+        return;
+    }
     op.painter->execute(op, cmd->ClipRect.x, cmd->ClipRect.y, cmd->ClipRect.z, cmd->ClipRect.w);
 }
 
@@ -157,11 +318,12 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     SDL_RenderSetScale(renderer_, 1, 1);
-    const int cx0 = static_cast<int>(std::floor(clipX0 * sx_)), cy0 = static_cast<int>(std::floor(clipY0 * sy_));
+    const int cx0 = static_cast<int>(std::floor(clipX0 * sx_)),
+              cy0 = static_cast<int>(std::floor(clipY0 * sy_));
     const SDL_Rect clip{cx0, cy0, static_cast<int>(std::ceil(clipX1 * sx_)) - cx0,
                         static_cast<int>(std::ceil(clipY1 * sy_)) - cy0};
     SDL_RenderSetClipRect(renderer_, &clip);
-    if (op.isImage) {
+    if (op.kind == Kind::Image) {
         SDL_SetTextureBlendMode(op.texture,
                                 op.opaque && op.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(op.texture, op.alpha);
@@ -172,6 +334,8 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
             const SDL_FRect dst{op.fx, op.fy, op.fw, op.fh};
             SDL_RenderCopyF(renderer_, op.texture, nullptr, &dst);
         }
+    } else if (op.kind == Kind::Shadow) {
+        drawShadow(op);
     } else {
         drawBox(op);
     }
@@ -181,50 +345,83 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
 void Painter::drawBox(const Op& op) {
     const Rect& r = op.rect;
     const int b = op.corner, t = op.border;
+    const Rect* holes = op.holes;
+    const int n = op.holeCount;
     if (b == 0) {
-        fillRect(r, op.fill, op.hole);
+        fillRect(r, op.fill, holes, n);
         return;
     }
     const int right = r.x + r.w, bottom = r.y + r.h;
-    const Rect hole = op.hole;
-    auto hidden = [&hole](const Rect& p) {
-        return hole.w > 0 && p.x >= hole.x && p.y >= hole.y && p.x + p.w <= hole.x + hole.w &&
-               p.y + p.h <= hole.y + hole.h;
-    };
     if (op.corners) {
-        const Rect pieces[4] = {{r.x, r.y, b, b}, {right - b, r.y, b, b}, {r.x, bottom - b, b, b},
-                                {right - b, bottom - b, b, b}};
+        const Rect pieces[4] = {
+            {r.x, r.y, b, b}, {right - b, r.y, b, b}, {r.x, bottom - b, b, b}, {right - b, bottom - b, b, b}};
         for (int i = 0; i < 4; ++i) {
-            if (hidden(pieces[i])) continue;
+            const Rect& p = pieces[i];
+            if (std::any_of(holes, holes + n, [&p](const Rect& h) { return h.contains(p); })) continue;
             const SDL_Rect src{(i % 2) * b, (i / 2) * b, b, b};
-            const SDL_Rect dst{pieces[i].x, pieces[i].y, b, b};
+            const SDL_Rect dst{p.x, p.y, b, b};
             SDL_RenderCopy(renderer_, op.corners, &src, &dst);
         }
     }
     if (t > 0) {
-        fillRect({r.x + b, r.y, r.w - 2 * b, t}, op.edge, hole);
-        fillRect({r.x + b, bottom - t, r.w - 2 * b, t}, op.edge, hole);
-        fillRect({r.x, r.y + b, t, r.h - 2 * b}, op.edge, hole);
-        fillRect({right - t, r.y + b, t, r.h - 2 * b}, op.edge, hole);
+        fillRect({r.x + b, r.y, r.w - 2 * b, t}, op.edge, holes, n);
+        fillRect({r.x + b, bottom - t, r.w - 2 * b, t}, op.edge, holes, n);
+        fillRect({r.x, r.y + b, t, r.h - 2 * b}, op.edge, holes, n);
+        fillRect({right - t, r.y + b, t, r.h - 2 * b}, op.edge, holes, n);
     }
-    fillRect({r.x + b, r.y + t, r.w - 2 * b, r.h - 2 * t}, op.fill, hole);
-    fillRect({r.x + t, r.y + b, b - t, r.h - 2 * b}, op.fill, hole);
-    fillRect({right - b, r.y + b, b - t, r.h - 2 * b}, op.fill, hole);
+    fillRect({r.x + b, r.y + t, r.w - 2 * b, r.h - 2 * t}, op.fill, holes, n);
+    fillRect({r.x + t, r.y + b, b - t, r.h - 2 * b}, op.fill, holes, n);
+    fillRect({right - b, r.y + b, b - t, r.h - 2 * b}, op.fill, holes, n);
 }
 
-void Painter::fillRect(Rect r, const Fill& f, const Rect& hole) {
+void Painter::drawShadow(const Op& op) {
+    const ShadowLook& look = *op.shadow;
+    const Rect& f = op.rect;
+    const int e = look.extent, m = look.middle, piece = e + m;
+    const int right = f.x + f.w, bottom = f.y + f.h;
+    const Rect* holes = op.holes;
+    const int n = op.holeCount;
+    // The corners come from the picture; under the face they are hidden anyway.
+    const Rect pieces[4] = {{f.x - e, f.y - e, piece, piece},
+                            {right - m, f.y - e, piece, piece},
+                            {f.x - e, bottom - m, piece, piece},
+                            {right - m, bottom - m, piece, piece}};
+    for (int i = 0; i < 4; ++i) {
+        const Rect& p = pieces[i];
+        if (std::any_of(holes, holes + n, [&p](const Rect& h) { return h.contains(p); })) continue;
+        const SDL_Rect src{(i % 2) * piece, (i / 2) * piece, piece, piece};
+        const SDL_Rect dst{p.x, p.y, piece, piece};
+        SDL_RenderCopy(renderer_, look.corners, &src, &dst);
+    }
+    // The edges between them, outside the face, row by row of one colour.
+    for (const Band& b : look.top)
+        fillRect({f.x + m, f.y - e + b.from, f.w - 2 * m, b.size}, b.fill, holes, n);
+    for (const Band& b : look.bottom)
+        fillRect({f.x + m, bottom + b.from, f.w - 2 * m, b.size}, b.fill, holes, n);
+    for (const Band& b : look.left)
+        fillRect({f.x - e + b.from, f.y + m, b.size, f.h - 2 * m}, b.fill, holes, n);
+    for (const Band& b : look.right)
+        fillRect({right + b.from, f.y + m, b.size, f.h - 2 * m}, b.fill, holes, n);
+}
+
+void Painter::fillRect(const Rect& r, const Fill& f, const Rect* holes, int count) {
     if (r.w <= 0 || r.h <= 0 || alphaOf(f.argb) == 0) return;
-    const int ix0 = std::max(r.x, hole.x), iy0 = std::max(r.y, hole.y);
-    const int ix1 = std::min(r.x + r.w, hole.x + hole.w), iy1 = std::min(r.y + r.h, hole.y + hole.h);
-    if (hole.w <= 0 || ix0 >= ix1 || iy0 >= iy1) {
+    if (count == 0) {
         fillPiece(r, f);
         return;
     }
+    const Rect& hole = holes[0];
+    const int ix0 = std::max(r.x, hole.x), iy0 = std::max(r.y, hole.y);
+    const int ix1 = std::min(r.x + r.w, hole.x + hole.w), iy1 = std::min(r.y + r.h, hole.y + hole.h);
+    if (hole.w <= 0 || ix0 >= ix1 || iy0 >= iy1) {
+        fillRect(r, f, holes + 1, count - 1);
+        return;
+    }
     // What is left around the hidden part: the full-width bands above and below, the sides between.
-    fillPiece({r.x, r.y, r.w, iy0 - r.y}, f);
-    fillPiece({r.x, iy1, r.w, r.y + r.h - iy1}, f);
-    fillPiece({r.x, iy0, ix0 - r.x, iy1 - iy0}, f);
-    fillPiece({ix1, iy0, r.x + r.w - ix1, iy1 - iy0}, f);
+    fillRect({r.x, r.y, r.w, iy0 - r.y}, f, holes + 1, count - 1);
+    fillRect({r.x, iy1, r.w, r.y + r.h - iy1}, f, holes + 1, count - 1);
+    fillRect({r.x, iy0, ix0 - r.x, iy1 - iy0}, f, holes + 1, count - 1);
+    fillRect({ix1, iy0, r.x + r.w - ix1, iy1 - iy0}, f, holes + 1, count - 1);
 }
 
 void Painter::fillPiece(const Rect& r, const Fill& f) {
@@ -243,8 +440,8 @@ void Painter::fillPiece(const Rect& r, const Fill& f) {
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((f.argb >> 16) & 255), static_cast<Uint8>((f.argb >> 8) & 255),
-                           static_cast<Uint8>(f.argb & 255), a);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((f.argb >> 16) & 255),
+                           static_cast<Uint8>((f.argb >> 8) & 255), static_cast<Uint8>(f.argb & 255), a);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRect(renderer_, &rect);
 }

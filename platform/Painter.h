@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Raster.h"
 #include "platform/Textures.h"
@@ -30,6 +31,19 @@ struct BoxStyle {
     std::uint32_t border = 0;  // a one-unit line just inside the edge; transparent for none
     float rounding = 0;        // logical units
     bool roundBottom = true;   // the top corners are rounded whenever rounding is
+    // An opaque colour known to lie under the whole box, if any: the see-through fill is then
+    // blended with it once, here, instead of with every pixel when drawn.
+    std::uint32_t backdrop = 0;
+};
+
+// The soft shadow of a box drawn over it with an opaque face: layers of the colour (its alpha is
+// that of one layer), each grown by `grow` on every side, all dropped by `drop`.
+struct ShadowStyle {
+    std::uint32_t color = 0;
+    float rounding = 0;  // of the box
+    int layers = 0;
+    float grow = 0;
+    float drop = 0;
 };
 
 // A rectangle in logical units; empty when x1 <= x0 or y1 <= y0.
@@ -50,24 +64,58 @@ class Painter {
     // are forgotten, so this comes after the last frame was drawn.
     void begin(float sx, float sy);
 
+    // Parts of the frame that opaque shapes drawn later will hide (the faces of the windows above
+    // the one being drawn): what falls inside them is skipped, until the next call.
+    void cover(const std::vector<Area>& hidden);
+    // Whether an area lies wholly in a part set by cover(), so drawing it can be skipped.
+    bool covered(const Area& a) const;
+
     // A filled box. `covered` is a part that something opaque drawn later hides: it is skipped.
     void box(ImDrawList* dl, const Area& a, const BoxStyle& style, const Area& covered = {});
+    // The shadow of a box whose face, opaque, is drawn over it next: what the face hides is skipped.
+    void shadow(ImDrawList* dl, const Area& face, const ShadowStyle& style);
     // The picture at `path` stretched over the area, faded by alpha.
     void image(ImDrawList* dl, const std::string& path, const Area& a, float alpha = 1);
+
+    // A picture of the whole frame, for what changes seldom (the windows under the topmost one):
+    // what is drawn between beginLayer and endLayer goes into it and then onto the frame;
+    // showLayer puts what was drawn last time onto the frame again. The frame's pixel size must
+    // not change in between. `clear` is the colour under everything, as ImGui packs colours.
+    void beginLayer(ImDrawList* dl, int width, int height, std::uint32_t clear);
+    void endLayer(ImDrawList* dl);
+    void showLayer(ImDrawList* dl);
+    bool hasLayer(int width, int height) const;
 
   private:
     struct Rect {
         int x = 0, y = 0, w = 0, h = 0;
+        bool contains(const Rect& r) const {
+            return w > 0 && r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h;
+        }
     };
+    // A few windows over each other at most; past that the largest hidden parts are kept.
+    static constexpr int maxCovers = 4;
     struct Fill {
         std::uint32_t argb = 0;
         SDL_Texture* tile = nullptr;  // software renderer, see-through colour
     };
+    // A run of rows or columns of one colour along a shadow's edge, from its outer end.
+    struct Band {
+        int from = 0, size = 0;
+        Fill fill;
+    };
+    struct ShadowLook {
+        SDL_Texture* corners = nullptr;
+        int middle = 0, extent = 0;
+        std::vector<Band> top, bottom, left, right;
+    };
+    enum class Kind { Box, Image, Shadow, LayerBegin, LayerEnd, LayerShow };
     struct Op {
         Painter* painter = nullptr;
-        bool isImage = false;
+        Kind kind = Kind::Box;
         Rect rect;
-        Rect hole;
+        Rect holes[maxCovers + 1];
+        int holeCount = 0;
         // Boxes
         Fill fill, edge;
         int corner = 0, border = 0;
@@ -77,12 +125,19 @@ class Painter {
         float fx = 0, fy = 0, fw = 0, fh = 0;
         unsigned char alpha = 255;
         bool opaque = false;
+        std::uint32_t clear = 0;  // layers
+        const ShadowLook* shadow = nullptr;
     };
 
     static void run(const ImDrawList* list, const ImDrawCmd* cmd);
     void execute(const Op& op, float clipX0, float clipY0, float clipX1, float clipY1);
     void drawBox(const Op& op);
-    void fillRect(Rect r, const Fill& f, const Rect& hole);
+    void drawShadow(const Op& op);
+    const ShadowLook* shadowLook(const ShadowSpec& spec);
+    void dropLooks();
+    void layerOp(const Op& op);
+    void copyLayer();
+    void fillRect(const Rect& r, const Fill& f, const Rect* holes, int count);
     void fillPiece(const Rect& r, const Fill& f);
     Op& nextOp();
     Rect pixels(const Area& a) const;
@@ -97,8 +152,13 @@ class Painter {
     // Recorded shapes; a deque keeps their addresses while more are added.
     std::deque<Op> ops_;
     std::size_t used_ = 0;
+    Rect covers_[maxCovers];
+    int coverCount_ = 0;
     std::map<CornerSpec, SDL_Texture*> corners_;
     std::map<std::uint32_t, SDL_Texture*> tiles_;
+    std::map<ShadowSpec, ShadowLook> shadows_;  // their bands use the tiles
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
 };
 
 }  // namespace qv::platform

@@ -45,7 +45,8 @@ std::vector<Taps> filterTaps(int from, int to) {
         t.weights.resize(static_cast<std::size_t>(last - t.first + 1));
         for (int j = t.first; j <= last; ++j) {
             const double overlap = std::min(hi, j + 1.0) - std::max(lo, static_cast<double>(j));
-            t.weights[static_cast<std::size_t>(j - t.first)] = static_cast<float>(std::max(0.0, overlap) / step);
+            t.weights[static_cast<std::size_t>(j - t.first)] =
+                static_cast<float>(std::max(0.0, overlap) / step);
         }
     }
     return taps;
@@ -148,8 +149,41 @@ Pixels cornerPixels(const CornerSpec& spec) {
                     sum.b += c.b * weight;
                 }
             }
-            out.argb[static_cast<std::size_t>(py) * static_cast<std::size_t>(size) + static_cast<std::size_t>(px)] =
-                straighten(sum);
+            out.argb[static_cast<std::size_t>(py) * static_cast<std::size_t>(size) +
+                     static_cast<std::size_t>(px)] = straighten(sum);
+        }
+    }
+    return out;
+}
+
+Pixels shadowPixels(const ShadowSpec& spec) {
+    Pixels out;
+    const int size = 2 * (std::max(0, spec.middle) + std::max(0, spec.extent));
+    out.width = out.height = size;
+    out.argb.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+    const float e = static_cast<float>(spec.extent), far = static_cast<float>(spec.extent + 2 * spec.middle);
+    const float alpha = static_cast<float>(spec.color >> 24) / 255.f;
+    constexpr int n = 4;
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            // Each sample is under some of the layers; what shows through all of them is left.
+            float through = 0;
+            for (int sy = 0; sy < n; ++sy) {
+                for (int sx = 0; sx < n; ++sx) {
+                    const float x = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / n;
+                    const float y = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / n;
+                    float left = 1;
+                    for (int k = 1; k <= spec.layers; ++k) {
+                        const float g = spec.grow * static_cast<float>(k), r = spec.rounding + g;
+                        if (insideRounded(x, y, e - g, e - g + spec.drop, far + g, far + g + spec.drop, r, r))
+                            left *= 1 - alpha;
+                    }
+                    through += left / (n * n);
+                }
+            }
+            const auto a = static_cast<std::uint32_t>(std::clamp(std::lround((1 - through) * 255), 0L, 255L));
+            out.argb[static_cast<std::size_t>(py) * static_cast<std::size_t>(size) +
+                     static_cast<std::size_t>(px)] = a ? (a << 24) | (spec.color & 0xFFFFFFu) : 0;
         }
     }
     return out;

@@ -37,6 +37,23 @@ struct CornerSpec {
 };
 Pixels cornerPixels(const CornerSpec& spec);
 
+// The soft shadow of a box: `layers` copies of the box in `color`, each grown by `grow` pixels
+// more on every side (and its rounding with it) and dropped by `drop` pixels, laid over each
+// other. Made for a box of 2 * middle pixels square at offset (extent, extent) of a picture of
+// 2 * (middle + extent) pixels square: its corners are the shadow's corners for a box of any size
+// at least that large, and its middle row and column the profile of the straight edges.
+struct ShadowSpec {
+    int middle = 0;
+    int extent = 0;
+    float rounding = 0;
+    int layers = 0;
+    float grow = 0;
+    float drop = 0;
+    std::uint32_t color = 0;
+    auto operator<=>(const ShadowSpec&) const = default;
+};
+Pixels shadowPixels(const ShadowSpec& spec);
+
 // `over` drawn over `under`, both straight-alpha 0xAARRGGBB: what blending one and then the
 // other onto any backdrop gives, as one colour.
 std::uint32_t compose(std::uint32_t over, std::uint32_t under);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Look.h"
+
 namespace qv::platform {
 
 namespace {
@@ -41,6 +43,7 @@ namespace theme {
 constexpr ImU32 rgba(int r, int g, int b, int a = 255) {
     return IM_COL32(r, g, b, a);
 }
+constexpr Uint8 clearR = 236, clearG = 239, clearB = 245;  // under everything
 constexpr ImU32 accent = rgba(52, 104, 196);
 constexpr ImU32 buttonFill = rgba(240, 243, 250);
 constexpr ImU32 buttonFillHover = rgba(226, 235, 252);
@@ -101,11 +104,15 @@ const char* nextCodepoint(const char* p, const char* end) {
     return p;
 }
 
+}  // namespace
+
 struct TextLine {
     const char* begin;
     const char* end;
     float width;
 };
+
+namespace {
 
 // Splits at line breaks and, when wrapWidth is positive, between words.
 std::vector<TextLine> layoutText(ImFont* f, float size, const std::string& text, float wrapWidth) {
@@ -135,6 +142,32 @@ std::vector<TextLine> layoutText(ImFont* f, float size, const std::string& text,
         p = nl + 1;
     }
     return lines;
+}
+
+// ImGui writes a glyph as four corners clockwise from the top left, over a piece of the font
+// atlas; every plain shape samples one white texel, so its corners share one texture position.
+bool isGlyph(const ImDrawVert* q) {
+    return q[0].pos.y == q[1].pos.y && q[1].pos.x == q[2].pos.x && q[2].pos.y == q[3].pos.y &&
+           q[3].pos.x == q[0].pos.x && q[0].pos.x < q[1].pos.x && q[0].pos.y < q[3].pos.y &&
+           q[0].uv.y == q[1].uv.y && q[1].uv.x == q[2].uv.x && q[2].uv.y == q[3].uv.y &&
+           q[3].uv.x == q[0].uv.x && q[0].uv.x < q[1].uv.x && q[0].uv.y < q[3].uv.y;
+}
+
+// Where laid-out lines land, together with their box.
+Area textArea(const std::vector<TextLine>& lines, float size, float x, float y, float w, float h,
+              bool centreH, bool centreV) {
+    Area a{x, y, x + w, y + h};
+    const float lh = size * lineSpacing;
+    const float total = lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * lh + size;
+    const float ty = centreV ? y + (h - total) / 2 : y;
+    for (const TextLine& l : lines) {
+        const float tx = centreH ? x + (w - l.width) / 2 : x;
+        a.x0 = std::min(a.x0, tx);
+        a.x1 = std::max(a.x1, tx + l.width);
+    }
+    a.y0 = std::min(a.y0, ty);
+    a.y1 = std::max(a.y1, ty + total + size * (lineSpacing - 1));
+    return a;
 }
 
 void drawLines(ImDrawList* dl, ImFont* f, float size, const std::vector<TextLine>& lines, float x, float y,
@@ -195,6 +228,49 @@ struct DisabledLook {
   private:
     bool on_;
 };
+
+// ImGui draws a widget's frame as a rounded box of many triangles, which a software renderer
+// fills pixel by pixel. The widget is drawn without it, and afterwards the frame, in the colour
+// the widget's state asks for, is painted under it.
+class PaintedFrame {
+  public:
+    enum class State { Normal, Hovered, Active };
+    explicit PaintedFrame(ImDrawList* dl) : dl_(dl) {
+        // The colours as the widget would have them, dimmed or not, before they are hidden.
+        fills_[0] = ImGui::GetColorU32(ImGuiCol_FrameBg);
+        fills_[1] = ImGui::GetColorU32(ImGuiCol_FrameBgHovered);
+        fills_[2] = ImGui::GetColorU32(ImGuiCol_FrameBgActive);
+        border_ = ImGui::GetStyle().FrameBorderSize > 0 ? ImGui::GetColorU32(ImGuiCol_Border) : 0;
+        for (ImGuiCol c : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
+            ImGui::PushStyleColor(c, IM_COL32(0, 0, 0, 0));
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.f);
+        dl_->ChannelsSplit(2);
+        dl_->ChannelsSetCurrent(1);
+    }
+    ~PaintedFrame() {
+        dl_->ChannelsMerge();
+        ImGui::PopStyleVar();
+        ImGui::PopStyleColor(3);
+    }
+    PaintedFrame(const PaintedFrame&) = delete;
+    PaintedFrame& operator=(const PaintedFrame&) = delete;
+
+    void paint(Painter& painter, const Area& frame, State state) {
+        dl_->ChannelsSetCurrent(0);
+        painter.box(dl_, frame, {fills_[static_cast<int>(state)], border_, ImGui::GetStyle().FrameRounding});
+        dl_->ChannelsSetCurrent(1);
+    }
+
+  private:
+    ImDrawList* dl_;
+    ImU32 fills_[3] = {};
+    ImU32 border_ = 0;
+};
+
+Area itemArea() {
+    const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+    return {a.x, a.y, b.x, b.y};
+}
 
 void applyTheme() {
     ImGui::StyleColorsLight();
@@ -268,11 +344,13 @@ bool SceneRenderer::hasGlyph(unsigned codepoint) const {
     return true;
 }
 
-void SceneRenderer::ensureFonts(const ui::Scene& scene, float scale) {
+void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float scale) {
     // Glyphs are baked at the output's pixel size so text stays sharp when the canvas is stretched.
-    const float bake = std::clamp(std::round(scale * 8) / 8, 0.5f, 3.0f);
-    std::vector<int> wanted{fontKey(false, 16), fontKey(true, 16)};
-    for (ui::Window* w : scene.visibleWindows()) collectFontKeys(w->root(), wanted);
+    // Close to exact, so each glyph covers whole pixels.
+    const float bake = std::clamp(std::round(scale * 40) / 40, 0.5f, 3.0f);
+    std::vector<int>& wanted = fontKeys_;
+    wanted.assign({fontKey(false, 16), fontKey(true, 16)});
+    for (ui::Window* w : windows) collectFontKeys(w->root(), wanted);
     bool missing = bake != bakeScale_;
     for (int k : wanted) missing = missing || !fonts_.count(k);
     if (!missing) return;
@@ -314,7 +392,8 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
     const float ch = std::max(1.f, scene.canvasHeight());
     const float sx = static_cast<float>(std::max(1, spec.pixelWidth)) / cw;
     const float sy = static_cast<float>(std::max(1, spec.pixelHeight)) / ch;
-    ensureFonts(scene, std::min(sx, sy));
+    const std::vector<ui::Window*> windows = scene.visibleWindows();
+    ensureFonts(windows, std::min(sx, sy));
     ImGui_ImplSDLRenderer_NewFrame();
     textures_.newFrame();
     painter_.begin(sx, sy);
@@ -349,23 +428,71 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav);
-    const std::vector<ui::Window*> windows = scene.visibleWindows();
-    for (std::size_t i = 0; i < windows.size(); ++i) {
+    const std::size_t first = layerFirst(windows, spec, cw, ch);
+    // A layer covers the whole frame, so clearing it first would only cost time.
+    const bool layered = first > 0 || layerOpen_;
+    for (std::size_t i = first; i < windows.size(); ++i) {
+        if (layerOpen_ && i + 1 == windows.size()) {
+            painter_.endLayer(ImGui::GetWindowDrawList());
+            layerOpen_ = false;
+        }
+        // The opaque faces of the windows above hide parts of this one: those are not drawn.
+        covers_.clear();
+        for (std::size_t j = i + 1; j < windows.size(); ++j) {
+            const ui::Widget& r = windows[j]->root();
+            if (windows[j]->isScreen() || !r.visible || r.color.a != 255) continue;
+            covers_.push_back(coreOf({r.x, r.y, r.x + r.w, r.y + r.h}, theme::popupRounding));
+        }
+        painter_.cover(covers_);
         ImGui::PushID(static_cast<int>(i));
         drawWindow(*windows[i], i + 1 == windows.size(), cw, ch);
         ImGui::PopID();
     }
+    painter_.cover({});
+    ImDrawList* canvas = ImGui::GetWindowDrawList();
     ImGui::End();
     ImGui::Render();
+    snapText(canvas, sx, sy);
 
     SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_SetRenderDrawColor(renderer_, 236, 239, 245, 255);
-    SDL_RenderClear(renderer_);
+    if (!layered || !painter_.hasLayer(spec.pixelWidth, spec.pixelHeight)) {
+        SDL_SetRenderDrawColor(renderer_, theme::clearR, theme::clearG, theme::clearB, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetScale(renderer_, sx, sy);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     SDL_RenderSetScale(renderer_, 1, 1);
 
     if (previous && previous != context_) ImGui::SetCurrentContext(previous);
+}
+
+std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, const FrameSpec& spec,
+                                      float cw, float ch) {
+    // A software renderer spends most of a frame on pixels, and the windows under the topmost one
+    // take no input, so they change only when the game changes them: they are drawn into a layer
+    // when their look changes and copied from it in between.
+    layerOpen_ = false;
+    if (!painter_.software() || windows.size() < 2) return 0;
+    Look look;
+    look.add(static_cast<std::uint64_t>(spec.pixelWidth)).add(static_cast<std::uint64_t>(spec.pixelHeight));
+    look.add(cw).add(ch).add(bakeScale_);
+    for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
+        look.add(static_cast<std::uint64_t>(windows[i]->isScreen())).add(windows[i]->root());
+    }
+    // The topmost window's face decides what of them is hidden.
+    const ui::Widget& top = windows.back()->root();
+    look.add(static_cast<std::uint64_t>(windows.back()->isScreen()) * 2 + top.visible).add(top.x).add(top.y);
+    look.add(top.w).add(top.h).add(static_cast<std::uint64_t>(top.color.a));
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    if (look.value() == layerLook_ && painter_.hasLayer(spec.pixelWidth, spec.pixelHeight)) {
+        painter_.showLayer(dl);
+        return windows.size() - 1;
+    }
+    painter_.beginLayer(dl, spec.pixelWidth, spec.pixelHeight,
+                        IM_COL32(theme::clearR, theme::clearG, theme::clearB, 255));
+    layerLook_ = look.value();
+    layerOpen_ = true;
+    return 0;
 }
 
 void SceneRenderer::dispatch(ui::Scene& scene) {
@@ -401,12 +528,15 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
     } else if (root.visible) {
         const Area face{root.x, root.y, root.x + root.w, root.y + root.h};
         const ImU32 fill = toColor(root.color);
-        // A soft shadow of four widening layers; the window's face hides most of it.
-        const Area hidden = (fill >> IM_COL32_A_SHIFT) == 255 ? coreOf(face, theme::popupRounding) : Area{};
-        for (int i = 4; i >= 1; --i) {
-            const float grow = static_cast<float>(i) * 2.5f;
-            painter_.box(dl, {face.x0 - grow, face.y0 - grow + 3, face.x1 + grow, face.y1 + grow + 3},
-                         {IM_COL32(20, 30, 60, 10), 0, theme::popupRounding + grow}, hidden);
+        // A soft shadow of four widening layers, under the face.
+        if ((fill >> IM_COL32_A_SHIFT) == 255) {
+            painter_.shadow(dl, face, {IM_COL32(20, 30, 60, 10), theme::popupRounding, 4, 2.5f, 3});
+        } else {
+            for (int i = 4; i >= 1; --i) {
+                const float grow = static_cast<float>(i) * 2.5f;
+                painter_.box(dl, {face.x0 - grow, face.y0 - grow + 3, face.x1 + grow, face.y1 + grow + 3},
+                             {IM_COL32(20, 30, 60, 10), 0, theme::popupRounding + grow});
+            }
         }
         painter_.box(dl, face, {fill, theme::popupBorder, theme::popupRounding});
     }
@@ -454,8 +584,8 @@ void SceneRenderer::drawPanel(const ui::Widget& w, float x, float y) {
 void SceneRenderer::drawLabel(const ui::Widget& w, float x, float y) {
     ImFont* f = font(w.bold, w.fontSize);
     auto lines = layoutText(f, w.fontSize, w.text, w.wrap ? w.w : 0);
-    drawLines(ImGui::GetWindowDrawList(), f, w.fontSize, lines, x, y, w.w, w.h, w.centered, w.centered,
-              toColor(w.color));
+    drawText(ImGui::GetWindowDrawList(), f, w.fontSize, lines, x, y, w.w, w.h, w.centered, w.centered,
+             toColor(w.color));
 }
 
 void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
@@ -463,7 +593,7 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
     ItemId scope(w);
     ImGui::SetCursorScreenPos(ImVec2(x, y));
     ImGui::BeginDisabled(!w.enabled);
-    const bool clicked = ImGui::InvisibleButton(itemLabel(w).c_str(), ImVec2(w.w, w.h));
+    const bool clicked = ImGui::InvisibleButton(w.id.empty() ? "##" : w.id.c_str(), ImVec2(w.w, w.h));
     ImGui::EndDisabled();
     const bool hovered = w.enabled && ImGui::IsItemHovered();
     const bool held = w.enabled && ImGui::IsItemActive();
@@ -481,7 +611,7 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
         ImU32 color = !w.enabled ? theme::disabledText : hovered ? theme::accent : toColor(w.color);
         if (hovered) painter_.box(dl, face, {IM_COL32(52, 104, 196, 20), 0, 4});
         auto lines = layoutText(f, w.fontSize, w.text, 0);
-        drawLines(dl, f, w.fontSize, lines, x + 4, y, w.w - 8, w.h, w.centered, true, color);
+        drawText(dl, f, w.fontSize, lines, x + 4, y, w.w - 8, w.h, w.centered, true, color);
         return;
     }
 
@@ -490,7 +620,8 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
         if (held) {
             painter_.box(dl, face, {IM_COL32(52, 104, 196, 56), 0, theme::buttonRounding});
         } else if (hovered) {
-            painter_.box(dl, face, {IM_COL32(52, 104, 196, 28), IM_COL32(52, 104, 196, 120), theme::buttonRounding});
+            painter_.box(dl, face,
+                         {IM_COL32(52, 104, 196, 28), IM_COL32(52, 104, 196, 120), theme::buttonRounding});
         }
         const float pad = 2;
         drawImage(w.image, x + pad, y + pad + (held ? 1.f : 0.f), w.w - 2 * pad, w.h - 2 * pad, true,
@@ -506,14 +637,14 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
                          : (hovered || held) ? theme::accent
                                              : theme::buttonBorder;
     if (w.enabled && !held) {
-        painter_.box(dl, {face.x0, face.y0 + 2, face.x1, face.y1 + 2}, {theme::buttonShadow, 0, theme::buttonRounding},
-                     coreOf(face, theme::buttonRounding));
+        painter_.box(dl, {face.x0, face.y0 + 2, face.x1, face.y1 + 2},
+                     {theme::buttonShadow, 0, theme::buttonRounding}, coreOf(face, theme::buttonRounding));
     }
     painter_.box(dl, face, {fill, border, theme::buttonRounding});
     if (w.enabled) {
         // A light upper half gives the face a gentle curve.
         painter_.box(dl, {face.x0 + 1, face.y0 + 1, face.x1 - 1, face.y0 + w.h / 2},
-                     {IM_COL32(255, 255, 255, held ? 40 : 110), 0, theme::buttonRounding - 1, false});
+                     {IM_COL32(255, 255, 255, held ? 40 : 110), 0, theme::buttonRounding - 1, false, fill});
     }
 
     float textX = x + 6, textW = w.w - 12;
@@ -526,7 +657,44 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
     ImFont* f = font(w.bold, w.fontSize);
     auto lines = layoutText(f, w.fontSize, w.text, textW);
     const ImU32 ink = w.enabled ? toColor(w.color) : theme::disabledText;
-    drawLines(dl, f, w.fontSize, lines, textX, y + (held ? 1.f : 0.f), textW, w.h, true, true, ink);
+    drawText(dl, f, w.fontSize, lines, textX, y + (held ? 1.f : 0.f), textW, w.h, true, true, ink);
+}
+
+void SceneRenderer::drawText(ImDrawList* dl, ImFont* f, float size, const std::vector<TextLine>& lines,
+                             float x, float y, float w, float h, bool centreH, bool centreV, ImU32 color) {
+    if (painter_.covered(textArea(lines, size, x, y, w, h, centreH, centreV))) return;
+    drawLines(dl, f, size, lines, x, y, w, h, centreH, centreV, color);
+}
+
+void SceneRenderer::snapText(ImDrawList* dl, float sx, float sy) {
+    // Glyphs are baked at about the pixel size, but a stretched canvas puts them between pixels and
+    // a size step off, where a software renderer doubles or drops a column. Placed on whole pixels
+    // at their baked size, each is a plain copy. Down to the pixel, as SDL places a copy, so an
+    // unstretched canvas looks as it always did; SDL cuts the scaled corners and size to whole
+    // pixels, so each is nudged a little past its pixel against rounding errors.
+    const auto place = [](float& from, float& to, float scale) {
+        const float start = std::floor(from * scale + 1e-3f);
+        const float size = std::round((to - from) * scale);
+        from = (start + 0.02f) / scale;
+        to = (start + size + 0.06f) / scale;
+    };
+    ImDrawVert* v = dl->VtxBuffer.Data;
+    const int n = dl->VtxBuffer.Size;
+    for (int i = 0; i + 3 < n;) {
+        ImDrawVert* q = v + i;
+        if (!isGlyph(q)) {
+            ++i;
+            continue;
+        }
+        float x0 = q[0].pos.x, x1 = q[1].pos.x, y0 = q[0].pos.y, y1 = q[3].pos.y;
+        place(x0, x1, sx);
+        place(y0, y1, sy);
+        q[0].pos = ImVec2(x0, y0);
+        q[1].pos = ImVec2(x1, y0);
+        q[2].pos = ImVec2(x1, y1);
+        q[3].pos = ImVec2(x0, y1);
+        i += 4;
+    }
 }
 
 void SceneRenderer::drawSlider(const ui::Widget& w, float x, float y) {
@@ -544,8 +712,13 @@ void SceneRenderer::drawSlider(const ui::Widget& w, float x, float y) {
     {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
+        PaintedFrame frame(ImGui::GetWindowDrawList());
         changed = ImGui::SliderScalar(itemLabel(w).c_str(), ImGuiDataType_Double, &v, &w.min, &w.max,
                                       fmt.c_str(), ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
+        frame.paint(painter_, itemArea(),
+                    ImGui::IsItemActive()    ? PaintedFrame::State::Active
+                    : ImGui::IsItemHovered() ? PaintedFrame::State::Hovered
+                                             : PaintedFrame::State::Normal);
     }
     if (changed && w.enabled && v != w.value)
         actions_.push_back(UiAction{UiAction::Kind::Slide, w.id, {}, v});
@@ -564,13 +737,16 @@ void SceneRenderer::drawTextField(const ui::Widget& w, float x, float y) {
     ImGui::SetCursorScreenPos(ImVec2(x, y));
     ImGui::SetNextItemWidth(w.w);
     const std::size_t capacity = (w.maxLength > 0 ? static_cast<std::size_t>(w.maxLength) : 1024) + 1;
-    std::vector<char> buffer(std::max(capacity, w.text.size() + 1), '\0');
+    std::vector<char>& buffer = fieldBuffer_;
+    buffer.assign(std::max(capacity, w.text.size() + 1), '\0');
     std::memcpy(buffer.data(), w.text.data(), w.text.size());
     bool changed = false;
     {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
+        PaintedFrame frame(ImGui::GetWindowDrawList());
         changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), buffer.size());
+        frame.paint(painter_, itemArea(), PaintedFrame::State::Normal);  // a field keeps its colour
     }
     if (changed && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Type, w.id, buffer.data(), 0});
     ImGui::PopStyleVar();
@@ -592,7 +768,15 @@ void SceneRenderer::drawCheckBox(const ui::Widget& w, float x, float y) {
     {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
+        PaintedFrame frame(ImGui::GetWindowDrawList());
         changed = ImGui::Checkbox(itemLabel(w, w.text).c_str(), &v);
+        const ImVec2 at = ImGui::GetItemRectMin();
+        const float side = ImGui::GetFrameHeight();
+        const bool hovered = ImGui::IsItemHovered();
+        frame.paint(painter_, {at.x, at.y, at.x + side, at.y + side},
+                    hovered && ImGui::IsItemActive() ? PaintedFrame::State::Active
+                    : hovered                        ? PaintedFrame::State::Hovered
+                                                     : PaintedFrame::State::Normal);
     }
     if (changed && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Toggle, w.id, {}, 0});
     ImGui::PopStyleColor();

@@ -4,6 +4,7 @@
 // to the canvas. What the player does while a frame is drawn is only recorded; dispatch() hands it
 // to the scene afterwards, so no widget changes while it is being drawn.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,8 +16,11 @@
 
 struct ImGuiContext;
 struct ImFont;
+struct ImDrawList;
 
 namespace qv::platform {
+
+struct TextLine;
 
 // One thing the player did to a widget, replayed through the scene's own input path.
 struct UiAction {
@@ -71,12 +75,20 @@ class SceneRenderer {
 
   private:
     ImFont* font(bool bold, float size) const;
-    void ensureFonts(const ui::Scene& scene, float scale);
+    void ensureFonts(const std::vector<ui::Window*>& windows, float scale);
+    // The first window to draw: those under it come from the layer of the last frames.
+    std::size_t layerFirst(const std::vector<ui::Window*>& windows, const FrameSpec& spec, float cw,
+                           float ch);
     void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH);
     void drawWidget(const ui::Widget& w, float originX, float originY);
     void drawPanel(const ui::Widget& w, float x, float y);
     void drawLabel(const ui::Widget& w, float x, float y);
     void drawButton(const ui::Widget& w, float x, float y);
+    // Text laid out in lines, unless the windows above hide it.
+    void drawText(ImDrawList* dl, ImFont* f, float size, const std::vector<TextLine>& lines, float x, float y,
+                  float w, float h, bool centreH, bool centreV, unsigned color);
+    // Moves every glyph of the frame onto whole output pixels.
+    void snapText(ImDrawList* dl, float sx, float sy);
     void drawSlider(const ui::Widget& w, float x, float y);
     void drawTextField(const ui::Widget& w, float x, float y);
     void drawCheckBox(const ui::Widget& w, float x, float y);
@@ -92,6 +104,12 @@ class SceneRenderer {
     std::map<int, ImFont*> fonts_;
     float bakeScale_ = 0;
     std::vector<UiAction> actions_;
+    // Kept between frames so a frame allocates nothing for them.
+    std::vector<int> fontKeys_;
+    std::vector<Area> covers_;
+    std::vector<char> fieldBuffer_;
+    std::uint64_t layerLook_ = 0;
+    bool layerOpen_ = false;
 };
 
 }  // namespace qv::platform

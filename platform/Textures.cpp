@@ -22,9 +22,10 @@ Pixels loadPixels(const std::string& file) {
     p.argb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
     const auto rowBytes = static_cast<std::size_t>(p.width) * 4;
     for (int y = 0; y < p.height; ++y) {
-        std::memcpy(&p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width)],
-                    static_cast<const unsigned char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                    rowBytes);
+        std::memcpy(
+            &p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width)],
+            static_cast<const unsigned char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+            rowBytes);
     }
     SDL_FreeSurface(argb);
     return p;
@@ -44,8 +45,8 @@ Textures::~Textures() {
 
 SDL_Texture* Textures::upload(SDL_Renderer* renderer, const Pixels& pixels) {
     if (pixels.width < 1 || pixels.height < 1) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                       pixels.height);
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       pixels.width, pixels.height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -94,7 +95,8 @@ void Textures::trimResized() {
     while (resizedBytes_ > resizedBudget) {
         auto oldest = resized_.end();
         for (auto it = resized_.begin(); it != resized_.end(); ++it) {
-            if (it->second.lastUse < frame_ && (oldest == resized_.end() || it->second.lastUse < oldest->second.lastUse))
+            if (it->second.lastUse < frame_ &&
+                (oldest == resized_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         }
         if (oldest == resized_.end()) return;

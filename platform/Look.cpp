@@ -1,0 +1,56 @@
+#include "platform/Look.h"
+
+namespace qv::platform {
+
+void Look::bytes(const void* data, std::size_t size) {
+    // FNV-1a: quick, and a chance collision between two looks is not worth guarding against.
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash_ ^= p[i];
+        hash_ *= 1099511628211ull;
+    }
+}
+
+Look& Look::add(const std::string& text) {
+    add(static_cast<std::uint64_t>(text.size()));
+    bytes(text.data(), text.size());
+    return *this;
+}
+
+Look& Look::add(double value) {
+    bytes(&value, sizeof value);
+    return *this;
+}
+
+Look& Look::add(std::uint64_t value) {
+    bytes(&value, sizeof value);
+    return *this;
+}
+
+Look& Look::add(const ui::Widget& w) {
+    const unsigned char flags[] = {static_cast<unsigned char>(w.kind),
+                                   w.visible,
+                                   w.enabled,
+                                   w.bold,
+                                   w.wrap,
+                                   w.centered,
+                                   w.keepAspect,
+                                   w.flat,
+                                   w.framed,
+                                   w.checked,
+                                   w.color.r,
+                                   w.color.g,
+                                   w.color.b,
+                                   w.color.a};
+    bytes(flags, sizeof flags);
+    if (!w.visible) return *this;  // nothing of a hidden widget shows
+    const float box[] = {w.x, w.y, w.w, w.h, w.fontSize};
+    bytes(box, sizeof box);
+    add(w.text).add(w.image).add(w.min).add(w.max).add(w.step).add(w.value);
+    add(static_cast<std::uint64_t>(w.maxLength));
+    add(static_cast<std::uint64_t>(w.children.size()));
+    for (const auto& c : w.children) add(*c);
+    return *this;
+}
+
+}  // namespace qv::platform
