@@ -65,7 +65,7 @@ void ProjectOSComponents::build() {
                                    .fitPortrait = true,
                                    .arrowsY = 168,
                                    .workloadY = 220,
-                                   .workloadText = 225,
+                                   .workloadText = 229,
                                    .estimateY = 272});
 
     // Page 3: the schedule, counting the shortest alpha, beta and release candidate.

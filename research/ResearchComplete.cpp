@@ -8,7 +8,7 @@ namespace qv::win {
 namespace {
 
 const std::string kHeading = "Research Complete!";
-const std::string kExperienceCaption = "Experience gained";
+const std::string kExperienceCaption = "Experience Gained";
 const std::string kOK = "OK";
 const std::string kClose = "Close";
 

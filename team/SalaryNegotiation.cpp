@@ -47,9 +47,9 @@ void SalaryNegotiation::build() {
 
     ui::Widget& offer = ui::panel(r, "offer_panel", 24, 280, kWidth - 48, 64);
     offer.framed = false;
-    ui::label(offer, "", 0, 4, 100, 26, "Raise offer:", true).wrap = false;
+    ui::label(offer, "", 0, 9, 100, 26, "Raise offer:", true).wrap = false;
     ui::slider(offer, "amount", 110, 0, 330, 34, 0, sliderMax, 1, 0);
-    ui::Widget& value = ui::label(offer, "offer_salary", 452, 4, kWidth - 48 - 452, 26, "", true);
+    ui::Widget& value = ui::label(offer, "offer_salary", 452, 8, kWidth - 48 - 452, 26, "", true);
     value.wrap = false;
     value.fontSize = 17;
 

@@ -153,7 +153,8 @@ TEST_F(BoardTest, EmptyLinesDrawNothing) {
     EXPECT_EQ(countPixels(offscreen, 100, 100, 300, 40, ink), 0);
     const int lineHeight = 20;
     EXPECT_GT(countPixels(offscreen, 100, 200, 300, lineHeight, ink), 0) << "the first line";
-    EXPECT_EQ(countPixels(offscreen, 100, 200 + lineHeight + 2, 300, lineHeight - 4, ink), 0) << "the blank line";
+    EXPECT_EQ(countPixels(offscreen, 100, 200 + lineHeight + 2, 300, lineHeight - 4, ink), 0)
+        << "the blank line";
     EXPECT_EQ(countPixels(offscreen, 500, 200 + lineHeight + 2, 300, 100, ink), 0) << "after the last break";
 }
 
