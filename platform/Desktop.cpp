@@ -76,13 +76,13 @@ void Desktop::drawFrame() {
     } else if (!ImGui::IsAnyMouseDown()) {
         io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     }
-    FrameSpec spec;
-    spec.pixelWidth = pw;
-    spec.pixelHeight = ph;
-    spec.pointerSpaceWidth = static_cast<float>(windowW_);
-    spec.pointerSpaceHeight = static_cast<float>(windowH_);
-    spec.backendInput = true;
-    sceneRenderer_->frame(scene_, spec);
+    FrameInput frameIn;
+    frameIn.pixelWidth = pw;
+    frameIn.pixelHeight = ph;
+    frameIn.pointerSpaceWidth = static_cast<float>(windowW_);
+    frameIn.pointerSpaceHeight = static_cast<float>(windowH_);
+    frameIn.backendInput = true;
+    sceneRenderer_->frame(scene_, frameIn);
     SDL_RenderPresent(renderer_);
     sceneRenderer_->dispatch(scene_);
 }

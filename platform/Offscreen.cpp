@@ -38,21 +38,21 @@ bool Offscreen::resize(int width, int height, std::string* why) {
     return true;
 }
 
-bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameSpec& input,
+bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameInput& input,
                      std::string* why) {
     if (width < 1 || height < 1) return fail(why, "the picture needs a positive size");
     if (!resize(width, height, why)) return false;
-    FrameSpec spec = input;
-    spec.pixelWidth = width;
-    spec.pixelHeight = height;
-    spec.backendInput = false;
-    scene_->frame(scene, spec);
+    FrameInput frameIn = input;
+    frameIn.pixelWidth = width;
+    frameIn.pixelHeight = height;
+    frameIn.backendInput = false;
+    scene_->frame(scene, frameIn);
     SDL_RenderPresent(renderer_);
     return true;
 }
 
 bool Offscreen::draw(const ui::Scene& scene, int width, int height, std::string* why) {
-    return draw(scene, width, height, FrameSpec{}, why);
+    return draw(scene, width, height, FrameInput{}, why);
 }
 
 bool Offscreen::savePng(const std::string& file, std::string* why) const {

@@ -20,7 +20,7 @@ class Offscreen {
     Offscreen& operator=(const Offscreen&) = delete;
 
     // Draws one frame of W x H pixels; false with a reason when the renderer cannot be made.
-    bool draw(const ui::Scene& scene, int width, int height, const FrameSpec& input,
+    bool draw(const ui::Scene& scene, int width, int height, const FrameInput& input,
               std::string* why = nullptr);
     bool draw(const ui::Scene& scene, int width, int height, std::string* why = nullptr);
     // Writes the last frame drawn as PNG (opaque, as every frame is).

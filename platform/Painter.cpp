@@ -42,11 +42,11 @@ Painter::~Painter() {
 }
 
 void Painter::dropLooks() {
-    for (auto& [spec, t] : corners_) SDL_DestroyTexture(t);
+    for (auto& [key, t] : corners_) SDL_DestroyTexture(t);
     corners_.clear();
     for (auto& [color, t] : tiles_) SDL_DestroyTexture(t);
     tiles_.clear();
-    for (auto& [spec, look] : shadows_) SDL_DestroyTexture(look.corners);
+    for (auto& [key, look] : shadows_) SDL_DestroyTexture(look.corners);
     shadows_.clear();
 }
 
@@ -110,10 +110,10 @@ SDL_Texture* Painter::tile(std::uint32_t argb) {
     return t;
 }
 
-SDL_Texture* Painter::cornerTexture(const CornerSpec& spec) {
-    if (auto it = corners_.find(spec); it != corners_.end()) return it->second;
-    SDL_Texture* t = Textures::upload(renderer_, cornerPixels(spec));
-    if (t) corners_.emplace(spec, t);
+SDL_Texture* Painter::cornerTexture(const CornerKey& key) {
+    if (auto it = corners_.find(key); it != corners_.end()) return it->second;
+    SDL_Texture* t = Textures::upload(renderer_, cornerPixels(key));
+    if (t) corners_.emplace(key, t);
     return t;
 }
 
@@ -147,21 +147,21 @@ void Painter::box(ImDrawList* dl, const Area& a, const BoxStyle& style, const Ar
     op.edge = bordered ? fillOf(compose(line, fill)) : op.fill;
     if (corner == 0 && bordered) op.fill = op.edge;  // too thin to have an inside
     if (corner > 0) {
-        op.corners = cornerTexture(CornerSpec{corner, std::min(radius, static_cast<float>(corner)), border,
-                                              style.roundBottom, fill, op.edge.argb});
+        op.corners = cornerTexture(CornerKey{corner, std::min(radius, static_cast<float>(corner)), border,
+                                             style.roundBottom, fill, op.edge.argb});
     }
     dl->AddCallback(&Painter::run, &op);
 }
 
-const Painter::ShadowLook* Painter::shadowLook(const ShadowSpec& spec) {
-    if (auto it = shadows_.find(spec); it != shadows_.end()) return &it->second;
-    const Pixels p = shadowPixels(spec);
+const Painter::ShadowLook* Painter::shadowLook(const ShadowKey& key) {
+    if (auto it = shadows_.find(key); it != shadows_.end()) return &it->second;
+    const Pixels p = shadowPixels(key);
     ShadowLook look;
     look.corners = Textures::upload(renderer_, p);
     if (!look.corners) return nullptr;
-    look.middle = spec.middle;
-    look.extent = spec.extent;
-    const int e = spec.extent, m = spec.middle, far = e + 2 * m;
+    look.middle = key.middle;
+    look.extent = key.extent;
+    const int e = key.extent, m = key.middle, far = e + 2 * m;
     const auto at = [&p](int x, int y) {
         return p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
                       static_cast<std::size_t>(x)];
@@ -179,22 +179,21 @@ const Painter::ShadowLook* Painter::shadowLook(const ShadowSpec& spec) {
     bands(look.bottom, e, [&](int i) { return at(e + m, far + i); });
     bands(look.left, e, [&](int i) { return at(i, e + m); });
     bands(look.right, e, [&](int i) { return at(far + i, e + m); });
-    return &shadows_.emplace(spec, std::move(look)).first->second;
+    return &shadows_.emplace(key, std::move(look)).first->second;
 }
 
 void Painter::shadow(ImDrawList* dl, const Area& face, const ShadowStyle& style) {
     const Rect r = pixels(face);
     const float unit = std::min(sx_, sy_);
     const float rounding = style.rounding * unit, grow = style.grow * unit, drop = style.drop * unit;
-    ShadowSpec spec{
-        static_cast<int>(std::ceil(rounding + std::fabs(drop))) + 1,
-        static_cast<int>(std::ceil(grow * static_cast<float>(style.layers) + std::fabs(drop))) + 1,
-        rounding,
-        style.layers,
-        grow,
-        drop,
-        argbOf(style.color)};
-    const ShadowLook* look = r.w >= 2 * spec.middle && r.h >= 2 * spec.middle ? shadowLook(spec) : nullptr;
+    ShadowKey key{static_cast<int>(std::ceil(rounding + std::fabs(drop))) + 1,
+                  static_cast<int>(std::ceil(grow * static_cast<float>(style.layers) + std::fabs(drop))) + 1,
+                  rounding,
+                  style.layers,
+                  grow,
+                  drop,
+                  argbOf(style.color)};
+    const ShadowLook* look = r.w >= 2 * key.middle && r.h >= 2 * key.middle ? shadowLook(key) : nullptr;
     if (!look) {
         // Too small for corners and edges of its own: the layers one by one.
         for (int i = style.layers; i >= 1; --i) {

@@ -133,7 +133,7 @@ class Painter {
     void execute(const Op& op, float clipX0, float clipY0, float clipX1, float clipY1);
     void drawBox(const Op& op);
     void drawShadow(const Op& op);
-    const ShadowLook* shadowLook(const ShadowSpec& spec);
+    const ShadowLook* shadowLook(const ShadowKey& key);
     void dropLooks();
     void layerOp(const Op& op);
     void copyLayer();
@@ -142,7 +142,7 @@ class Painter {
     Op& nextOp();
     Rect pixels(const Area& a) const;
     Fill fillOf(std::uint32_t argb);
-    SDL_Texture* cornerTexture(const CornerSpec& spec);
+    SDL_Texture* cornerTexture(const CornerKey& key);
     SDL_Texture* tile(std::uint32_t argb);
 
     SDL_Renderer* renderer_;
@@ -154,9 +154,9 @@ class Painter {
     std::size_t used_ = 0;
     Rect covers_[maxCovers];
     int coverCount_ = 0;
-    std::map<CornerSpec, SDL_Texture*> corners_;
+    std::map<CornerKey, SDL_Texture*> corners_;
     std::map<std::uint32_t, SDL_Texture*> tiles_;
-    std::map<ShadowSpec, ShadowLook> shadows_;  // their bands use the tiles
+    std::map<ShadowKey, ShadowLook> shadows_;  // their bands use the tiles
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
 };

@@ -119,16 +119,16 @@ Pixels resample(const Pixels& source, int width, int height) {
     return out;
 }
 
-Pixels cornerPixels(const CornerSpec& spec) {
+Pixels cornerPixels(const CornerKey& key) {
     Pixels out;
-    const int size = 2 * std::max(0, spec.corner);
+    const int size = 2 * std::max(0, key.corner);
     out.width = out.height = size;
     out.argb.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
     const float s = static_cast<float>(size);
-    const float top = std::clamp(spec.radius, 0.f, s / 2);
-    const float bottom = spec.roundBottom ? top : 0.f;
-    const float t = static_cast<float>(std::clamp(spec.border, 0, spec.corner));
-    const Premul fill = premultiply(spec.fill), edge = premultiply(spec.edge);
+    const float top = std::clamp(key.radius, 0.f, s / 2);
+    const float bottom = key.roundBottom ? top : 0.f;
+    const float t = static_cast<float>(std::clamp(key.border, 0, key.corner));
+    const Premul fill = premultiply(key.fill), edge = premultiply(key.edge);
     // 8 x 8 samples a pixel: smooth enough for edges a few pixels round.
     constexpr int n = 8;
     constexpr float weight = 1.f / (n * n);
@@ -156,13 +156,13 @@ Pixels cornerPixels(const CornerSpec& spec) {
     return out;
 }
 
-Pixels shadowPixels(const ShadowSpec& spec) {
+Pixels shadowPixels(const ShadowKey& key) {
     Pixels out;
-    const int size = 2 * (std::max(0, spec.middle) + std::max(0, spec.extent));
+    const int size = 2 * (std::max(0, key.middle) + std::max(0, key.extent));
     out.width = out.height = size;
     out.argb.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
-    const float e = static_cast<float>(spec.extent), far = static_cast<float>(spec.extent + 2 * spec.middle);
-    const float alpha = static_cast<float>(spec.color >> 24) / 255.f;
+    const float e = static_cast<float>(key.extent), far = static_cast<float>(key.extent + 2 * key.middle);
+    const float alpha = static_cast<float>(key.color >> 24) / 255.f;
     constexpr int n = 4;
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
@@ -173,9 +173,9 @@ Pixels shadowPixels(const ShadowSpec& spec) {
                     const float x = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / n;
                     const float y = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / n;
                     float left = 1;
-                    for (int k = 1; k <= spec.layers; ++k) {
-                        const float g = spec.grow * static_cast<float>(k), r = spec.rounding + g;
-                        if (insideRounded(x, y, e - g, e - g + spec.drop, far + g, far + g + spec.drop, r, r))
+                    for (int k = 1; k <= key.layers; ++k) {
+                        const float g = key.grow * static_cast<float>(k), r = key.rounding + g;
+                        if (insideRounded(x, y, e - g, e - g + key.drop, far + g, far + g + key.drop, r, r))
                             left *= 1 - alpha;
                     }
                     through += left / (n * n);
@@ -183,7 +183,7 @@ Pixels shadowPixels(const ShadowSpec& spec) {
             }
             const auto a = static_cast<std::uint32_t>(std::clamp(std::lround((1 - through) * 255), 0L, 255L));
             out.argb[static_cast<std::size_t>(py) * static_cast<std::size_t>(size) +
-                     static_cast<std::size_t>(px)] = a ? (a << 24) | (spec.color & 0xFFFFFFu) : 0;
+                     static_cast<std::size_t>(px)] = a ? (a << 24) | (key.color & 0xFFFFFFu) : 0;
         }
     }
     return out;

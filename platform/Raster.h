@@ -26,23 +26,23 @@ Pixels resample(const Pixels& source, int width, int height);
 // A box of 2 * corner x 2 * corner pixels whose quadrants are the four corners of a larger box:
 // `fill` inside, `edge` on the outer `border` pixels, rounded with `radius` pixels at the top and,
 // if `roundBottom`, at the bottom too. Colours are 0xAARRGGBB.
-struct CornerSpec {
+struct CornerKey {
     int corner = 0;
     float radius = 0;
     int border = 0;
     bool roundBottom = true;
     std::uint32_t fill = 0;
     std::uint32_t edge = 0;
-    auto operator<=>(const CornerSpec&) const = default;
+    auto operator<=>(const CornerKey&) const = default;
 };
-Pixels cornerPixels(const CornerSpec& spec);
+Pixels cornerPixels(const CornerKey& key);
 
 // The soft shadow of a box: `layers` copies of the box in `color`, each grown by `grow` pixels
 // more on every side (and its rounding with it) and dropped by `drop` pixels, laid over each
 // other. Made for a box of 2 * middle pixels square at offset (extent, extent) of a picture of
 // 2 * (middle + extent) pixels square: its corners are the shadow's corners for a box of any size
 // at least that large, and its middle row and column the profile of the straight edges.
-struct ShadowSpec {
+struct ShadowKey {
     int middle = 0;
     int extent = 0;
     float rounding = 0;
@@ -50,9 +50,9 @@ struct ShadowSpec {
     float grow = 0;
     float drop = 0;
     std::uint32_t color = 0;
-    auto operator<=>(const ShadowSpec&) const = default;
+    auto operator<=>(const ShadowKey&) const = default;
 };
-Pixels shadowPixels(const ShadowSpec& spec);
+Pixels shadowPixels(const ShadowKey& key);
 
 // `over` drawn over `under`, both straight-alpha 0xAARRGGBB: what blending one and then the
 // other onto any backdrop gives, as one colour.

@@ -383,15 +383,15 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
     bakeScale_ = bake;
 }
 
-void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
+void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(context_);
     actions_.clear();
 
     const float cw = std::max(1.f, scene.canvasWidth());
     const float ch = std::max(1.f, scene.canvasHeight());
-    const float sx = static_cast<float>(std::max(1, spec.pixelWidth)) / cw;
-    const float sy = static_cast<float>(std::max(1, spec.pixelHeight)) / ch;
+    const float sx = static_cast<float>(std::max(1, frameIn.pixelWidth)) / cw;
+    const float sy = static_cast<float>(std::max(1, frameIn.pixelHeight)) / ch;
     const std::vector<ui::Window*> windows = scene.visibleWindows();
     ensureFonts(windows, std::min(sx, sy));
     ImGui_ImplSDLRenderer_NewFrame();
@@ -402,21 +402,21 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
     // Whole units, so the clipping rectangle covers the last fraction of the canvas.
     io.DisplaySize = ImVec2(std::ceil(cw), std::ceil(ch));
     io.DisplayFramebufferScale = ImVec2(1, 1);
-    if (!spec.backendInput) {
+    if (!frameIn.backendInput) {
         io.DeltaTime = 1.0f / 60.0f;
         io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
         io.MouseDown[0] = false;
-        if (spec.pointer) {
-            io.MousePos = ImVec2(spec.pointer->x, spec.pointer->y);
-            io.MouseDown[0] = spec.pointer->down;
+        if (frameIn.pointer) {
+            io.MousePos = ImVec2(frameIn.pointer->x, frameIn.pointer->y);
+            io.MouseDown[0] = frameIn.pointer->down;
         }
-        if (!spec.typed.empty()) io.AddInputCharactersUTF8(spec.typed.c_str());
+        if (!frameIn.typed.empty()) io.AddInputCharactersUTF8(frameIn.typed.c_str());
     }
     if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2) {
-        const float spaceW =
-            spec.pointerSpaceWidth > 0 ? spec.pointerSpaceWidth : static_cast<float>(spec.pixelWidth);
-        const float spaceH =
-            spec.pointerSpaceHeight > 0 ? spec.pointerSpaceHeight : static_cast<float>(spec.pixelHeight);
+        const float spaceW = frameIn.pointerSpaceWidth > 0 ? frameIn.pointerSpaceWidth
+                                                           : static_cast<float>(frameIn.pixelWidth);
+        const float spaceH = frameIn.pointerSpaceHeight > 0 ? frameIn.pointerSpaceHeight
+                                                            : static_cast<float>(frameIn.pixelHeight);
         io.MousePos =
             ImVec2(io.MousePos.x * cw / std::max(1.f, spaceW), io.MousePos.y * ch / std::max(1.f, spaceH));
     }
@@ -428,7 +428,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav);
-    const std::size_t first = layerFirst(windows, spec, cw, ch);
+    const std::size_t first = layerFirst(windows, frameIn, cw, ch);
     // A layer covers the whole frame, so clearing it first would only cost time.
     const bool layered = first > 0 || layerOpen_;
     for (std::size_t i = first; i < windows.size(); ++i) {
@@ -455,7 +455,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
     snapText(canvas, sx, sy);
 
     SDL_RenderSetScale(renderer_, 1, 1);
-    if (!layered || !painter_.hasLayer(spec.pixelWidth, spec.pixelHeight)) {
+    if (!layered || !painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) {
         SDL_SetRenderDrawColor(renderer_, theme::clearR, theme::clearG, theme::clearB, 255);
         SDL_RenderClear(renderer_);
     }
@@ -466,7 +466,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameSpec& spec) {
     if (previous && previous != context_) ImGui::SetCurrentContext(previous);
 }
 
-std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, const FrameSpec& spec,
+std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, const FrameInput& frameIn,
                                       float cw, float ch) {
     // A software renderer spends most of a frame on pixels, and the windows under the topmost one
     // take no input, so they change only when the game changes them: they are drawn into a layer
@@ -474,7 +474,8 @@ std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, c
     layerOpen_ = false;
     if (!painter_.software() || windows.size() < 2) return 0;
     Look look;
-    look.add(static_cast<std::uint64_t>(spec.pixelWidth)).add(static_cast<std::uint64_t>(spec.pixelHeight));
+    look.add(static_cast<std::uint64_t>(frameIn.pixelWidth))
+        .add(static_cast<std::uint64_t>(frameIn.pixelHeight));
     look.add(cw).add(ch).add(bakeScale_);
     for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
         look.add(static_cast<std::uint64_t>(windows[i]->isScreen())).add(windows[i]->root());
@@ -484,11 +485,11 @@ std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, c
     look.add(static_cast<std::uint64_t>(windows.back()->isScreen()) * 2 + top.visible).add(top.x).add(top.y);
     look.add(top.w).add(top.h).add(static_cast<std::uint64_t>(top.color.a));
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    if (look.value() == layerLook_ && painter_.hasLayer(spec.pixelWidth, spec.pixelHeight)) {
+    if (look.value() == layerLook_ && painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) {
         painter_.showLayer(dl);
         return windows.size() - 1;
     }
-    painter_.beginLayer(dl, spec.pixelWidth, spec.pixelHeight,
+    painter_.beginLayer(dl, frameIn.pixelWidth, frameIn.pixelHeight,
                         IM_COL32(theme::clearR, theme::clearG, theme::clearB, 255));
     layerLook_ = look.value();
     layerOpen_ = true;

@@ -32,13 +32,13 @@ struct UiAction {
     friend bool operator==(const UiAction&, const UiAction&) = default;
 };
 
-// A pointer given by the caller, in the pointer space of FrameSpec.
+// A pointer given by the caller, in the pointer space of FrameInput.
 struct Pointer {
     float x = 0, y = 0;
     bool down = false;
 };
 
-struct FrameSpec {
+struct FrameInput {
     int pixelWidth = 1024;
     int pixelHeight = 600;
     // The space pointer positions are measured in (a window's own units, which may differ from
@@ -64,7 +64,7 @@ class SceneRenderer {
 
     // Draws the front screen and every open pop-up into the renderer's current target. The caller
     // presents it. Input is taken by the topmost window only.
-    void frame(const ui::Scene& scene, const FrameSpec& spec);
+    void frame(const ui::Scene& scene, const FrameInput& frameIn);
     // Whether the fonts of the last frame can show a character (both weights have the same set).
     bool hasGlyph(unsigned codepoint) const;
     // The input of the last frame, not yet handed over.
@@ -77,7 +77,7 @@ class SceneRenderer {
     ImFont* font(bool bold, float size) const;
     void ensureFonts(const std::vector<ui::Window*>& windows, float scale);
     // The first window to draw: those under it come from the layer of the last frames.
-    std::size_t layerFirst(const std::vector<ui::Window*>& windows, const FrameSpec& spec, float cw,
+    std::size_t layerFirst(const std::vector<ui::Window*>& windows, const FrameInput& frameIn, float cw,
                            float ch);
     void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH);
     void drawWidget(const ui::Widget& w, float originX, float originY);

@@ -94,8 +94,8 @@ TEST(Compose, IsWhatBlendingBothInTurnGives) {
 
 TEST(Corners, AreRoundOutsideFilledInsideAndEdgedAlongTheBorder) {
     const std::uint32_t fill = argb(255, 240, 240, 240), edge = argb(255, 100, 110, 120);
-    CornerSpec spec{10, 8, 1, true, fill, edge};
-    const Pixels p = cornerPixels(spec);
+    CornerKey key{10, 8, 1, true, fill, edge};
+    const Pixels p = cornerPixels(key);
     ASSERT_EQ(p.width, 20);
     EXPECT_EQ(at(p, 0, 0), 0u) << "the very corner is outside the curve";
     EXPECT_EQ(at(p, 19, 19), 0u);
@@ -106,16 +106,16 @@ TEST(Corners, AreRoundOutsideFilledInsideAndEdgedAlongTheBorder) {
     EXPECT_GT(alphaOf(at(p, 2, 2)), 0) << "the curve is smoothed";
     EXPECT_LT(alphaOf(at(p, 2, 2)), 255);
 
-    spec.roundBottom = false;
-    const Pixels square = cornerPixels(spec);
+    key.roundBottom = false;
+    const Pixels square = cornerPixels(key);
     EXPECT_EQ(at(square, 0, 0), 0u);
     EXPECT_EQ(at(square, 0, 19), edge) << "square bottom corners";
     EXPECT_EQ(at(square, 19, 19), edge);
 }
 
 TEST(Shadow, LayersAddUpAndDropDownwards) {
-    const ShadowSpec spec{17, 17, 12, 4, 3, 3.6f, argb(10, 20, 30, 60)};
-    const Pixels p = shadowPixels(spec);
+    const ShadowKey key{17, 17, 12, 4, 3, 3.6f, argb(10, 20, 30, 60)};
+    const Pixels p = shadowPixels(key);
     ASSERT_EQ(p.width, 2 * (17 + 17));
     const int mid = 17 + 17;
     // Just outside the box's left edge every layer lies on top of the others.

@@ -120,7 +120,7 @@ struct BoardTest : ::testing::Test {
     static constexpr int W = 2048, H = 1200;
 
     void frame(float lx, float ly, bool down, const std::string& typed = "") {
-        FrameSpec f;
+        FrameInput f;
         f.pointer = Pointer{lx * 2, ly * 2, down};
         f.typed = typed;
         ASSERT_TRUE(offscreen.draw(scene, W, H, f));
