@@ -49,17 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     title.startGame();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (game.files.readText(text)) {
-        qv::MainScreen& m = *game.mainScreen();
-        m.updateNewsStat();
-        m.updateFinanceStat();
-        m.updateMembersStat();
-        m.WriteDateLabel();
-        m.displayDistroList();
-        m.updateResearchStat();
-        m.updateProjectStat();
-        m.updateDonationStat();
-        m.updateActiveUserStat();
-        m.isGameStarted = true;
+        game.mainScreen()->resumeAfterRead();
         for (int day = 0; day < 4 && game.mainScreen(); ++day) {
             game.mainScreen()->runDay();
             closeWindows(game);

@@ -242,6 +242,19 @@ void MainScreen::WriteDateLabel() {
     get("date").text = Global::dateToStrEx(game_.global.dateAddData(0));
 }
 
+void MainScreen::resumeAfterRead() {
+    updateNewsStat();
+    updateFinanceStat();
+    updateMembersStat();
+    WriteDateLabel();
+    displayDistroList();
+    updateResearchStat();
+    updateProjectStat();
+    updateDonationStat();
+    updateActiveUserStat();
+    isGameStarted = true;
+}
+
 void MainScreen::destroy() {
     // A window still up belongs to the game that ends (a review opened on the day of the
     // bankruptcy, say); it must not outlive it over the title screen.

@@ -103,6 +103,8 @@ class MainScreen : public ui::Window {
     void checkPauseStat();
     void WriteDateLabel();
     void destroy();
+    // A saved game has just been read over the fresh services: refresh every display, start the clock.
+    void resumeAfterRead();
     void updatePeopleStat();
     void onCanvasResized(float width, float height) override;
     void onPress(const std::string& id) override;

@@ -124,17 +124,7 @@ void WelcomeScreen::continueGame() {
         showMessage("The saved game could not be read.");
         return;
     }
-    MainScreen& m = *mainScreen_;
-    m.updateNewsStat();
-    m.updateFinanceStat();
-    m.updateMembersStat();
-    m.WriteDateLabel();
-    m.displayDistroList();
-    m.updateResearchStat();
-    m.updateProjectStat();
-    m.updateDonationStat();
-    m.updateActiveUserStat();
-    m.isGameStarted = true;
+    mainScreen_->resumeAfterRead();
 }
 
 void WelcomeScreen::backToWelcomeScreen_handler() {
