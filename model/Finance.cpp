@@ -1,6 +1,6 @@
-#include "game/Finance.h"
+#include "model/Finance.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 struct FinanceData {
     int month = 0;
@@ -23,7 +23,7 @@ class Finance {
   public:
     static constexpr std::size_t maxClosedMonths = 12;
 
-    explicit Finance(Game& game) : game_(game) {}
+    explicit Finance(GameModel& game) : game_(game) {}
 
     FinanceData currentFinanceData;
     std::vector<FinanceData> financeData;  // closed months, oldest first
@@ -36,7 +36,7 @@ class Finance {
     void closeMonth();
 
   private:
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

@@ -1,9 +1,9 @@
-#include "projects/Project.h"
+#include "model/Project.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace proj {
 
@@ -153,7 +153,7 @@ using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
 
 class Project {
   public:
-    explicit Project(Game& game) : game_(game) {}
+    explicit Project(GameModel& game) : game_(game) {}
 
     // --- state ---
     std::vector<ProjectRef> projectArray;        // never started, catalog order
@@ -222,7 +222,7 @@ class Project {
   private:
     std::string today() const;
     int draw(int lo, int hi);
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "game/ExperiencePage.h"
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "projects/DevCompleteLinuxDistro.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv::win {
 
@@ -167,7 +167,7 @@ const Pools& DevCompleteProjectOSComponents::commentPools(int projectIndex) {
     return it == kOwnComments.end() ? kGeneralComments : it->second;
 }
 
-DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(Game& game)
+DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(GameModel& game)
     : ui::Window("DevCompleteProjectOSComponents", kWidth, kHeight), game_(game) {
     build();
 }

@@ -8,12 +8,12 @@
 
 #include "core/People.h"
 #include "core/Random.h"
-#include "projects/Project.h"
+#include "model/Project.h"
 #include "ui/Window.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -29,7 +29,7 @@ class DevCompleteProjectOSComponents : public ui::Window {
         std::vector<std::string> cons[levelCount];
     };
 
-    explicit DevCompleteProjectOSComponents(Game& game);
+    explicit DevCompleteProjectOSComponents(GameModel& game);
 
     // Reviews the release: marks it released, scores it, fills the pages and grows the developer.
     void initData(const ProjectRef& projectInfo);
@@ -55,7 +55,7 @@ class DevCompleteProjectOSComponents : public ui::Window {
     void build();
     void showPage(int page);
     void gainExperience();
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
-#include "game/SetupPages.h"
+#include "model/GameModel.h"
+#include "windows/SetupPages.h"
 
 namespace qv::win {
 
@@ -98,12 +98,12 @@ std::string versionText(int major, int minor) {
 
 }  // namespace
 
-ProjectLinuxDistro::ProjectLinuxDistro(Game& game)
+ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game)
     : ui::Window("ProjectLinuxDistro", kWidth, kHeight), game_(game) {
     build();
 }
 
-ProjectLinuxDistro::ProjectLinuxDistro(Game& game, int platform) : ProjectLinuxDistro(game) {
+ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game, int platform) : ProjectLinuxDistro(game) {
     setPlatform(platform);
 }
 

@@ -1,7 +1,7 @@
 #include "research/ResearchComplete.h"
 
-#include "game/ExperiencePage.h"
-#include "game/Game.h"
+#include "model/GameModel.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv::win {
 
@@ -17,7 +17,7 @@ constexpr float kHeight = 400;
 
 }  // namespace
 
-ResearchComplete::ResearchComplete(Game& game, ResearchRef research)
+ResearchComplete::ResearchComplete(GameModel& game, ResearchRef research)
     : ui::Window("ResearchComplete", kWidth, kHeight), game_(game), research_(std::move(research)) {
     member_ = research_->devData.projectMember.peopleIndex;
     build();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -38,7 +38,7 @@ const Need kNeeds[] = {
 
 }  // namespace
 
-ResearchProject::ResearchProject(Game& game, ResearchRef research)
+ResearchProject::ResearchProject(GameModel& game, ResearchRef research)
     : ui::Window("ResearchProject", kWidth, kHeight), game_(game), research_(std::move(research)) {
     cost_ = research_->cost;
     for (const People& p : game_.global.peopleArray) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
-#include "game/SkillRows.h"
+#include "model/GameModel.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -25,7 +25,7 @@ std::string slotId(int s) {
 
 }  // namespace
 
-PlayerInfo::PlayerInfo(Game& game) : ui::Window("PlayerInfo", kWidth, kHeight), game_(game) {
+PlayerInfo::PlayerInfo(GameModel& game) : ui::Window("PlayerInfo", kWidth, kHeight), game_(game) {
     const auto& people = game_.global.peopleArray;
     for (std::size_t i = 0; i < people.size(); ++i) {
         if (people[i].unlocked) rosterArray.push_back(static_cast<int>(i));

@@ -1,4 +1,4 @@
-#include "game/ExperiencePage.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv::win {
 

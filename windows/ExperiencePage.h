@@ -6,7 +6,7 @@
 
 #include "core/Global.h"
 #include "core/Random.h"
-#include "projects/Project.h"
+#include "model/Project.h"
 #include "ui/Window.h"
 
 namespace qv::win {

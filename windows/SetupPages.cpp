@@ -1,4 +1,4 @@
-#include "game/SetupPages.h"
+#include "windows/SetupPages.h"
 
 #include <algorithm>
 
