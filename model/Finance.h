@@ -34,6 +34,11 @@ class Finance {
     void book(Number donation, Number salariesExpense, Number cash);
     // Closes the month in progress and opens the one the calendar now stands in.
     void closeMonth();
+    // On pay day the month's salaries leave the cash and are booked; false on any other day.
+    bool processPayment();
+    // A member leaves the team, paid what this month owes them; false (and nothing paid) for the
+    // player, for someone not on the team and for nobody.
+    bool fireMember(int peopleIndex);
 
   private:
     GameModel& game_;

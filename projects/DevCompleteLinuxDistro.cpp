@@ -236,7 +236,8 @@ void DevCompleteLinuxDistro::fillPools() {
 void DevCompleteLinuxDistro::gainExperience() {
     Global& g = game_.global;
     const int d = linuxProject->devData.projectMember.peopleIndex;
-    if (g.validPerson(d)) gainWorkExperience(g, game_.random, d, linuxProject->cost);
+    const proj::Cost& cost = linuxProject->cost;
+    g.gainWorkExperience(d, cost.programming, cost.design, cost.writing);
     showExperience(*this, g, d);
 }
 

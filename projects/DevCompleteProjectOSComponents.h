@@ -36,10 +36,6 @@ class DevCompleteProjectOSComponents : public ui::Window {
 
     void onPress(const std::string& id) override;
 
-    // The score of a release from the developer's skills against the project's expected skills;
-    // later releases (level above 1) add a random 10 to 20 percent per release to each part.
-    static proj::Score calculateScore(const Skill& skill, const proj::Cost& cost, int level,
-                                      RandomSource& random);
     // 1 below 70, 2 below 85, 3 from 85 on.
     static int commentLevel(Number total);
     // The comment set of a project; projects without one of their own share the general set.

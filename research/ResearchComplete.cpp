@@ -64,7 +64,8 @@ void ResearchComplete::build() {
 void ResearchComplete::gainExperience() {
     if (!game_.global.validPerson(member_)) return;
     game_.random.randomize();
-    gainWorkExperience(game_.global, game_.random, member_, research_->cost);
+    const proj::Cost& cost = research_->cost;
+    game_.global.gainWorkExperience(member_, cost.programming, cost.design, cost.writing);
     const Skill& s = game_.global.peopleArray[static_cast<std::size_t>(member_)].skill;
     for (const ExperienceSkill& r : kExperienceSkills) get(r.id).text = experienceText(s, r);
 }

@@ -42,7 +42,7 @@ ResearchProject::ResearchProject(GameModel& game, ResearchRef research)
     : ui::Window("ResearchProject", kWidth, kHeight), game_(game), research_(std::move(research)) {
     cost_ = research_->cost;
     for (const People& p : game_.global.peopleArray) {
-        if (p.unlocked && Number(100) - p.workload > 10) candidates_.push_back(p.index);
+        if (Global::canTakeMoreWork(p)) candidates_.push_back(p.index);
     }
     build();
     get("title").text = research_->name;

@@ -43,11 +43,3 @@ class PlayerInfo : public ui::Window {
 };
 
 }  // namespace qv::win
-
-namespace qv {
-
-// The pay a member is still owed for the current month: the working days since the month began,
-// or since joining when that was this month, at 8 of the month's 160 hours a day.
-Number calculateRemainingPayment(const Global& global, int peopleIndex);
-
-}  // namespace qv
