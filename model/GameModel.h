@@ -1,7 +1,8 @@
 #pragma once
 // The services of one running game and the ports they reach the outside through. Every service
 // reaches the others through this aggregate, so tests can build as many independent games as
-// they like. The screens and the save file sit above it, in `Game`.
+// they like, and a rule is tested on a bare model with no window. The screens and the save file
+// sit above it, in `Game`.
 
 #include <string>
 
@@ -45,9 +46,6 @@ class GameModel {
     GnomeData gnomeData;
     Finance finance;
     News news;
-
-  protected:
-    ~GameModel() = default;
 };
 
 }  // namespace qv
