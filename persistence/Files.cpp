@@ -12,23 +12,17 @@ namespace qv {
 
 namespace savefile {
 
-SavedGame SavedGame::from(const GameModel& game) {
-    SavedGame s;
-    const Global& g = game.global;
-    s.calendar = Calendar{g.projectAge, g.currentDay, g.currentMonth, g.currentYear, g.currentDayOfTheWeek};
-    s.currentFinanceData = game.finance.currentFinanceData;
-    const LinuxDistroData& m = game.linuxDistroData;
-    s.ubuntu = m.ubuntu;
-    s.fedora = m.fedora;
-    s.debian = m.debian;
-    s.otherLinux = m.otherLinux;
-    s.positions = MarketPositions{m.ubuntuIndex, m.pop_OSIndex};
-    const Project& p = game.project;
-    s.totals = ProjectTotals{p.donation, p.cash, p.distroLastBaseVersion};
-    s.distroLastAppsData = p.distroLastAppsData;
-    s.releaseData = game.gnomeData.releaseData;
-    return s;
-}
+SavedGame::SavedGame(const GameModel& game)
+    : global(game.global),
+      currentFinanceData(game.finance.currentFinanceData),
+      ubuntu(game.linuxDistroData.ubuntu),
+      fedora(game.linuxDistroData.fedora),
+      debian(game.linuxDistroData.debian),
+      otherLinux(game.linuxDistroData.otherLinux),
+      market(game.linuxDistroData),
+      project(game.project),
+      distroLastAppsData(game.project.distroLastAppsData),
+      releaseData(game.gnomeData.releaseData) {}
 
 }  // namespace savefile
 
@@ -45,13 +39,7 @@ Store Files::saveStore() const {
     using namespace savefile;
     Store store;
     SaveWriter w(store);
-    saveGlobal(w, game_);
-    saveFinance(w, game_);
-    saveMarket(w, game_);
-    saveResearch(w, game_);
-    saveProjects(w, game_);
-    saveNews(w, game_);
-    saveGnome(w, game_);
+    for (const Area& area : areas) area.save(w, game_);
     return store;
 }
 
@@ -105,34 +93,18 @@ bool Files::readStore(const Store& store) {
     using namespace savefile;
     lastError_.clear();
     try {
-        SavedGame s = SavedGame::from(game_);
+        SavedGame s(game_);
         SaveReader r(store);
-        readGlobal(r, s);
-        readFinance(r, s);
-        readMarket(r, s);
-        readResearch(r, s);
-        readProjects(r, s);
-        readNews(r, s);
-        readGnome(r, s);
-        if (r.ok()) {
-            checkGlobal(r, s);
-            checkMarket(r, s);
-            checkResearch(r, s);
-            checkProjects(r, s);
-            checkGnome(r, s);
+        for (const Area& area : areas) area.read(r, s);
+        for (const Area& area : areas) {
+            if (r.ok() && area.check) area.check(r, s);
         }
         if (!r.ok()) {
             lastError_ = r.error();
             return false;
         }
         // Nothing below can fail: the game changes all at once or not at all.
-        applyGlobal(game_, s);
-        applyFinance(game_, s);
-        applyMarket(game_, s);
-        applyResearch(game_, s);
-        applyProjects(game_, s);
-        applyNews(game_, s);
-        applyGnome(game_, s);
+        for (const Area& area : areas) area.apply(game_, s);
         return true;
     } catch (const std::exception& e) {
         lastError_ = std::string("cannot read the saved game: ") + e.what();

@@ -125,5 +125,23 @@ TEST_F(RoundTrip, SavingTwiceGivesTheSameFileAndReadingItBackChangesNothing) {
     EXPECT_EQ(a.text(), first);
 }
 
+// Files written by earlier builds of the game: the fuzz seeds, and whole_game.cfg, the save the
+// driver left after tests/scenarios/e2e_whole_game.txt. Each reads, and is written again byte for
+// byte.
+TEST(SavedFiles, EveryFileOfAnEarlierBuildReadsAndIsWrittenAgainByteForByte) {
+    const std::filesystem::path corpus = std::filesystem::path(QV_ASSET_ROOT) / "fuzz" / "corpus";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".cfg") continue;
+        ++files;
+        const std::string saved = test::readFile(entry.path());
+        TempDir dir;
+        TestGame t(dir.path());
+        ASSERT_TRUE(t.game.files.readText(saved)) << entry.path() << ": " << t.game.files.lastError();
+        EXPECT_TRUE(t.text() == saved) << entry.path() << " is written differently";
+    }
+    EXPECT_GE(files, 5) << "the saved files are missing from " << corpus;
+}
+
 }  // namespace
 }  // namespace qv
