@@ -23,21 +23,21 @@ FinanceInfo::FinanceInfo(Game& game) : ui::Window("FinanceInfo", 600, 400), game
 
 void FinanceInfo::build() {
     ui::Widget& r = root();
-    ui::image(r, "icon", 24, 20, 64, 64, "images/Accounts.png");
-    ui::label(r, "title", 100, 20, 300, 28, "Finance", true).fontSize = 22;
-    ui::button(r, "prev", 150, 60, 40, 40, "<");
-    ui::Widget& month = ui::label(r, "month", 200, 66, 200, 28, "", true);
+    ui::image(r, Id::icon, 24, 20, 64, 64, "images/Accounts.png");
+    ui::label(r, Id::title, 100, 20, 300, 28, "Finance", true).fontSize = 22;
+    ui::button(r, Id::prev, 150, 60, 40, 40, "<");
+    ui::Widget& month = ui::label(r, Id::month, 200, 66, 200, 28, "", true);
     month.centered = true;
     month.fontSize = 20;
-    ui::button(r, "next", 410, 60, 40, 40, ">");
-    ui::Widget& table = ui::panel(r, "table", 60, 116, 480, 200);
+    ui::button(r, Id::next, 410, 60, 40, 40, ">");
+    ui::Widget& table = ui::panel(r, Id::table, 60, 116, 480, 200);
     float y = 12;
     for (const Row& row : rows) {
         ui::label(table, "", 20, y, 260, 28, row.caption);
         ui::label(table, row.id, 280, y, 180, 28, "", true);
         y += 36;
     }
-    ui::button(r, "ok", 240, 336, 120, 40, "OK");
+    ui::button(r, Id::ok, 240, 336, 120, 40, "OK");
 }
 
 const FinanceData& FinanceInfo::shown() const {
@@ -49,25 +49,25 @@ const FinanceData& FinanceInfo::shown() const {
 void FinanceInfo::showPosition(int pos) {
     position = pos;
     const FinanceData& d = shown();
-    get("month").text = Global::getMonthStr(d.month) + " " + std::to_string(d.year);
-    get("start_balance").text = "$" + d.startBalance.toString();
-    get("profit").text = "$" + std::to_string(d.profit);
-    get("investors").text = std::to_string(d.investors);
-    get("salaries").text = d.salariesExpense.toString();
-    get("end_balance").text = "$" + d.endBalance.toString();
+    get(Id::month).text = Global::getMonthStr(d.month) + " " + std::to_string(d.year);
+    get(Id::start_balance).text = "$" + d.startBalance.toString();
+    get(Id::profit).text = "$" + std::to_string(d.profit);
+    get(Id::investors).text = std::to_string(d.investors);
+    get(Id::salaries).text = d.salariesExpense.toString();
+    get(Id::end_balance).text = "$" + d.endBalance.toString();
     bool paging = !game_.finance.financeData.empty();
-    get("prev").visible = paging;
-    get("next").visible = paging;
+    get(Id::prev).visible = paging;
+    get(Id::next).visible = paging;
 }
 
 void FinanceInfo::onPress(const std::string& id) {
     const int closed = static_cast<int>(game_.finance.financeData.size());
-    if (id == "next") {
+    if (id == Id::next) {
         // One past the newest closed month wraps round to the month in progress.
         showPosition(position + 1 >= closed ? -1 : position + 1);
-    } else if (id == "prev") {
+    } else if (id == Id::prev) {
         showPosition(position == -1 ? closed - 1 : position - 1);
-    } else if (id == "ok") {
+    } else if (id == Id::ok) {
         game_.signals.financeInfo_OK_button_pressed_signal.announce();
         close();
     }

@@ -13,6 +13,8 @@ namespace qv {
 
 namespace {
 
+using Id = MainScreen::Id;
+
 // Layout in logical units. Only the computer picture, the clock controls and the ranking panel
 // follow the canvas; everything else keeps to the top left corner.
 constexpr float statusBarH = 60;
@@ -57,15 +59,15 @@ void counterRow(ui::Widget& parent, float x, float y, const char* caption, const
 }
 
 void buildMainScreen(ui::Widget& r) {
-    ui::image(r, "background", 0, 0, 1024, 600, "images/background.png");
-    ui::image(r, "computer", 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
+    ui::image(r, Id::background, 0, 0, 1024, 600, "images/background.png");
+    ui::image(r, Id::computer, 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
 
-    ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
+    ui::Widget& status = ui::panel(r, Id::status_bar, 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    ui::label(status, "date", 20, 18, 190, 24, "", true).wrap = false;
-    ui::label(status, "cash", 215, 18, 190, 24, "").wrap = false;
-    ui::label(status, "donation", 410, 18, 230, 24, "").wrap = false;
-    ui::label(status, "active_users", 645, 18, 200, 24, "").wrap = false;
+    ui::label(status, Id::date, 20, 18, 190, 24, "", true).wrap = false;
+    ui::label(status, Id::cash, 215, 18, 190, 24, "").wrap = false;
+    ui::label(status, Id::donation, 410, 18, 230, 24, "").wrap = false;
+    ui::label(status, Id::active_users, 645, 18, 200, 24, "").wrap = false;
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -77,25 +79,25 @@ void buildMainScreen(ui::Widget& r) {
         if (e.second) counterRow(counters, 4, 23, e.secondCaption, e.second);
         y += barStep;
     }
-    ui::button(r, "quit", barX, y, barButtonW, barButtonH, "Quit");
+    ui::button(r, Id::quit, barX, y, barButtonW, barButtonH, "Quit");
 
-    ui::Widget& clock = ui::panel(r, "clock_panel", 1024 - clockMargin - clockW, 2, clockW, clockH);
+    ui::Widget& clock = ui::panel(r, Id::clock_panel, 1024 - clockMargin - clockW, 2, clockW, clockH);
     clock.framed = false;
-    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon);
-    ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark).enabled = false;
-    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon);
-    ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
+    ui::iconButton(clock, Id::pause, 6, 0, 38, 38, pauseIcon);
+    ui::iconButton(clock, Id::play, 51, 0, 38, 38, playIconDark).enabled = false;
+    ui::iconButton(clock, Id::fast_forward, 96, 0, 38, 38, fastIcon);
+    ui::Widget& paused = ui::label(clock, Id::pause_status, 0, 39, clockW, 17, "Game is paused", true);
     paused.centered = true;
     paused.fontSize = 13;
     paused.color = ui::Color{170, 30, 30, 255};
     paused.visible = false;
 
-    ui::Widget& rank = ui::panel(r, "rank_panel", 1024 - rankMargin - rankW, rankTop, rankW, rankH);
+    ui::Widget& rank = ui::panel(r, Id::rank_panel, 1024 - rankMargin - rankW, rankTop, rankW, rankH);
     rank.color = ui::Color{246, 246, 250, 225};
-    ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
+    ui::label(rank, Id::rank_title, 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
     // Drawn over everything while a window is up, so it is the last child.
-    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, 0, 1024, 600);
+    ui::Widget& overlay = ui::panel(r, Id::pause_overlay, 0, 0, 1024, 600);
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
@@ -197,41 +199,41 @@ void MainScreen::runDay() {
 
 void MainScreen::setPause(bool stat) {
     if (!stat) return;
-    get("pause_overlay").visible = true;
+    get(Id::pause_overlay).visible = true;
     pauseGame = true;
 }
 
 void MainScreen::checkPauseStat() {
-    get("pause_overlay").visible = false;
+    get(Id::pause_overlay).visible = false;
     if (!pauseButtonPressed) pauseGame = false;
 }
 
 void MainScreen::pauseButtonPressed_handler() {
     pauseGame = true;
-    setClockButton(get("pause"), pauseIconDark, false);
-    setClockButton(get("play"), playIcon, true);
-    setClockButton(get("fast_forward"), fastIcon, true);
-    get("pause_status").visible = true;
+    setClockButton(get(Id::pause), pauseIconDark, false);
+    setClockButton(get(Id::play), playIcon, true);
+    setClockButton(get(Id::fast_forward), fastIcon, true);
+    get(Id::pause_status).visible = true;
     pauseButtonPressed = true;
     fastForwardButtonPressed = false;
 }
 
 void MainScreen::playButtonPressed_handler() {
     pauseGame = false;
-    setClockButton(get("pause"), pauseIcon, true);
-    setClockButton(get("play"), playIconDark, false);
-    setClockButton(get("fast_forward"), fastIcon, true);
-    get("pause_status").visible = false;
+    setClockButton(get(Id::pause), pauseIcon, true);
+    setClockButton(get(Id::play), playIconDark, false);
+    setClockButton(get(Id::fast_forward), fastIcon, true);
+    get(Id::pause_status).visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = false;
 }
 
 void MainScreen::fastForwardButtonPressed_handler() {
     pauseGame = false;
-    setClockButton(get("pause"), pauseIcon, true);
-    setClockButton(get("play"), playIcon, true);
-    setClockButton(get("fast_forward"), fastIconDark, false);
-    get("pause_status").visible = false;
+    setClockButton(get(Id::pause), pauseIcon, true);
+    setClockButton(get(Id::play), playIcon, true);
+    setClockButton(get(Id::fast_forward), fastIconDark, false);
+    get(Id::pause_status).visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = true;
 }
@@ -239,7 +241,7 @@ void MainScreen::fastForwardButtonPressed_handler() {
 void MainScreen::WriteDateLabel() {
     // Outside the tick (a continued game) the day may stand one past the month's end; the
     // player reads the real date.
-    get("date").text = Global::dateToStrEx(game_.global.dateAddData(0));
+    get(Id::date).text = Global::dateToStrEx(game_.global.dateAddData(0));
 }
 
 void MainScreen::resumeAfterRead() {
@@ -274,16 +276,16 @@ void MainScreen::updatePeopleStat() {
 
 void MainScreen::onCanvasResized(float width, float height) {
     setSize(width, height);
-    ui::Widget& bg = get("background");
+    ui::Widget& bg = get(Id::background);
     bg.w = width;
     bg.h = height;
-    get("status_bar").w = width;
-    ui::Widget& computer = get("computer");
+    get(Id::status_bar).w = width;
+    ui::Widget& computer = get(Id::computer);
     computer.x = (width - computerW) / 2;
     computer.y = statusBarH + (height - statusBarH - computerH) / 2;
-    get("clock_panel").x = width - clockMargin - clockW;
-    get("rank_panel").x = width - rankMargin - rankW;
-    ui::Widget& overlay = get("pause_overlay");
+    get(Id::clock_panel).x = width - clockMargin - clockW;
+    get(Id::rank_panel).x = width - rankMargin - rankW;
+    ui::Widget& overlay = get(Id::pause_overlay);
     overlay.w = width;
     overlay.h = height;
     for (ui::Window* w : game_.scene.visibleWindows()) {
@@ -292,35 +294,31 @@ void MainScreen::onCanvasResized(float width, float height) {
 }
 
 void MainScreen::onPress(const std::string& id) {
-    if (id == "members") {
+    if (id == Id::members) {
         game_.audio.playClick();
         showPlayerInfo();
-    } else if (id == "projects") {
+    } else if (id == Id::projects) {
         game_.audio.playClick();
         showProjectInfo();
-    } else if (id == "research") {
+    } else if (id == Id::research) {
         game_.audio.playClick();
         showResearchInfo();
-    } else if (id == "news") {
+    } else if (id == Id::news) {
         game_.audio.playClick();
         showNewsInfo();
-    } else if (id == "finance") {
+    } else if (id == Id::finance) {
         game_.audio.playClick();
         showFinanceInfo();
-    } else if (id == "quit") {
+    } else if (id == Id::quit) {
         quitButtonPressed_handler();
-    } else if (id == "pause") {
+    } else if (id == Id::pause) {
         pauseButtonPressed_handler();
-    } else if (id == "play") {
+    } else if (id == Id::play) {
         playButtonPressed_handler();
-    } else if (id == "fast_forward") {
+    } else if (id == Id::fast_forward) {
         fastForwardButtonPressed_handler();
-    } else if (id.rfind("rank", 0) == 0) {
-        int k = 0;
-        const char* first = id.data() + 4;
-        const char* last = id.data() + id.size();
-        auto [end, ec] = std::from_chars(first, last, k);
-        if (ec == std::errc() && end == last && k >= 1 && k <= rankLabelsWithInfo) rankLabelPressed(k);
+    } else if (std::optional<int> k = Id::rank.numberOf(id)) {
+        if (*k >= 1 && *k <= rankLabelsWithInfo) rankLabelPressed(*k);
     }
 }
 
@@ -338,8 +336,8 @@ void MainScreen::syncWidgets() const {
     if (!donationStatStale_) return;
     donationStatStale_ = false;
     ui::Widget& w = widgets();
-    if (ui::Widget* cash = w.find("cash")) cash->text = "Cash: $" + game_.project.cash.toString();
-    if (ui::Widget* donation = w.find("donation")) {
+    if (ui::Widget* cash = w.find(Id::cash)) cash->text = "Cash: $" + game_.project.cash.toString();
+    if (ui::Widget* donation = w.find(Id::donation)) {
         donation->text = "Donation Received: +$" + std::to_string(game_.project.donation);
     }
 }
@@ -351,16 +349,16 @@ void MainScreen::updateMembersStat() {
         if (p.unlocked) ++members;
         if (p.workload > 0) ++busy;
     }
-    get("members_count").text = std::to_string(members);
-    get("members_busy").text = std::to_string(busy);
+    get(Id::members_count).text = std::to_string(members);
+    get(Id::members_busy).text = std::to_string(busy);
 }
 
 void MainScreen::updateNewsStat() {
-    get("news_count").text = std::to_string(game_.news.newsData.size());
+    get(Id::news_count).text = std::to_string(game_.news.newsData.size());
 }
 
 void MainScreen::updateFinanceStat() {
-    get("finance_count").text = std::to_string(game_.finance.financeData.size());
+    get(Id::finance_count).text = std::to_string(game_.finance.financeData.size());
 }
 
 bool MainScreen::isAllBusy() const {
@@ -372,11 +370,11 @@ void MainScreen::showMembersBusyDialog() {
 }
 
 void MainScreen::setupRankLabel() {
-    ui::Widget& panel = get("rank_panel");
-    if (panel.find("rank1")) return;
+    ui::Widget& panel = get(Id::rank_panel);
+    if (panel.find(Id::rank(1))) return;
     for (int k = 1; k <= rankLabels; ++k) {
-        ui::Widget& b = ui::button(panel, "rank" + std::to_string(k), 12, 8 + 30.0f * static_cast<float>(k),
-                                   rankW - 24, 28, "");
+        ui::Widget& b =
+            ui::button(panel, Id::rank(k), 12, 8 + 30.0f * static_cast<float>(k), rankW - 24, 28, "");
         b.flat = true;
         b.fontSize = 15;
     }
@@ -385,7 +383,7 @@ void MainScreen::setupRankLabel() {
 // --- pop-up windows ---
 
 void MainScreen::placeWindow(ui::Window& w, bool pauses) {
-    get("pause_overlay").visible = true;
+    get(Id::pause_overlay).visible = true;
     if (pauses) setPause(true);
     w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
     w.setPosY(0);

@@ -15,6 +15,7 @@
 
 #include "core/Event.h"
 #include "core/Number.h"
+#include "ui/IndexedId.h"
 #include "ui/Window.h"
 
 namespace qv {
@@ -54,6 +55,38 @@ using ResearchRef = std::shared_ptr<res::ResearchInfo>;
 
 class MainScreen : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* background = "background";
+        static constexpr const char* computer = "computer";
+        static constexpr const char* status_bar = "status_bar";
+        static constexpr const char* date = "date";
+        static constexpr const char* cash = "cash";
+        static constexpr const char* donation = "donation";
+        static constexpr const char* active_users = "active_users";
+        static constexpr const char* quit = "quit";
+        static constexpr const char* clock_panel = "clock_panel";
+        static constexpr const char* pause = "pause";
+        static constexpr const char* play = "play";
+        static constexpr const char* fast_forward = "fast_forward";
+        static constexpr const char* pause_status = "pause_status";
+        static constexpr const char* rank_panel = "rank_panel";
+        static constexpr const char* rank_title = "rank_title";
+        static constexpr const char* pause_overlay = "pause_overlay";
+        static constexpr ui::IndexedId rank{"rank"};  // rank1 to rank10, from the top
+        static constexpr const char* members_count = "members_count";
+        static constexpr const char* members_busy = "members_busy";
+        static constexpr const char* news_count = "news_count";
+        static constexpr const char* finance_count = "finance_count";
+        static constexpr const char* members = "members";
+        static constexpr const char* projects = "projects";
+        static constexpr const char* research = "research";
+        static constexpr const char* news = "news";
+        static constexpr const char* finance = "finance";
+        static constexpr const char* research_count = "research_count";
+        static constexpr const char* research_dev = "research_dev";
+    };
+
     static constexpr int ticksPerDay = 65;
     static constexpr int ticksPerDayFast = 15;
     static constexpr int bankruptcyLimit = -10000;

@@ -33,7 +33,7 @@ void MainScreen::displayDistroList() {
         } else {
             text = rankText(x + 1, d.name, users);
         }
-        if (ui::Widget* label = find("rank" + std::to_string(x + 1))) label->text = text;
+        if (ui::Widget* label = find(Id::rank(x + 1))) label->text = text;
     }
 }
 

@@ -41,10 +41,11 @@ void MainScreen::updateResearchStat() {
     for (const ResearchRef& r : research.activeResearchArray) {
         if (r->devData.currentPhase < Phase_Completed) ++researchInProgressCount;
     }
-    if (ui::Widget* w = find("research_count")) w->text = std::to_string(research.activeResearchArray.size());
+    if (ui::Widget* w = find(Id::research_count))
+        w->text = std::to_string(research.activeResearchArray.size());
     std::string dev = std::to_string(researchInProgressCount);
     if (researchInProgressCount > 0) dev += " (" + std::to_string(research.getTotalProgress()) + "%)";
-    if (ui::Widget* w = find("research_dev")) w->text = dev;
+    if (ui::Widget* w = find(Id::research_dev)) w->text = dev;
     updateMembersStat();
 }
 

@@ -25,7 +25,7 @@ void MainScreen::createPlayer_OK_button_pressed_handler() {
     createPlayer = nullptr;
     updateMembersStat();
     isGameStarted = true;
-    get("pause_overlay").visible = false;
+    get(Id::pause_overlay).visible = false;
 }
 
 void MainScreen::createPlayer_Cancel_button_pressed_handler() {

@@ -33,14 +33,14 @@ void WelcomeScreen::build() {
     r.color = ui::Color{234, 239, 248, 255};
     ui::Widget& card = ui::panel(r, "", 0, 0, cardWidth, cardHeight);
     card.color = ui::Color{252, 253, 255, 255};
-    ui::Widget& art = ui::image(r, "title", 0, 0, artWidth, artHeight, "images/title.png");
+    ui::Widget& art = ui::image(r, Id::title, 0, 0, artWidth, artHeight, "images/title.png");
     art.keepAspect = true;
     for (auto [id, caption] : {std::pair{"new", "New"}, {"continue", "Continue"}, {"exit", "Exit"}}) {
         ui::Widget& b = ui::button(r, id, 0, 0, buttonWidth, buttonHeight, caption);
         b.fontSize = 18;
         b.bold = true;
     }
-    ui::Widget& message = ui::label(r, "message", 0, 0, 640, 26, "");
+    ui::Widget& message = ui::label(r, Id::message, 0, 0, 640, 26, "");
     message.centered = true;
     message.color = ui::Color{164, 44, 44, 255};
     message.visible = false;
@@ -55,7 +55,7 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
     ui::Widget& card = *root().children.front();
     card.x = centre - cardWidth / 2;
     card.y = top + 70;
-    ui::Widget& art = get("title");
+    ui::Widget& art = get(Id::title);
     art.x = centre - artWidth / 2;
     art.y = card.y + 30;
     const float row = art.y + artHeight + 50;
@@ -66,18 +66,18 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
         b.x = centre + offsets[i] - buttonWidth / 2;
         b.y = row;
     }
-    ui::Widget& message = get("message");
+    ui::Widget& message = get(Id::message);
     message.x = centre - message.w / 2;
     message.y = row + buttonHeight + 14;
     if (banner_) banner_->place(width, height);
 }
 
 void WelcomeScreen::refreshContinue() {
-    get("continue").enabled = game_.files.hasSave();
+    get(Id::continueGame).enabled = game_.files.hasSave();
 }
 
 void WelcomeScreen::showMessage(const std::string& text) {
-    ui::Widget& message = get("message");
+    ui::Widget& message = get(Id::message);
     message.text = text;
     message.visible = !text.empty();
 }
@@ -93,11 +93,11 @@ void WelcomeScreen::update() {
 
 void WelcomeScreen::onPress(const std::string& id) {
     if (mainScreen_) return;
-    if (id == "new") {
+    if (id == Id::newGame) {
         newGame();
-    } else if (id == "continue") {
+    } else if (id == Id::continueGame) {
         continueGame();
-    } else if (id == "exit") {
+    } else if (id == Id::exit) {
         game_.scene.requestQuit();
     }
 }

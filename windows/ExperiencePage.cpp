@@ -18,9 +18,9 @@ std::string experienceText(const Skill& skill, const ExperienceSkill& row) {
 
 void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait) {
     ui::label(page, "", 0, 0, 400, 28, kExperienceTitle, true).fontSize = 18;
-    ui::image(page, "portrait", 0, 44, 128, portrait.height, "").keepAspect = portrait.fitted;
-    ui::Widget& name =
-        ui::label(page, "member_name", 0, 44 + portrait.height + 8, portrait.nameWidth, 26, "", true);
+    ui::image(page, ExperiencePageId::portrait, 0, 44, 128, portrait.height, "").keepAspect = portrait.fitted;
+    ui::Widget& name = ui::label(page, ExperiencePageId::member_name, 0, 44 + portrait.height + 8,
+                                 portrait.nameWidth, 26, "", true);
     name.wrap = false;
     name.centered = portrait.nameCentered;
     float y = 52;
@@ -34,14 +34,14 @@ void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait) {
 void showExperience(ui::Window& w, const Global& g, int person) {
     if (!g.validPerson(person)) {
         for (const ExperienceSkill& r : kExperienceSkills) w.get(reviewId(r)).text = "";
-        w.get("member_name").text = "";
-        w.get("portrait").image = "";
+        w.get(ExperiencePageId::member_name).text = "";
+        w.get(ExperiencePageId::portrait).image = "";
         return;
     }
     const People& p = g.peopleArray[static_cast<std::size_t>(person)];
     for (const ExperienceSkill& r : kExperienceSkills) w.get(reviewId(r)).text = experienceText(p.skill, r);
-    w.get("member_name").text = p.name;
-    w.get("portrait").image = g.portraitOf(person);
+    w.get(ExperiencePageId::member_name).text = p.name;
+    w.get(ExperiencePageId::portrait).image = g.portraitOf(person);
 }
 
 }  // namespace qv::win

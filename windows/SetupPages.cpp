@@ -26,19 +26,21 @@ std::string percent(double value) {
 }  // namespace
 
 void buildDeveloperPage(ui::Widget& page, const DeveloperPageLayout& layout) {
-    ui::image(page, "portrait", 0, 0, 128, layout.portraitHeight, "").keepAspect = layout.fitPortrait;
-    ui::button(page, "person_left", 0, layout.arrowsY, 60, 34, kLeft);
-    ui::button(page, "person_right", 68, layout.arrowsY, 60, 34, kRight);
-    ui::label(page, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
-    ui::label(page, "logic", 150, 36, 400, 24, "");
-    ui::label(page, "art", 150, 62, 400, 24, "");
-    ui::label(page, "writing", 150, 88, 400, 24, "");
-    ui::label(page, "creativity", 150, 114, 400, 24, "");
-    ui::label(page, "available_workload", 150, 146, 400, 24, "");
+    ui::image(page, SetupPagesId::portrait, 0, 0, 128, layout.portraitHeight, "").keepAspect =
+        layout.fitPortrait;
+    ui::button(page, SetupPagesId::person_left, 0, layout.arrowsY, 60, 34, kLeft);
+    ui::button(page, SetupPagesId::person_right, 68, layout.arrowsY, 60, 34, kRight);
+    ui::label(page, SetupPagesId::person_name, 150, 0, 400, 28, "", true).fontSize = 18;
+    ui::label(page, SetupPagesId::logic, 150, 36, 400, 24, "");
+    ui::label(page, SetupPagesId::art, 150, 62, 400, 24, "");
+    ui::label(page, SetupPagesId::writing, 150, 88, 400, 24, "");
+    ui::label(page, SetupPagesId::creativity, 150, 114, 400, 24, "");
+    ui::label(page, SetupPagesId::available_workload, 150, 146, 400, 24, "");
     caption(page, layout.workloadText - 5, kWorkloadCaption);
-    ui::slider(page, "workload", kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100);
-    ui::label(page, "workload_value", kValueX + 372, layout.workloadText, 80, 24, "").wrap = false;
-    ui::label(page, "time_to_complete", 0, layout.estimateY, page.w, 28, "", true).fontSize = 18;
+    ui::slider(page, SetupPagesId::workload, kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100);
+    ui::label(page, SetupPagesId::workload_value, kValueX + 372, layout.workloadText, 80, 24, "").wrap =
+        false;
+    ui::label(page, SetupPagesId::time_to_complete, 0, layout.estimateY, page.w, 28, "", true).fontSize = 18;
 }
 
 std::vector<int> availablePeople(const Global& g) {
@@ -52,15 +54,15 @@ std::vector<int> availablePeople(const Global& g) {
 
 bool showDeveloper(ui::Window& w, const Global& g, const std::vector<int>& people, int& current) {
     const bool several = people.size() > 1;
-    w.get("person_left").visible = several;
-    w.get("person_right").visible = several;
+    w.get(SetupPagesId::person_left).visible = several;
+    w.get(SetupPagesId::person_right).visible = several;
     if (people.empty()) {
         for (const char* id : {"person_name", "logic", "art", "writing", "creativity", "available_workload",
                                "workload_value", "time_to_complete"}) {
             w.get(id).text = "";
         }
-        w.get("portrait").image = "";
-        w.get("workload").enabled = false;
+        w.get(SetupPagesId::portrait).image = "";
+        w.get(SetupPagesId::workload).enabled = false;
         return false;
     }
     current = std::clamp(current, 0, static_cast<int>(people.size()) - 1);
@@ -68,33 +70,33 @@ bool showDeveloper(ui::Window& w, const Global& g, const std::vector<int>& peopl
     const People& person = g.peopleArray[static_cast<std::size_t>(position)];
     const Number available = Number(100) - person.workload;
 
-    w.get("person_name").text = person.name;
-    w.get("portrait").image = g.portraitOf(position);
-    w.get("logic").text = "Logic: " + std::to_string(person.skill.programming) + " XP";
-    w.get("art").text = "Art: " + std::to_string(person.skill.design) + " XP";
-    w.get("writing").text = "Writing: " + std::to_string(person.skill.writing) + " XP";
-    w.get("creativity").text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
-    w.get("available_workload").text = "Available Workload: " + available.toString() + "%";
+    w.get(SetupPagesId::person_name).text = person.name;
+    w.get(SetupPagesId::portrait).image = g.portraitOf(position);
+    w.get(SetupPagesId::logic).text = "Logic: " + std::to_string(person.skill.programming) + " XP";
+    w.get(SetupPagesId::art).text = "Art: " + std::to_string(person.skill.design) + " XP";
+    w.get(SetupPagesId::writing).text = "Writing: " + std::to_string(person.skill.writing) + " XP";
+    w.get(SetupPagesId::creativity).text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
+    w.get(SetupPagesId::available_workload).text = "Available Workload: " + available.toString() + "%";
 
-    ui::Widget& s = w.get("workload");
+    ui::Widget& s = w.get(SetupPagesId::workload);
     s.enabled = true;
     s.min = 10;
     s.max = available.toDouble();
     s.value = s.max;
-    w.get("workload_value").text = percent(s.value);
+    w.get(SetupPagesId::workload_value).text = percent(s.value);
     return true;
 }
 
 bool stepDeveloper(const std::string& id, const std::vector<int>& people, int& current) {
-    if (id != "person_left" && id != "person_right") return false;
+    if (id != SetupPagesId::person_left && id != SetupPagesId::person_right) return false;
     const int n = static_cast<int>(people.size());
     if (n == 0) return false;
-    current = (current + (id == "person_left" ? n - 1 : 1)) % n;
+    current = (current + (id == SetupPagesId::person_left ? n - 1 : 1)) % n;
     return true;
 }
 
 void showWorkloadValue(ui::Window& w, double value) {
-    w.get("workload_value").text = percent(value);
+    w.get(SetupPagesId::workload_value).text = percent(value);
 }
 
 int chosenDeveloper(const Global& g, const std::vector<int>& people, int current) {
@@ -126,10 +128,10 @@ float buildScheduleRows(ui::Widget& page) {
 
 void showSchedule(ui::Window& w, const Global& g, int timeToComplete) {
     const int t = timeToComplete;
-    w.get("alpha_date").text = g.dateAdd(t);
-    w.get("beta_date").text = g.dateAdd(t + 15);
-    w.get("rc_date").text = g.dateAdd(t + 25);
-    w.get("release_date").text = g.dateAdd(t + 30);
+    w.get(SetupPagesId::alpha_date).text = g.dateAdd(t);
+    w.get(SetupPagesId::beta_date).text = g.dateAdd(t + 15);
+    w.get(SetupPagesId::rc_date).text = g.dateAdd(t + 25);
+    w.get(SetupPagesId::release_date).text = g.dateAdd(t + 30);
 }
 
 }  // namespace qv::win
