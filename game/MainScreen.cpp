@@ -139,20 +139,13 @@ void MainScreen::initData() {
 
 void MainScreen::subscribeHandlers() {
     Signals& s = game_.signals;
-    subscriptions_.add(
-        s.gameInfo_OK_button_pressed_signal.subscribe([this] { gameInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.dialogWindow_OK_button_pressed_signal.subscribe([this](bool isPro, int person, int project) {
-            dialogWindow_OK_button_pressed_handler(isPro, person, project);
-        }));
-    subscriptions_.add(s.confirmDialogWindow_OK_button_pressed_signal.subscribe(
-        [this](int stat, int person) { confirmDialogWindow_OK_button_pressed_handler(stat, person); }));
-    subscriptions_.add(s.confirmDialogWindow_Cancel_button_pressed_signal.subscribe(
-        [this] { confirmDialogWindow_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.newsInfo_OK_button_pressed_signal.subscribe([this] { newsInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.financeInfo_OK_button_pressed_signal.subscribe(
-        [this] { financeInfo_OK_button_pressed_handler(); }));
+    on(s.gameInfo_OK_button_pressed_signal, &MainScreen::gameInfo_OK_button_pressed_handler);
+    on(s.dialogWindow_OK_button_pressed_signal, &MainScreen::dialogWindow_OK_button_pressed_handler);
+    on(s.confirmDialogWindow_OK_button_pressed_signal,
+       &MainScreen::confirmDialogWindow_OK_button_pressed_handler);
+    closeOn(s.confirmDialogWindow_Cancel_button_pressed_signal, confirmDialogWindow);
+    closeOn(s.newsInfo_OK_button_pressed_signal, newsInfo);
+    closeOn(s.financeInfo_OK_button_pressed_signal, financeInfo);
     subscribeProjectHandlers();
     subscribeProjectWindowHandlers();
     subscribeResearchHandlers();
@@ -350,7 +343,7 @@ void MainScreen::updateDonationStat() {
     donationStatStale_ = true;
 }
 
-void MainScreen::syncWidgets() const {
+void MainScreen::syncWidgets() {
     if (!donationStatStale_) return;
     donationStatStale_ = false;
     ui::Widget& w = widgets();
@@ -458,24 +451,6 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
         // The closing steps are done above; fireMember does the dismissal itself.
         fireMember(peopleIndex);
     }
-}
-
-void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    confirmDialogWindow = nullptr;
-    checkPauseStat();
-}
-
-void MainScreen::newsInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    newsInfo = nullptr;
-    checkPauseStat();
-}
-
-void MainScreen::financeInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    financeInfo = nullptr;
-    checkPauseStat();
 }
 
 // --- payroll and ledger ---

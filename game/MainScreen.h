@@ -170,9 +170,6 @@ class MainScreen : public ui::Window {
     void gameInfo_OK_button_pressed_handler();
     void dialogWindow_OK_button_pressed_handler(bool isProMember, int peopleIndex, int projectIndex);
     void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);
-    void confirmDialogWindow_Cancel_button_pressed_handler();
-    void newsInfo_OK_button_pressed_handler();
-    void financeInfo_OK_button_pressed_handler();
 
     // --- finance (MainScreen.cpp) ---
     void processPayment();
@@ -192,17 +189,13 @@ class MainScreen : public ui::Window {
     void showProjectLinuxDistro(int platform, bool isUpdate);
     void showDevCompleteLinuxDistro(const ProjectRef& projectInfo);
     void showProjectList();
-    void projectInfo_OK_button_pressed_handler();
     void projectInfo_ADD_Project_button_pressed_handler();
     void projectInfo_Dev_NEWVERSION_button_pressed_signal(int activeIndex);
     void projectOSComponents_OK_button_pressed_handler();
-    void projectOSComponents_Cancel_button_pressed_handler();
     void devCompleteProjectOSComponents_OK_button_pressed_handler(int peopleIndex);
     void projectLinuxDistro_OK_button_pressed_handler();
-    void projectLinuxDistro_Cancel_button_pressed_handler();
     void devCompleteLinuxDistro_OK_button_pressed_handler();
     void projectList_OK_button_pressed_handler(int projectIndex);
-    void projectList_Cancel_button_pressed_handler();
     void firstDonation_handler();
     void getDonation_handler(Number donation);
     void getNewUser_handler();
@@ -215,14 +208,11 @@ class MainScreen : public ui::Window {
     void showResearchProject(const ResearchRef& researchInfo);
     void showResearchComplete(const ResearchRef& researchInfo);
     void showResearchList();
-    void researchInfo_OK_button_pressed_handler();
     void researchInfo_START_button_pressed_handler();
     void researchInfo_ADD_RESEARCH_button_pressed_handler();
     void researchProject_OK_button_pressed_handler(int researchIndex);
-    void researchProject_Cancel_button_pressed_handler();
     void researchComplete_OK_button_pressed_handler(int researchIndex);
     void researchList_OK_button_pressed_pressed_handler(int researchIndex);
-    void researchList_Cancel_button_pressed_handler();
 
     // --- market (MainScreenMarket.cpp) ---
     void setupRankLabel();
@@ -233,7 +223,6 @@ class MainScreen : public ui::Window {
     void dayUpstreamReleases();
     void checkGnomeRelease();
     void showDistroLinuxInfo(int selectedIndex);
-    void distroLinuxInfo_OK_button_pressed_handler();
 
     // --- team (MainScreenTeam.cpp) ---
     void showCreatePlayer();
@@ -242,16 +231,24 @@ class MainScreen : public ui::Window {
     void showSalaryNegotiation(int index);
     void createPlayer_OK_button_pressed_handler();
     void createPlayer_Cancel_button_pressed_handler();
-    void playerInfo_OK_button_pressed_handler();
     void playerInfo_Add_button_pressed_handler();
     void playerInfo_Fire_button_pressed_handler(int peopleIndex);
-    void findMembers_Cancel_button_pressed_handler();
     void findMembers_JoinFree_button_pressed_handler(int peopleIndex);
     void findMembers_Hire_button_pressed_handler(int peopleIndex);
-    void salaryNegotiation_Cancel_button_pressed_handler();
     void salaryNegotiation_Accept_button_pressed_handler(int peopleIndex, Number salary);
     // The dismissal branch of the confirmation window.
     void fireMember(int peopleIndex);
+
+    // A window closed with nothing more to do: the click, its slot emptied, and the clock running
+    // again unless something else holds it.
+    template <typename W>
+    void closeAndResume(W*& slot);
+    // Subscribes one of this screen's handlers to an event of the bus, for the screen's life.
+    template <typename... Args, typename... Params>
+    void on(Event<Args...>& event, void (MainScreen::*handler)(Params...));
+    // Subscribes closeAndResume of a window's slot to the event that ends the window.
+    template <typename W, typename... Args>
+    void closeOn(Event<Args...>& event, W*& slot);
 
     // Opens a pop-up of kind W into its slot: centred on the visible width at the top edge,
     // pausing unless `pauses` is false. Answers null when one of that kind is already open.
@@ -273,8 +270,8 @@ class MainScreen : public ui::Window {
     SubscriptionSet subscriptions_;
     // Donations arrive up to thousands of times a day; the cash and donation labels are written
     // once when someone looks, not at every donation.
-    void syncWidgets() const override;
-    mutable bool donationStatStale_ = false;
+    void syncWidgets() override;
+    bool donationStatStale_ = false;
     // The quit's save failed and its message is up: closing it ends the game like a quit.
     bool quitAfterMessage_ = false;
     // Space resumes at fast speed when it paused a fast clock.

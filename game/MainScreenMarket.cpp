@@ -114,15 +114,8 @@ void MainScreen::showDistroLinuxInfo(int selectedIndex) {
     openWindow(distroLinuxInfo, true, selectedIndex);
 }
 
-void MainScreen::distroLinuxInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    distroLinuxInfo = nullptr;
-    checkPauseStat();
-}
-
 void MainScreen::subscribeMarketHandlers() {
-    subscriptions_.add(game_.signals.distroLinuxInfo_OK_button_pressed_signal.subscribe(
-        [this] { distroLinuxInfo_OK_button_pressed_handler(); }));
+    closeOn(game_.signals.distroLinuxInfo_OK_button_pressed_signal, distroLinuxInfo);
 }
 
 }  // namespace qv
