@@ -19,6 +19,9 @@ struct Options {
     std::uint64_t seed = 1;
     double years = 5;       // game years to play, over every game of the run; 0 means no limit
     long long presses = 0;  // stop after this many inputs; 0 means no limit
+    // New games start on a device date from 2022 to 2030; a year given here is the first game's
+    // year and the others start within the eight years after it.
+    int firstYear = 0;
     bool verbose = false;   // every input and every day on `log`
     std::ostream* log = nullptr;
     // Called after every processed game day, before its checks; tests break the game here to show
@@ -52,8 +55,7 @@ struct Result {
     double dismissalPay = 0;
     int joinsPastMonthEnd = 0;
     int clockRunsUnderWindow = 0;  // a window stayed open while the game was not paused
-    int daysUnderWindow =
-        0;  // game days that passed so  // members whose join date reads one past the end of a month
+    int daysUnderWindow = 0;  // game days that passed so
     double seconds = 0;
     std::string startDate;
     std::map<std::string, int> windowsOpened;  // by window name
