@@ -8,6 +8,7 @@
 #include "persistence/Areas.h"
 #include "persistence/DiskFile.h"
 #include "persistence/Store.h"
+#include "persistence/Validation.h"
 
 namespace qv {
 
@@ -84,33 +85,43 @@ bool Files::saveOnWindowClose() {
     return save();
 }
 
+bool Files::refuse(SaveFlaw flaw, std::string why) {
+    lastReadFlaw_ = flaw;
+    lastError_ = std::move(why);
+    return false;
+}
+
 bool Files::read() {
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     std::error_code ec;
     // Anything but a plain file (a directory, a pipe that would block) is no save.
-    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec)) {
-        lastError_ = "there is no saved game";
-        return false;
-    }
+    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec))
+        return refuse(SaveFlaw::NoFile, "there is no saved game");
+    const auto size = std::filesystem::file_size(savePath(), ec);
+    if (!ec && size > maxFileBytes) return refuse(SaveFlaw::TooLarge, "the save file is too large");
     std::optional<std::string> text = readWholeFile(savePath(), maxFileBytes, lastError_);
-    return text && readText(*text);
+    if (!text) return refuse(SaveFlaw::Unreadable, lastError_);
+    return readText(*text);
 }
 
 bool Files::readText(std::string_view text) {
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     std::optional<Store> store;
     try {
         store = Store::fromJson(text, &lastError_);
     } catch (const std::exception& e) {
-        lastError_ = e.what();
-        return false;
+        return refuse(SaveFlaw::Damaged, e.what());
     }
-    return store && readStore(*store);
+    if (!store) return refuse(SaveFlaw::Damaged, lastError_);
+    return readStore(*store);
 }
 
 bool Files::readStore(const Store& store) {
     using namespace savefile;
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     try {
         SavedGame s = SavedGame::from(game_);
         SaveReader r(store);
@@ -121,17 +132,16 @@ bool Files::readStore(const Store& store) {
         readProjects(r, s);
         readNews(r, s);
         readGnome(r, s);
+        r.refuseUnreadSections();
         if (r.ok()) {
             checkGlobal(r, s);
             checkMarket(r, s);
             checkResearch(r, s);
             checkProjects(r, s);
             checkGnome(r, s);
+            validateSavedGame(r, s, game_);
         }
-        if (!r.ok()) {
-            lastError_ = r.error();
-            return false;
-        }
+        if (!r.ok()) return refuse(r.flaw(), r.error());
         // Nothing below can fail: the game changes all at once or not at all.
         applyGlobal(game_, s);
         applyFinance(game_, s);
@@ -142,8 +152,7 @@ bool Files::readStore(const Store& store) {
         applyGnome(game_, s);
         return true;
     } catch (const std::exception& e) {
-        lastError_ = std::string("cannot read the saved game: ") + e.what();
-        return false;
+        return refuse(SaveFlaw::Damaged, std::string("cannot read the saved game: ") + e.what());
     }
 }
 

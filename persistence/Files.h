@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/Fields.h"
+
 namespace qv {
 
 class Game;
@@ -36,10 +38,15 @@ class Files {
 
     // Why the last save or read failed; empty after a success.
     const std::string& lastError() const { return lastError_; }
+    // What kind of fault refused the last read; None after a success.
+    SaveFlaw lastReadFlaw() const { return lastReadFlaw_; }
 
   private:
+    bool refuse(SaveFlaw flaw, std::string why);
+
     Game& game_;
     std::string lastError_;
+    SaveFlaw lastReadFlaw_ = SaveFlaw::None;
 };
 
 }  // namespace qv

@@ -735,8 +735,8 @@ class Runner {
         if (now != nextDay(plan.today))
             fail("the calendar went from " + show(plan.today) + " to " + show(now) + " in one day");
         if (g.currentDayOfTheWeek != weekday(now, week_))
-            fail(show(now) + " is day " + std::to_string(weekday(now, week_)) + " of the week, the game says " +
-                 std::to_string(g.currentDayOfTheWeek));
+            fail(show(now) + " is day " + std::to_string(weekday(now, week_)) +
+                 " of the week, the game says " + std::to_string(g.currentDayOfTheWeek));
 
         // Pay day.
         if (plan.today.d == 5) {
@@ -1022,7 +1022,8 @@ class Runner {
     void beginGame() {
         const Game& game = *game_;
         const Global& g = game.global;
-        week_ = WeekAnchor{normalize(Ymd{g.currentYear, g.currentMonth, g.currentDay}), g.currentDayOfTheWeek};
+        week_ =
+            WeekAnchor{normalize(Ymd{g.currentYear, g.currentMonth, g.currentDay}), g.currentDayOfTheWeek};
         expectedCash_ = game.project.cash.toDouble();
         donations_ = salaries_ = dismissalPay_ = 0;
         monthProfit_ = game.finance.currentFinanceData.profit;

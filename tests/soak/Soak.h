@@ -22,7 +22,7 @@ struct Options {
     // New games start on a device date from 2022 to 2030; a year given here is the first game's
     // year and the others start within the eight years after it.
     int firstYear = 0;
-    bool verbose = false;   // every input and every day on `log`
+    bool verbose = false;  // every input and every day on `log`
     std::ostream* log = nullptr;
     // Called after every processed game day, before its checks; tests break the game here to show
     // that a check bites.
@@ -55,7 +55,7 @@ struct Result {
     double dismissalPay = 0;
     int joinsPastMonthEnd = 0;
     int clockRunsUnderWindow = 0;  // a window stayed open while the game was not paused
-    int daysUnderWindow = 0;  // game days that passed so
+    int daysUnderWindow = 0;       // game days that passed so
     double seconds = 0;
     std::string startDate;
     std::map<std::string, int> windowsOpened;  // by window name
