@@ -13,6 +13,7 @@ namespace qv {
 
 inline constexpr int CONFIRM_QUIT_GAME = 0;
 inline constexpr int CONFIRM_FIRE_MEMBER = 1;
+inline constexpr int CONFIRM_SAVE_FAILED = 2;  // the quit's save failed: try again or quit without it
 
 struct CanvasSize {
     double width = 0;

@@ -130,12 +130,15 @@ class MainScreen : public ui::Window {
                           int projectIndex = 0);
     void showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
                                  const std::string& buttonText);
+    void showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
+                                 const std::string& buttonText, const std::string& cancelText);
     void showNewsInfo();
     void showFinanceInfo();
     void gameInfo_OK_button_pressed_handler();
     void dialogWindow_OK_button_pressed_handler(bool isProMember, int peopleIndex, int projectIndex);
     void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);
     void confirmDialogWindow_Cancel_button_pressed_handler();
+    void saveAndQuit();
     void newsInfo_OK_button_pressed_handler();
     void financeInfo_OK_button_pressed_handler();
 
@@ -240,8 +243,6 @@ class MainScreen : public ui::Window {
     // once when someone looks, not at every donation.
     void syncWidgets() const override;
     mutable bool donationStatStale_ = false;
-    // The quit's save failed and its message is up: closing it ends the game like a quit.
-    bool quitAfterMessage_ = false;
     friend class MainScreenAccess;
 };
 

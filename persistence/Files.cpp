@@ -1,5 +1,6 @@
 #include "persistence/Files.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 
@@ -63,8 +64,10 @@ std::string Files::saveText() const {
 
 bool Files::save() {
     lastError_.clear();
+    lastSaveProblem_ = SaveProblem::None;
     if (game_.dataDir.empty()) {
         lastError_ = "there is no data directory to save in";
+        lastSaveProblem_ = SaveProblem::Other;
         return false;
     }
     std::string text;
@@ -72,11 +75,28 @@ bool Files::save() {
         text = saveText();
     } catch (const std::exception& e) {
         lastError_ = std::string("cannot build the save file: ") + e.what();
+        lastSaveProblem_ = SaveProblem::Other;
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
-    return writeFileReplacing(savePath(), text, lastError_);
+    int number = 0;
+    if (writeFileReplacing(savePath(), text, lastError_, &number)) return true;
+    switch (number) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            lastSaveProblem_ = SaveProblem::NoRoom;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            lastSaveProblem_ = SaveProblem::NotAllowed;
+            break;
+        default:
+            lastSaveProblem_ = SaveProblem::Other;
+    }
+    return false;
 }
 
 bool Files::saveOnWindowClose() {

@@ -40,6 +40,9 @@ class Files {
     const std::string& lastError() const { return lastError_; }
     // What kind of fault refused the last read; None after a success.
     SaveFlaw lastReadFlaw() const { return lastReadFlaw_; }
+    // Why the last save failed, in the kinds the player is told apart.
+    enum class SaveProblem { None, NoRoom, NotAllowed, Other };
+    SaveProblem lastSaveProblem() const { return lastSaveProblem_; }
 
   private:
     bool refuse(SaveFlaw flaw, std::string why);
@@ -47,6 +50,7 @@ class Files {
     Game& game_;
     std::string lastError_;
     SaveFlaw lastReadFlaw_ = SaveFlaw::None;
+    SaveProblem lastSaveProblem_ = SaveProblem::None;
 };
 
 }  // namespace qv
