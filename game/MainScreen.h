@@ -105,6 +105,10 @@ class MainScreen : public ui::Window {
     void destroy();
     // A saved game has just been read over the fresh services: refresh every display, start the clock.
     void resumeAfterRead();
+    // The application is closing and the game is about to be saved: what the open windows' OK
+    // would still do (an unlock, a compatibility update) is done now, quietly, so Continue
+    // brings back a whole game. MainScreenClose.cpp.
+    void settleOpenWindows();
     void updatePeopleStat();
     void onCanvasResized(float width, float height) override;
     void onPress(const std::string& id) override;
@@ -229,6 +233,12 @@ class MainScreen : public ui::Window {
     void placeWindow(ui::Window& w, bool pauses);
 
   private:
+    // The effects of closing a research complete window and the two reviews, shared by their
+    // handlers and settleOpenWindows.
+    void applyCompatibility(int researchIndex);
+    ResearchRef researchUnlockedByComponentReview() const;
+    ResearchRef researchUnlockedByDistroReview() const;
+
     void subscribeHandlers();
     void subscribeProjectHandlers();        // MainScreenProjects.cpp
     void subscribeProjectWindowHandlers();  // MainScreenProjectWindows.cpp

@@ -100,8 +100,9 @@ bool Files::save() {
 }
 
 bool Files::saveOnWindowClose() {
-    const MainScreen* screen = game_.mainScreen();
+    MainScreen* screen = game_.mainScreen();
     if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
+    screen->settleOpenWindows();
     return save();
 }
 

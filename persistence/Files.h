@@ -27,7 +27,8 @@ class Files {
     bool save();
     bool read();
     // The window was closed: keep the progress of a running game as a confirmed Quit would, but
-    // never save a game that has not started or has gone bankrupt.
+    // never save a game that has not started or has gone bankrupt. What the open windows would
+    // still do when closed is done first, so the save holds no half-finished step.
     bool saveOnWindowClose();
 
     // The save file's text for the game as it stands, and the read of such a text.

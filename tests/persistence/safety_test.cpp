@@ -333,5 +333,90 @@ TEST(WindowClose, SavesOnlyARunningGameThatIsNotBankrupt) {
     EXPECT_EQ(test::readFile(t.game.files.savePath()), kept);
 }
 
+// A window whose OK still has work to do is open as the application closes; the save must hold
+// that work done, as Continue cannot open the window again.
+struct PendingWindow {
+    const char* name;
+    std::function<void(MainScreen&, Game&)> open;
+    std::function<bool(const Game&)> done;  // on the continued game
+};
+void PrintTo(const PendingWindow& p, std::ostream* os) {
+    *os << p.name;
+}
+
+void finishResearch(MainScreen& ms, const ResearchRef& r) {
+    r->devData.currentPhase = res::Phase_Finished;
+    ms.showResearchComplete(r);
+}
+bool groupUnlocked(const Game& g, int group) {
+    for (const ProjectRef& p : g.project.projectArray) {
+        if (p->groupIndex == group && !p->unlocked) return false;
+    }
+    return true;
+}
+
+const PendingWindow pendingWindows[] = {
+    {"x64 research complete", [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.linuxDistroSpec); },
+     [](const Game& g) { return g.project.linuxDistroProject->unlocked; }},
+    {"application research complete",
+     [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.gtk4AppSpec); },
+     [](const Game& g) { return groupUnlocked(g, proj::GroupLinuxApp); }},
+    {"Strawberry Pi research complete",
+     [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.linuxOnStrawberryPi); },
+     [](const Game& g) { return g.project.linuxDistroARMProject->unlocked; }},
+    {"modern desktop research complete",
+     [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.desktopEnvironments); },
+     [](const Game& g) { return groupUnlocked(g, proj::GroupDesktopEnvironment); }},
+    {"compatibility research complete",
+     [](MainScreen& ms, Game& g) {
+         auto r = std::make_shared<res::ResearchInfo>();
+         Research::setupGnomeCompatibilityResearch(*r, 50);
+         g.research.activeResearchArray.push_back(r);
+         g.gnomeData.releaseData.nextVersion = 50;
+         finishResearch(ms, r);
+     },
+     [](const Game& g) { return g.research.gtk4AppSpec->gnomeVer == 50; }},
+    {"first distribution review",
+     [](MainScreen& ms, Game& g) { ms.showDevCompleteLinuxDistro(g.project.linuxDistroProject); },
+     [](const Game& g) { return g.research.linuxOnStrawberryPi->unlocked; }},
+    {"review of the last of dock, launcher and themes",
+     [](MainScreen& ms, Game& g) {
+         for (const ProjectRef& p :
+              {g.project.dockPanelProjectInfo, g.project.launcherProjectInfo, g.project.themesProjectInfo})
+             p->devData.isActive = true;
+         ms.showDevCompleteProjectOSComponents(g.project.themesProjectInfo);
+     },
+     [](const Game& g) { return g.research.desktopEnvironments->unlocked; }},
+};
+
+class WindowCloseWith : public ::testing::TestWithParam<PendingWindow> {};
+
+TEST_P(WindowCloseWith, SavesTheWorkOfItsOk) {
+    TempDir dir;
+    TestGame t(dir.path(), 4);
+    t.start();
+    test::addPlayer(t);
+    t.playDays(2);
+    GetParam().open(t.screen(), t.game);
+    ASSERT_TRUE(t.game.scene.hasPopups());
+    ASSERT_TRUE(t.game.files.saveOnWindowClose()) << t.game.files.lastError();
+
+    TempDir other;
+    TestGame continued(other.path(), 5);
+    test::writeFile(continued.game.files.savePath(), test::readFile(t.game.files.savePath()));
+    continued.start();
+    ASSERT_TRUE(continued.game.files.read()) << continued.game.files.lastError();
+    EXPECT_TRUE(GetParam().done(continued.game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowCloseWith, ::testing::ValuesIn(pendingWindows),
+                         [](const ::testing::TestParamInfo<PendingWindow>& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return n;
+                         });
+
 }  // namespace
 }  // namespace qv
