@@ -202,8 +202,27 @@ void MainScreen::setPause(bool stat) {
 }
 
 void MainScreen::checkPauseStat() {
+    // Windows are modal, so under another one still open the player could not reach Pause: the
+    // clock and the veil stay until the last window closes.
+    if (anyWindowOpen()) return;
     get("pause_overlay").visible = false;
     if (!pauseButtonPressed) pauseGame = false;
+}
+
+bool MainScreen::anyWindowOpen() const {
+    // Every handler empties its window's slot before it resumes, so a slot still held is a
+    // window still on screen.
+    const void* const slots[] = {gameInfo,           createPlayer,        distroLinuxInfo,
+                                 playerInfo,         findMembers,         dialogWindow,
+                                 projectInfo,        projectOSComponents, devCompleteProjectOSComponents,
+                                 projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
+                                 researchInfo,       researchProject,     researchComplete,
+                                 researchList,       projectList,         newsInfo,
+                                 financeInfo,        salaryNegotiation};
+    for (const void* w : slots) {
+        if (w) return true;
+    }
+    return false;
 }
 
 void MainScreen::pauseButtonPressed_handler() {

@@ -101,6 +101,7 @@ class MainScreen : public ui::Window {
     void runDay();           // the day's steps, once the tick counter says a day has passed
     void setPause(bool stat);
     void checkPauseStat();
+    bool anyWindowOpen() const;  // a window slot is held
     void WriteDateLabel();
     void destroy();
     // A saved game has just been read over the fresh services: refresh every display, start the clock.

@@ -448,15 +448,9 @@ class Runner {
         ui::Window& w = *game_->scene.inputTarget();
         checkIds(w);
         MainScreen* ms = game_->mainScreen();
-        // Closing one of two windows resumes the clock under the other: the clock is held only
-        // while the game says it is paused.
-        if (ms && ms->isGameStarted && ms->pauseGame && chance(0.03))
-            expectClockHeld("with " + w.name() + " open and the game paused");
-        // A player who reads a window while the clock runs on under it lets days pass.
-        if (ms && ms->isGameStarted && !ms->pauseGame && chance(0.3)) {
-            advanceOneDay();
-            return;
-        }
+        // The clock is held while any window is open, also after another one closed over it.
+        if (ms && ms->isGameStarted && !ms->pauseGame) fail("the clock runs on under " + w.name());
+        if (ms && ms->isGameStarted && chance(0.03)) expectClockHeld("with " + w.name() + " open");
         std::vector<Choice> choices;
         collect(w.root(), choices);
         if (choices.empty())
@@ -658,7 +652,6 @@ class Runner {
             game_->update();
             ++result_.ticks;
             if (game_->global.projectAge != plan.age) {
-                if (underWindow) ++result_.daysUnderWindow;
                 processDay(plan);
                 return true;
             }
@@ -1091,10 +1084,9 @@ class Runner {
             ++result_.windowsOpened[w->name()];
             if (started && !ms->pauseGame) fail(w->name() + " opened and the clock goes on");
         }
-        const bool running = started && !now.empty() && !ms->pauseGame;
         known_ = std::move(now);
-        if (running && !clockUnderWindow_) ++result_.clockRunsUnderWindow;
-        clockUnderWindow_ = running;
+        if (started && !known_.empty() && !ms->pauseGame)
+            fail("the clock runs on under " + (*known_.begin())->name());
     }
 
     // --- reporting ---
@@ -1166,7 +1158,6 @@ class Runner {
     Ending ending_ = Ending::None;
     long long inputsSinceDay_ = 0;
     int daysInARow_ = 0;
-    bool clockUnderWindow_ = false;
     bool thrifty_ = false;  // this game hires nobody
     std::string pending_;
     std::deque<std::string> recent_;
@@ -1196,10 +1187,6 @@ std::string Result::summary() const {
     o << "\n  windows opened:";
     for (const auto& [name, count] : windowsOpened) o << " " << name << " " << count << ";";
     o << "\n";
-    if (clockRunsUnderWindow > 0)
-        o << "  note: " << clockRunsUnderWindow
-          << " times the clock ran on under an open window (another one closed), " << daysUnderWindow
-          << " days passed so\n";
     if (joinsPastMonthEnd > 0)
         o << "  note: " << joinsPastMonthEnd << " members joined with a date one past the end of a month\n";
     if (!ok) o << "  broke: " << failure << "\n  last inputs:\n" << recent;

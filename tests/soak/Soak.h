@@ -54,8 +54,6 @@ struct Result {
     double salaries = 0;
     double dismissalPay = 0;
     int joinsPastMonthEnd = 0;
-    int clockRunsUnderWindow = 0;  // a window stayed open while the game was not paused
-    int daysUnderWindow = 0;       // game days that passed so
     double seconds = 0;
     std::string startDate;
     std::map<std::string, int> windowsOpened;  // by window name
