@@ -45,6 +45,9 @@ class Global {
     // The date `val` days after today, normalised.
     DateData dateAddData(int val) const;
     DateData currentDate() const { return DateData{currentDay, currentMonth, currentYear}; }
+    // Today's date text, normalised: between a month's last tick and the next the calendar reads
+    // one past the month's end ("March 32"), which no date shown or stored may carry.
+    std::string todayStr() const { return dateAdd(0); }
 
     // --- people ---
     std::vector<People> peopleArray;

@@ -222,8 +222,7 @@ std::string Project::appsDataToText(int value) {
 }
 
 std::string Project::today() const {
-    const Global& g = game_.global;
-    return Global::dateToStr(g.currentDay, g.currentMonth, g.currentYear);
+    return game_.global.todayStr();
 }
 
 int Project::draw(int lo, int hi) {

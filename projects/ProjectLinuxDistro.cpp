@@ -522,7 +522,7 @@ void ProjectLinuxDistro::setupDistroLinux() {
     d.alphaDayCount = timeToComplete;
     d.totalISO = totalISO;
     // Between two days the calendar may stand one past its month's end; record the real day.
-    d.startDate = g.dateAdd(0);
+    d.startDate = g.todayStr();
 
     const int position = chosenDeveloper(g, availablePeopleArray, currentPeopleIndex);
     const Number share = workload();

@@ -137,6 +137,39 @@ TEST(Lifecycle, TheFirstDaysDonationsSeeTheOldMonthAndCloseWithIt) {
     EXPECT_EQ(s.game.finance.currentFinanceData.startBalance, s.game.project.cash);
 }
 
+// Between a month's last tick and the next the calendar reads one past the month's end; a date
+// taken then is the first of the next month, wherever it is shown or kept.
+TEST(Lifecycle, DatesTakenBetweenTwoMonthsAreTheNewMonthsFirst) {
+    Session s(2026, 3, 31);
+    MainScreen& ms = s.newGame();
+    ms.runDay();
+    ASSERT_EQ(s.game.global.currentDay, 32);
+    Game& g = s.game;
+
+    const ResearchRef& research = g.research.linuxDistroSpec;
+    g.research.setupResearch(research, 1, 0, Number::real(10));
+    g.research.incResearchProgress(research);
+    const ProjectRef& dock = g.project.dockPanelProjectInfo;
+    g.project.setupOSComponentProject(dock, 1, 0, Number::real(10));
+    for (int i = 0; i < 10000 && dock->devData.currentPhase < proj::Phase_Released; ++i)
+        g.project.incProjectProgress(dock);
+    ASSERT_EQ(dock->devData.currentPhase, proj::Phase_Released);
+    g.news.addNews("News", "");
+
+    const proj::DevData& d = dock->devData;
+    const std::pair<const char*, std::string> dates[] = {
+        {"research start", research->devData.startDate},
+        {"research finish", research->devData.releaseDate},
+        {"component start", d.startDate},
+        {"alpha", d.alphaDate},
+        {"beta", d.betaDate},
+        {"release candidate", d.rcDate},
+        {"release", d.releaseDate},
+        {"news", g.news.newsData.back().date},
+    };
+    for (const auto& [what, date] : dates) EXPECT_EQ(date, "April 1, 2026") << what;
+}
+
 TEST(Lifecycle, DateLabelAdvancesThroughTheYearEnd) {
     Session s(2026, 12, 30);
     MainScreen& ms = s.newGame();
