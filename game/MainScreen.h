@@ -113,6 +113,8 @@ class MainScreen : public ui::Window {
     void updatePeopleStat();
     void onCanvasResized(float width, float height) override;
     void onPress(const std::string& id) override;
+    // Space pauses and resumes at the speed it had; F switches fast speed on and off.
+    bool onKey(ui::Key key, bool shift) override;
     void pauseButtonPressed_handler();
     void playButtonPressed_handler();
     void fastForwardButtonPressed_handler();
@@ -254,6 +256,8 @@ class MainScreen : public ui::Window {
     // once when someone looks, not at every donation.
     void syncWidgets() const override;
     mutable bool donationStatStale_ = false;
+    // Space resumes at fast speed when it paused a fast clock.
+    bool fastBeforePause_ = false;
     friend class MainScreenAccess;
 };
 

@@ -4,8 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "game/Game.h"
-#include "game/MainScreen.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 #include "persistence/DiskFile.h"
 #include "persistence/Store.h"
@@ -15,7 +14,7 @@ namespace qv {
 
 namespace savefile {
 
-SavedGame SavedGame::from(const Game& game) {
+SavedGame SavedGame::from(const GameModel& game) {
     SavedGame s;
     const Global& g = game.global;
     s.calendar = Calendar{g.projectAge, g.currentDay, g.currentMonth, g.currentYear, g.currentDayOfTheWeek};
@@ -97,13 +96,6 @@ bool Files::save() {
             lastSaveProblem_ = SaveProblem::Other;
     }
     return false;
-}
-
-bool Files::saveOnWindowClose() {
-    MainScreen* screen = game_.mainScreen();
-    if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
-    screen->settleOpenWindows();
-    return save();
 }
 
 bool Files::refuse(SaveFlaw flaw, std::string why) {

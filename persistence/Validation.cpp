@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 
 namespace qv::savefile {
@@ -88,7 +88,7 @@ void validResearch(SaveReader& r, const SavedGame& s) {
 
 }  // namespace
 
-void validateSavedGame(SaveReader& r, const SavedGame& s, const Game& newGame) {
+void validateSavedGame(SaveReader& r, const SavedGame& s, const GameModel& newGame) {
     validPeople(r, s);
     tooMany(r, "closed months", s.financeData.size(), Finance::maxClosedMonths);
     tooMany(r, "news", s.newsData.size(), News::maxItems);

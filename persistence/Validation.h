@@ -5,7 +5,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 class SaveReader;
 
 namespace savefile {
@@ -13,7 +13,7 @@ namespace savefile {
 struct SavedGame;
 
 // `newGame` is the game the file is read into, still in its new-game state.
-void validateSavedGame(SaveReader& r, const SavedGame& s, const Game& newGame);
+void validateSavedGame(SaveReader& r, const SavedGame& s, const GameModel& newGame);
 
 }  // namespace savefile
 }  // namespace qv
