@@ -189,7 +189,7 @@ void MainScreen::runDay() {
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
         isBankrupt = true;
-        showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+        showDialogWindow("Sorry, you're bankrupt!\n", 0);
     }
     ++g.currentDay;
     g.currentDayOfTheWeek = (g.currentDayOfTheWeek + 1) % 7;

@@ -97,7 +97,7 @@ void ProjectOSComponents::showInfo() {
     const ResearchRef& apps = game_.research.gtk4AppSpec;
     ui::Widget& note = get("note");
     note.visible = apps && p.gnomeVer != apps->gnomeVer;
-    note.text = apps ? "Extra Feature: Add compability with " + LinuxDistroData::GnomeText + " " +
+    note.text = apps ? "Extra Feature: Add compatibility with " + LinuxDistroData::GnomeText + " " +
                            std::to_string(apps->gnomeVer)
                      : "";
     get("icon").image = p.icon;
