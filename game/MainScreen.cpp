@@ -94,8 +94,9 @@ void buildMainScreen(ui::Widget& r) {
     rank.color = ui::Color{246, 246, 250, 225};
     ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
-    // Drawn over everything while a window is up, so it is the last child.
-    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, 0, 1024, 600);
+    // Drawn over everything while a window is up, so it is the last child. It leaves the status
+    // bar clear, as the windows open below it: the date and cash stay readable in any window.
+    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, statusBarH, 1024, 600 - statusBarH);
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
@@ -285,7 +286,7 @@ void MainScreen::onCanvasResized(float width, float height) {
     get("rank_panel").x = width - rankMargin - rankW;
     ui::Widget& overlay = get("pause_overlay");
     overlay.w = width;
-    overlay.h = height;
+    overlay.h = height - statusBarH;
     for (ui::Window* w : game_.scene.visibleWindows()) {
         if (!w->isScreen()) w->setPosX((width - w->getWidth()) / 2);
     }
@@ -388,7 +389,8 @@ void MainScreen::placeWindow(ui::Window& w, bool pauses) {
     get("pause_overlay").visible = true;
     if (pauses) setPause(true);
     w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
-    w.setPosY(0);
+    // The tallest window fits between the status bar and the bottom of the smallest canvas.
+    w.setPosY(statusBarH);
 }
 
 void MainScreen::showGameInfo() {
