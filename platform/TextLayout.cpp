@@ -67,7 +67,7 @@ struct Word {
 };
 
 int layoutParagraph(ImFont* f, float size, std::string_view t, std::size_t b, std::size_t e, float wrapWidth,
-                    std::vector<TextLine>& lines) {
+                    bool cutWords, std::vector<TextLine>& lines) {
     while (b < e && t[b] == ' ') ++b;
     std::size_t trimmed = e;
     while (trimmed > b && t[trimmed - 1] == ' ') --trimmed;
@@ -131,12 +131,13 @@ int layoutParagraph(ImFont* f, float size, std::string_view t, std::size_t b, st
                     if (width(w.begin, n) > wrapWidth + slack) break;
                     c = n;
                 }
-                if (c < w.end) {
+                if (c < w.end && cutWords) {
                     ++cuts;
                     push(w.begin, c);
                     w.begin = c;
                     continue;
                 }
+                if (c < w.end) ++cuts;
                 end = i + 1;
             }
         }
@@ -173,14 +174,15 @@ std::string shorten(ImFont* f, float size, std::string_view line, float maxW, bo
 
 }  // namespace
 
-int layoutText(ImFont* f, float size, std::string_view text, float wrapWidth, std::vector<TextLine>& lines) {
+int layoutText(ImFont* f, float size, std::string_view text, float wrapWidth, std::vector<TextLine>& lines,
+               bool cutWords) {
     lines.clear();
     int cuts = 0;
     std::size_t p = 0;
     while (true) {
         const std::size_t nl = text.find('\n', p);
         const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        cuts += layoutParagraph(f, size, text, p, end, wrapWidth, lines);
+        cuts += layoutParagraph(f, size, text, p, end, wrapWidth, cutWords, lines);
         if (nl == std::string_view::npos) break;
         p = nl + 1;
     }
@@ -215,10 +217,13 @@ void fitText(const FontAt& font, const std::string& text, float size, float boxW
         if (minSize < size && layAt(minSize)) return;
     }
 
-    // Still too big: keep the lines that fit, each cut to the width, the last with an ellipsis
-    // when lines were left out.
-    const float s = out.size;
+    // Still too big, so it is cut, at its own size, which reads better than the smallest: the
+    // lines that fit are kept, a word wider than the box and the last line when lines were left
+    // out end with an ellipsis.
+    const float s = size;
     ImFont* f = font(s);
+    out.size = s;
+    layoutText(f, s, text, wrap ? boxW : 0, out.lines, false);
     std::size_t keep = out.lines.size();
     if (boxH > 0) {
         keep = 1;

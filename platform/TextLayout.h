@@ -26,9 +26,10 @@ struct TextLine {
 // Splits at line breaks and, when wrapWidth is positive, where a reader expects a line to end:
 // between words, never inside a number or between a number and its unit ("3.12 GB"), and not
 // inside a bracketed phrase that fits on a line of its own. A word wider than the line is cut
-// between characters. Spaces at the start and end of a line are not drawn. Returns the number of
-// words that had to be cut so.
-int layoutText(ImFont* f, float size, std::string_view text, float wrapWidth, std::vector<TextLine>& lines);
+// between characters, or with cutWords false left whole on a line of its own. Spaces at the start
+// and end of a line are not drawn. Returns the number of words wider than the line.
+int layoutText(ImFont* f, float size, std::string_view text, float wrapWidth, std::vector<TextLine>& lines,
+               bool cutWords = true);
 
 // The height a number of lines takes, from the top of the first to the foot of the last.
 inline float linesHeight(std::size_t count, float size) {
