@@ -40,8 +40,8 @@ struct ExperiencePortrait {
 };
 
 // Both release reviews show the developer the same way.
-inline constexpr ExperiencePortrait kReviewPortrait{.height = 160, .fitted = true, .nameWidth = 172,
-                                                    .nameCentered = false};
+inline constexpr ExperiencePortrait kReviewPortrait{
+    .height = 160, .fitted = true, .nameWidth = 172, .nameCentered = false};
 
 void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait);
 // The person's skills as they stand after gainWorkExperience; an empty page for nobody.

@@ -199,8 +199,7 @@ void DevCompleteProjectOSComponents::build() {
     ui::label(scorePage, "cons_title", column + 32, 112, column, 28, "Cons:", true).fontSize = 18;
     ui::label(scorePage, "cons", column + 32, 148, column, kPageHeight - 148, "");
 
-    buildExperiencePage(*pages[Page_Experience],
-                        kReviewPortrait);
+    buildExperiencePage(*pages[Page_Experience], kReviewPortrait);
 
     ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, "OK");
 }

@@ -100,7 +100,8 @@ class LayoutCheck {
         }
     }
 
-    void checkText(const ui::Widget& c, const TextExtent& e, const Area& parentArea, const std::string& where) {
+    void checkText(const ui::Widget& c, const TextExtent& e, const Area& parentArea,
+                   const std::string& where) {
         if (!inside(e.ink, parentArea))
             faults.push_back(where + " text " + show(e.ink) + " leaves its parent " + show(parentArea));
         if (c.kind == ui::WidgetKind::Button && !inside(e.ink, boxOf(c)))
@@ -112,7 +113,8 @@ class LayoutCheck {
             for (const Area& m : marks) {
                 // A sibling wholly under the text is its backdrop (a picture, a veil).
                 if (overlaps(e.ink, m) && !inside(e.ink, m)) {
-                    faults.push_back(where + " text " + show(e.ink) + " crosses " + nameOf(*s) + " " + show(m));
+                    faults.push_back(where + " text " + show(e.ink) + " crosses " + nameOf(*s) + " " +
+                                     show(m));
                     break;
                 }
             }
@@ -134,7 +136,8 @@ class LongestTexts : public ::testing::TestWithParam<Names> {
 
     void SetUp() override {
         const Names& n = GetParam();
-        std::ifstream in(fs::path(__FILE__).parent_path() / "fixtures" / "late-long-names.cfg", std::ios::binary);
+        std::ifstream in(fs::path(__FILE__).parent_path() / "fixtures" / "late-long-names.cfg",
+                         std::ios::binary);
         ASSERT_TRUE(in) << "the late save fixture";
         std::stringstream text;
         text << in.rdbuf();
@@ -177,30 +180,33 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
         {"main screen", Open([](MainScreen&, Game&) {}), nullptr},
         {"game info", Open([](MainScreen& ms, Game&) { ms.showGameInfo(); }), nullptr},
         {"distribution info", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(0); }), nullptr},
-        {"distribution info, rolling", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(1); }), nullptr},
+        {"distribution info, rolling", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(1); }),
+         nullptr},
         {"members", Open([](MainScreen& ms, Game&) { ms.showPlayerInfo(); }), "slot1"},
         {"recruitment", Open([](MainScreen& ms, Game&) { ms.showFindMembers(); }), "next"},
         {"negotiation", Open([](MainScreen& ms, Game&) { ms.showSalaryNegotiation(1); }), nullptr},
         {"message with a portrait",
          Open([](MainScreen& ms, Game&) { ms.showDialogWindow("Sorry, you're bankrupt!\n", 0); }), nullptr},
-        {"dismissal",
-         Open([](MainScreen& ms, Game&) { ms.playerInfo_Fire_button_pressed_handler(3); }), nullptr},
+        {"dismissal", Open([](MainScreen& ms, Game&) { ms.playerInfo_Fire_button_pressed_handler(3); }),
+         nullptr},
         {"project overview", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }), "page"},
         {"project list", Open([](MainScreen& ms, Game&) { ms.showProjectList(); }), "next"},
         {"distribution setup",
          Open([](MainScreen& ms, Game&) { ms.showProjectLinuxDistro(Platform_X64, true); }), "ok"},
         {"board distribution setup",
          Open([](MainScreen& ms, Game&) { ms.showProjectLinuxDistro(Platform_ARM, true); }), "ok"},
-        {"component setup",
-         Open([](MainScreen& ms, Game& g) { ms.showProjectOSComponents(g.project.dockPanelProjectInfo, true); }),
+        {"component setup", Open([](MainScreen& ms, Game& g) {
+             ms.showProjectOSComponents(g.project.dockPanelProjectInfo, true);
+         }),
          "ok"},
         {"distribution review",
-         Open([](MainScreen& ms, Game& g) { ms.showDevCompleteLinuxDistro(g.project.linuxDistroProject); }), "ok"},
-        {"board distribution review",
-         Open([](MainScreen& ms, Game& g) { ms.showDevCompleteLinuxDistro(g.project.linuxDistroARMProject); }),
+         Open([](MainScreen& ms, Game& g) { ms.showDevCompleteLinuxDistro(g.project.linuxDistroProject); }),
          "ok"},
-        {"component review",
-         Open([](MainScreen& ms, Game& g) {
+        {"board distribution review", Open([](MainScreen& ms, Game& g) {
+             ms.showDevCompleteLinuxDistro(g.project.linuxDistroARMProject);
+         }),
+         "ok"},
+        {"component review", Open([](MainScreen& ms, Game& g) {
              ms.showDevCompleteProjectOSComponents(g.project.dockPanelProjectInfo);
          }),
          "ok"},
