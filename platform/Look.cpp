@@ -34,6 +34,7 @@ Look& Look::add(const ui::Widget& w) {
                                    w.bold,
                                    w.wrap,
                                    w.centered,
+                                   w.rightAligned,
                                    w.keepAspect,
                                    w.flat,
                                    w.framed,

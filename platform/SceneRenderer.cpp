@@ -108,13 +108,13 @@ bool isGlyph(const ImDrawVert* q) {
 
 // Where laid-out lines land, together with their box.
 Area textArea(const std::vector<TextLine>& lines, float size, float x, float y, float w, float h,
-              bool centreH, bool centreV) {
+              float alignH, bool centreV) {
     Area a{x, y, x + w, y + h};
     const float lh = size * lineSpacing;
     const float total = lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * lh + size;
     const float ty = centreV ? y + (h - total) / 2 : y;
     for (const TextLine& l : lines) {
-        const float tx = centreH ? x + (w - l.width) / 2 : x;
+        const float tx = x + (w - l.width) * alignH;
         a.x0 = std::min(a.x0, tx);
         a.x1 = std::max(a.x1, tx + l.width);
     }
@@ -124,12 +124,12 @@ Area textArea(const std::vector<TextLine>& lines, float size, float x, float y, 
 }
 
 void drawLines(ImDrawList* dl, ImFont* f, float size, const char* base, const std::vector<TextLine>& lines,
-               float x, float y, float w, float h, bool centreH, bool centreV, ImU32 color) {
+               float x, float y, float w, float h, float alignH, bool centreV, ImU32 color) {
     const float lh = size * lineSpacing;
     const float total = lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * lh + size;
     float ty = centreV ? y + (h - total) / 2 : y;
     for (const TextLine& l : lines) {
-        float tx = centreH ? x + (w - l.width) / 2 : x;
+        float tx = x + (w - l.width) * alignH;
         dl->AddText(f, size, ImVec2(std::round(tx), std::round(ty)), color, base + l.begin, base + l.end);
         ty += lh;
     }
@@ -563,7 +563,8 @@ bool SceneRenderer::placeText(const ui::Widget& w, float x, float y, PlacedText&
     out.y = y;
     out.w = w.w;
     out.h = w.h;
-    out.centreH = out.centreV = w.centered;
+    out.alignH = w.centered ? 0.5f : w.rightAligned ? 1.f : 0.f;
+    out.centreV = w.centered;
     bool wrap = w.wrap;
     if (w.kind == ui::WidgetKind::Button) {
         if (w.flat) {
@@ -579,7 +580,8 @@ bool SceneRenderer::placeText(const ui::Widget& w, float x, float y, PlacedText&
             }
             out.x += 6;
             out.w -= 12;
-            out.centreH = out.centreV = true;
+            out.alignH = 0.5f;
+            out.centreV = true;
             wrap = true;
         }
     } else if (w.kind == ui::WidgetKind::CheckBox) {
@@ -591,7 +593,8 @@ bool SceneRenderer::placeText(const ui::Widget& w, float x, float y, PlacedText&
         out.y += std::max(0.f, (w.h - box) / 2) + padY;
         out.w = FLT_MAX;
         out.h = 0;
-        out.centreH = out.centreV = false;
+        out.alignH = 0;
+        out.centreV = false;
         wrap = false;
     }
     const bool bold = w.bold;
@@ -615,7 +618,7 @@ std::optional<TextExtent> SceneRenderer::textExtent(const ui::Widget& w) const {
     for (const TextLine& l : p.fitted.lines) {
         e.lines.emplace_back(base + l.begin, base + l.end);
         if (l.begin == l.end) continue;
-        const float tx = p.centreH ? p.x + (p.w - l.width) / 2 : p.x;
+        const float tx = p.x + (p.w - l.width) * p.alignH;
         e.ink.x0 = std::min(e.ink.x0, tx);
         e.ink.x1 = std::max(e.ink.x1, tx + l.width);
     }
@@ -699,8 +702,8 @@ void SceneRenderer::drawText(ImDrawList* dl, const PlacedText& p, const std::str
     if (t.cut && drawingTopmost_ &&
         ImGui::IsMouseHoveringRect(ImVec2(p.x, p.y), ImVec2(p.x + p.w, p.y + p.h)))
         ImGui::SetTooltip("%s", text.c_str());
-    if (painter_.covered(textArea(t.lines, t.size, p.x, p.y, p.w, p.h, p.centreH, p.centreV))) return;
-    drawLines(dl, p.font, t.size, t.base(text), t.lines, p.x, p.y, p.w, p.h, p.centreH, p.centreV, color);
+    if (painter_.covered(textArea(t.lines, t.size, p.x, p.y, p.w, p.h, p.alignH, p.centreV))) return;
+    drawLines(dl, p.font, t.size, t.base(text), t.lines, p.x, p.y, p.w, p.h, p.alignH, p.centreV, color);
 }
 
 void SceneRenderer::snapText(ImDrawList* dl, float sx, float sy) {

@@ -103,7 +103,8 @@ class SceneRenderer {
         ImFont* font = nullptr;
         FittedText fitted;
         float x = 0, y = 0, w = 0, h = 0;
-        bool centreH = false, centreV = false;
+        float alignH = 0;  // 0 from the left edge, 0.5 centred, 1 to the right edge
+        bool centreV = false;
     };
     bool placeText(const ui::Widget& w, float x, float y, PlacedText& out) const;
     // Placed text, unless the windows above hide it.

@@ -110,9 +110,11 @@ ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game, int platform) : ProjectL
 void ProjectLinuxDistro::build() {
     ui::Widget& root = this->root();
     ui::label(root, "title", 24, 14, 520, 32, "", true).fontSize = 22;
+    // Its right end lines up with the buttons' right edge.
     ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
     step.fontSize = 14;
     step.wrap = false;
+    step.rightAligned = true;
 
     std::vector<ui::Widget*> pages;
     for (int i = 0; i < pageCount; ++i) {

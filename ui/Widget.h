@@ -34,6 +34,7 @@ struct Widget {
     bool wrap = true;   // labels wrap to their width
     float fontSize = 16;
     bool centered = false;         // labels: centre the text in the box
+    bool rightAligned = false;     // labels: end each line at the box's right edge
     Fit fit = Fit::Spill;          // labels and buttons
     float minFontSize = 12;        // the smallest size a shrinking text takes
     std::string image;             // image asset path; a button with an image is an icon button

@@ -73,6 +73,14 @@ TEST_F(TextLayoutTest, AWordWiderThanTheLineIsCutBetweenLetters) {
     EXPECT_LE(e.ink.x1 - e.ink.x0, w);
 }
 
+TEST_F(TextLayoutTest, ARightAlignedTextEndsAtTheRightEdge) {
+    ui::Widget& l = ui::label(board->root(), "", 100, 100, 300, 24, "Step 3 of 7");
+    l.rightAligned = true;
+    const TextExtent e = extent(l);
+    EXPECT_NEAR(e.ink.x1, 400, 0.01);
+    EXPECT_GT(e.ink.x0, 100);
+}
+
 TEST_F(TextLayoutTest, FittedTextsStayInTheirBox) {
     struct Case {
         ui::Fit fit;
