@@ -17,6 +17,7 @@ constexpr float kValueX = 360;
 
 DistroLinuxInfo::DistroLinuxInfo(GameModel& game, int selectedIndex)
     : ui::Window("DistroLinuxInfo", 620, kPointHeight), game_(game) {
+    setKeyButtons({"ok"}, {"ok"});
     build();
     getInfo(selectedIndex);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -36,6 +37,9 @@ const ImWchar glyphRanges[] = {
     0x2713, 0x2717,  // check marks and crosses
     0,
 };
+
+constexpr float tipFontSize = 14;
+constexpr float tipWidth = 300;  // a tip wraps at this width
 
 // The light theme.
 namespace theme {
@@ -305,7 +309,7 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
     // A text that shrinks to fit is measured with the fonts there are; the size it takes is baked
     // next, so a second round may be needed.
     for (int round = 0; round < 2; ++round) {
-        wanted.assign({fontKey(false, 16), fontKey(true, 16)});
+        wanted.assign({fontKey(false, 16), fontKey(true, 16), fontKey(false, tipFontSize)});
         for (ui::Window* w : windows) collectFontKeys(w->root(), wanted);
         if (!fonts_.empty()) {
             for (ui::Window* w : windows) collectFittedKeys(w->root(), wanted);
@@ -393,7 +397,17 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
             ImVec2(io.MousePos.x * cw / std::max(1.f, spaceW), io.MousePos.y * ch / std::max(1.f, spaceH));
     }
 
+    pointerKnown_ = frameIn.backendInput || frameIn.pointer.has_value();
+    pointer_.reset();
+    if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2)
+        pointer_ = ImVec2Pod{io.MousePos.x, io.MousePos.y};
+
     ImGui::NewFrame();
+    cutTip_.clear();
+    const ui::Widget* focus = scene.focused();
+    focusMoved_ = focus != focus_;
+    if (focusMoved_ && focus_ && focus_->kind == ui::WidgetKind::TextField) ImGui::ClearActiveID();
+    focus_ = focus;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::Begin("##canvas", nullptr,
@@ -421,6 +435,12 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
         ImGui::PopID();
     }
     painter_.cover({});
+    if (focus) drawFocusRing(*focus);
+    if (const ui::Widget* tip = scene.shownTip()) {
+        drawTip({tip->absX(), tip->absY(), tip->absX() + tip->w, tip->absY() + tip->h}, tip->tip, cw, ch);
+    } else if (!cutTip_.empty()) {
+        drawTip(cutTipArea_, cutTip_, cw, ch);
+    }
     ImDrawList* canvas = ImGui::GetWindowDrawList();
     ImGui::End();
     ImGui::Render();
@@ -485,10 +505,20 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
             case UiAction::Kind::Toggle:
                 scene.toggle(a.target);
                 break;
+            case UiAction::Kind::Focus:
+                scene.setFocus(a.target);
+                break;
         }
         if (a.kind == UiAction::Kind::Press) break;
     }
     actions_.clear();
+    if (pointerKnown_) {
+        if (pointer_) {
+            scene.pointerAt(pointer_->x, pointer_->y);
+        } else {
+            scene.pointerGone();
+        }
+    }
 }
 
 void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH) {
@@ -698,10 +728,12 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
 
 void SceneRenderer::drawText(ImDrawList* dl, const PlacedText& p, const std::string& text, ImU32 color) {
     const FittedText& t = p.fitted;
-    // A text cut short shows whole while the pointer rests on it.
+    // A text cut short shows whole while the pointer is on it, as a tip does.
     if (t.cut && drawingTopmost_ &&
-        ImGui::IsMouseHoveringRect(ImVec2(p.x, p.y), ImVec2(p.x + p.w, p.y + p.h)))
-        ImGui::SetTooltip("%s", text.c_str());
+        ImGui::IsMouseHoveringRect(ImVec2(p.x, p.y), ImVec2(p.x + p.w, p.y + p.h))) {
+        cutTip_ = text;
+        cutTipArea_ = {p.x, p.y, p.x + p.w, p.y + p.h};
+    }
     if (painter_.covered(textArea(t.lines, t.size, p.x, p.y, p.w, p.h, p.alignH, p.centreV))) return;
     drawLines(dl, p.font, t.size, t.base(text), t.lines, p.x, p.y, p.w, p.h, p.alignH, p.centreV, color);
 }
@@ -760,6 +792,14 @@ void SceneRenderer::drawSlider(const ui::Widget& w, float x, float y) {
                     : ImGui::IsItemHovered() ? PaintedFrame::State::Hovered
                                              : PaintedFrame::State::Normal);
     }
+    // The wheel over a slider moves it a step a notch (Shift: ten), as the arrow keys do.
+    const float wheel = ImGui::GetIO().MouseWheel;
+    if (!changed && w.enabled && wheel != 0 && ImGui::IsItemHovered()) {
+        const double step = w.step > 0 ? w.step : (w.max - w.min) / 100;
+        const double notches = wheel > 0 ? std::ceil(wheel) : std::floor(wheel);
+        v = std::clamp(w.value + step * notches * (ImGui::GetIO().KeyShift ? 10 : 1), w.min, w.max);
+        changed = true;
+    }
     if (changed && w.enabled && v != w.value)
         actions_.push_back(UiAction{UiAction::Kind::Slide, w.id, {}, v});
     ImGui::PopStyleVar();
@@ -785,7 +825,11 @@ void SceneRenderer::drawTextField(const ui::Widget& w, float x, float y) {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
         PaintedFrame frame(ImGui::GetWindowDrawList());
+        if (focusMoved_ && focus_ == &w) ImGui::SetKeyboardFocusHere();
         changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), buffer.size());
+        // A click into the field moves the scene's focus there, so Tab goes on from it.
+        if (ImGui::IsItemActivated() && focus_ != &w)
+            actions_.push_back(UiAction{UiAction::Kind::Focus, w.id, {}, 0});
         frame.paint(painter_, itemArea(), PaintedFrame::State::Normal);  // a field keeps its colour
     }
     if (changed && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Type, w.id, buffer.data(), 0});
@@ -852,6 +896,37 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
     }
     const float ix = x + (w - dw) / 2, iy = y + (h - dh) / 2;
     painter_.image(dl, path, {ix, iy, ix + dw, iy + dh}, alpha);
+}
+
+void SceneRenderer::drawFocusRing(const ui::Widget& w) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float x = w.absX(), y = w.absY();
+    // Two lines just outside the widget, so it reads on any face and hides nothing of it.
+    for (float grow : {2.f, 3.f}) {
+        painter_.box(dl, {x - grow, y - grow, x + w.w + grow, y + w.h + grow},
+                     {0, theme::accent, theme::buttonRounding + grow});
+    }
+}
+
+void SceneRenderer::drawTip(const Area& anchor, const std::string& text, float canvasW, float canvasH) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    ImFont* f = font(false, tipFontSize);
+    const float pad = 7;
+    std::vector<TextLine> lines;
+    layoutText(f, tipFontSize, text, tipWidth, lines);
+    float textW = 0;
+    for (const TextLine& l : lines) textW = std::max(textW, l.width);
+    const float textH = linesHeight(lines.size(), tipFontSize);
+    const float boxW = textW + 2 * pad, boxH = textH + 2 * pad;
+    // Below the widget, else above it; always inside the canvas.
+    float bx = std::clamp(anchor.x0, 4.f, std::max(4.f, canvasW - boxW - 4));
+    float by = anchor.y1 + 6;
+    if (by + boxH > canvasH - 4) by = std::max(4.f, anchor.y0 - boxH - 6);
+    const Area face{bx, by, bx + boxW, by + boxH};
+    painter_.box(dl, {face.x0, face.y0 + 2, face.x1, face.y1 + 2}, {theme::buttonShadow, 0, 5});
+    painter_.box(dl, face, {theme::rgba(48, 54, 70), 0, 5});
+    drawLines(dl, f, tipFontSize, text.data(), lines, bx + pad, by + pad, textW, textH, 0, false,
+              theme::rgba(250, 251, 255));
 }
 
 }  // namespace qv::platform

@@ -121,5 +121,28 @@ TEST_F(TextLayoutTest, FittedTextsStayInTheirBox) {
     }
 }
 
+TEST_F(TextLayoutTest, ACutTextShowsWholeUnderThePointer) {
+    ui::Widget& row =
+        ui::button(board->root(), "row", 100, 100, 226, 28, "1. " + std::string(24, 'W') + " (1.5M)");
+    row.flat = true;
+    row.fit = ui::Fit::Cut;
+    auto tipPixels = [&] {
+        int n = 0;
+        for (int y = 134; y < 170; ++y) {
+            for (int x = 100; x < 400; ++x) {
+                const unsigned p = offscreen.pixel(x, y);
+                n += (p >> 24) == 48 && ((p >> 16) & 255) == 54 && ((p >> 8) & 255) == 70;
+            }
+        }
+        return n;
+    };
+    ASSERT_TRUE(offscreen.draw(scene, 1024, 600));
+    EXPECT_EQ(tipPixels(), 0);
+    FrameInput over;
+    over.pointer = Pointer{150, 114, false};
+    ASSERT_TRUE(offscreen.draw(scene, 1024, 600, over));
+    EXPECT_GT(tipPixels(), 1000) << "the whole row in a tip below it";
+}
+
 }  // namespace
 }  // namespace qv::platform
