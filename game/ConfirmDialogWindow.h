@@ -20,9 +20,9 @@ class ConfirmDialogWindow : public ui::Window {
         static constexpr const char* cancel = "cancel";
     };
 
-    // `stat` is CONFIRM_QUIT_GAME or CONFIRM_FIRE_MEMBER; it travels back with the answer.
+    // `stat` is one of the CONFIRM_ kinds; it travels back with the answer.
     ConfirmDialogWindow(Game& game, int stat, int peopleIndex, const std::string& messageText,
-                        const std::string& buttonText);
+                        const std::string& buttonText, const std::string& cancelText = "Cancel");
     void onPress(const std::string& id) override;
 
     int stat = 0;

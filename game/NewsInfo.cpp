@@ -4,6 +4,16 @@
 
 namespace qv::win {
 
+namespace {
+
+constexpr float kTitleX = 24;
+float titleY(std::size_t k) {
+    return 80 + 56 * static_cast<float>(k);
+}
+const ui::Color kMarked{52, 104, 196, 255};
+const ui::Color kUnmarked = ui::Widget{}.color;
+}  // namespace
+
 NewsInfo::NewsInfo(Game& game) : ui::Window("NewsInfo", 700, 460), game_(game) {
     setKeyButtons({"ok", "empty_ok"}, {"ok", "empty_ok"});
     build();
@@ -26,9 +36,10 @@ void NewsInfo::build() {
     ui::image(content, Id::icon, 24, 16, 48, 48, "images/news128.png");
     ui::label(content, Id::heading, 84, 26, 300, 28, "News", true).fontSize = 22;
     for (std::size_t k = 0; k < News::maxItems; ++k) {
-        ui::button(content, Id::news(static_cast<int>(k) + 1), 24, 80 + 56 * static_cast<float>(k), 220, 48,
-                   "");
+        ui::button(content, Id::news(static_cast<int>(k) + 1), kTitleX, titleY(k), 220, 48, "");
     }
+    ui::Widget& marker = ui::panel(content, Id::news_marker, kTitleX - 10, titleY(0) + 6, 5, 36);
+    marker.color = kMarked;
     ui::Widget& detail = ui::panel(content, Id::detail, 264, 80, 412, 300);
     ui::label(detail, Id::news_date, 16, 12, 380, 22, "");
     ui::label(detail, Id::news_title, 16, 38, 380, 50, "", true).fontSize = 18;
@@ -50,9 +61,11 @@ void NewsInfo::showItem(int k) {
     const auto& items = game_.news.newsData;
     if (k < 0 || k >= static_cast<int>(items.size())) return;
     selected = k;
-    // The story being read stands out among the titles.
+    // The story being read stands out among the titles: a mark beside it and its title in the
+    // mark's colour, which leaves its lines as they were.
     for (std::size_t j = 0; j < News::maxItems; ++j)
-        get(Id::news(static_cast<int>(j) + 1)).bold = static_cast<int>(j) == k;
+        get(Id::news(static_cast<int>(j) + 1)).color = static_cast<int>(j) == k ? kMarked : kUnmarked;
+    get(Id::news_marker).y = titleY(static_cast<std::size_t>(k)) + 6;
     const NewsData& n = items[static_cast<std::size_t>(k)];
     get(Id::news_date).text = n.date;
     get(Id::news_title).text = n.title;

@@ -16,6 +16,7 @@ class NewsInfo : public ui::Window {
   public:
     // The ids of its widgets, for presses and look-ups.
     struct Id {
+        static constexpr const char* news_marker = "news_marker";
         static constexpr ui::IndexedId news{"news"};  // news1 to news5, newest first
         static constexpr const char* content = "content";
         static constexpr const char* icon = "icon";

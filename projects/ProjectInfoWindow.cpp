@@ -89,27 +89,33 @@ void ProjectInfo::build() {
     ui::Widget& content = ui::panel(root, Id::content, 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        ui::button(content, Id::slot(k), 20, kSlotTop + k * kSlotStep, 320, 58, "").fontSize = 14;
+        ui::Widget& slot = ui::button(content, Id::slot(k), 20, kSlotTop + k * kSlotStep, 320, 58, "");
+        slot.fontSize = 14;
+        slot.fit = ui::Fit::Shrink;
     }
     ui::button(content, Id::page, 20, 396, 150, 34, kPageButton);
     ui::label(content, Id::page_number, 180, 396, 140, 34, "").centered = true;
 
     ui::Widget& details = ui::panel(content, Id::details, 356, 8, 384, 422);
     ui::image(details, Id::detail_icon, 14, 14, 96, 96, "");
-    ui::label(details, Id::detail_name, 122, 14, 248, 52, "", true).fontSize = 18;
+    // Two lines at most above the version, smaller if need be.
+    ui::Widget& name = ui::label(details, Id::detail_name, 122, 14, 248, 52, "", true);
+    name.fontSize = 18;
+    name.fit = ui::Fit::Shrink;
+    name.minFontSize = 13;
     ui::label(details, Id::detail_version, 122, 68, 248, 44, "");
 
     ui::Widget& dev = ui::panel(details, Id::dev_panel, 14, 124, 356, 90);
     dev.framed = false;
-    row(dev, Id::dev_phase, 0, kPhaseCaption);
-    row(dev, Id::dev_progress, 30, kProgressCaption);
-    row(dev, Id::dev_member, 60, kDeveloperCaption);
+    row(dev, "dev_phase", 0, kPhaseCaption);
+    row(dev, "dev_progress", 30, kProgressCaption);
+    row(dev, "dev_member", 60, kDeveloperCaption);
 
     ui::Widget& rel = ui::panel(details, Id::release_panel, 14, 124, 356, 120);
     rel.framed = false;
-    row(rel, Id::rel_start, 0, kStartedCaption);
-    row(rel, Id::rel_date, 30, kReleasedCaption);
-    row(rel, Id::rel_score, 60, kScoreCaption);
+    row(rel, "rel_start", 0, kStartedCaption);
+    row(rel, "rel_date", 30, kReleasedCaption);
+    row(rel, "rel_score", 60, kScoreCaption);
     ui::label(rel, Id::rel_extra_caption, 0, 90, 184, 26, "", true);
     ui::label(rel, Id::rel_extra, 188, 90, 168, 26, "");
 

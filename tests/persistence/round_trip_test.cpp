@@ -137,6 +137,7 @@ TEST(SavedFiles, EveryFileOfAnEarlierBuildReadsAndIsWrittenAgainByteForByte) {
         const std::string saved = test::readFile(entry.path());
         TempDir dir;
         TestGame t(dir.path());
+        t.start();  // as Continue reads over a new game
         ASSERT_TRUE(t.game.files.readText(saved)) << entry.path() << ": " << t.game.files.lastError();
         EXPECT_TRUE(t.text() == saved) << entry.path() << " is written differently";
     }
