@@ -25,7 +25,7 @@
 namespace qv::driver {
 
 const char* const usage =
-    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR]\n"
+    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level 0-9]\n"
     "Runs Quorvale from a script (standard input without --script), one command a line:\n"
     "  press TARGET | type TARGET TEXT | slide TARGET VALUE | toggle TARGET\n"
     "  ticks N | days N | until TEXT [MAXDAYS] | screen | expect TEXT | expect-not TEXT\n"
@@ -157,7 +157,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             name = name.substr(0, eq);
             hasValue = true;
         }
-        if (name != "--script" && name != "--date" && name != "--seed" && name != "--data-dir") {
+        if (name != "--script" && name != "--date" && name != "--seed" && name != "--data-dir" &&
+            name != "--png-level") {
             error = name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + name + "'";
             return false;
         }
@@ -186,6 +187,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 error = "--seed wants a whole number from 0 to 18446744073709551615, not '" + value + "'";
                 return false;
             }
+        } else if (name == "--png-level") {
+            const auto level = parseCount(value, 0, 9);
+            if (!level) {
+                error = "--png-level wants a whole number from 0 to 9, not '" + value + "'";
+                return false;
+            }
+            o.pngLevel = *level;
         } else {
             if (value.empty()) {
                 error = "--data-dir needs a directory";
@@ -246,8 +254,8 @@ std::string screenText(const ui::Scene& scene) {
     return out.str();
 }
 
-Driver::Driver(Game& game, std::string assetRoot, std::ostream& out)
-    : game_(game), assetRoot_(std::move(assetRoot)), out_(out) {}
+Driver::Driver(Game& game, std::string assetRoot, std::ostream& out, int pngLevel)
+    : game_(game), assetRoot_(std::move(assetRoot)), out_(out), pngLevel_(pngLevel) {}
 
 Driver::~Driver() = default;
 
@@ -356,7 +364,7 @@ bool Driver::shot(const std::string& file, std::optional<std::pair<int, int>> si
     }
     if (!offscreen_) offscreen_ = std::make_unique<platform::Offscreen>(assetRoot_);
     std::string reason;
-    bool ok = offscreen_->draw(scene, w, h, &reason) && offscreen_->savePng(file, &reason);
+    bool ok = offscreen_->draw(scene, w, h, &reason) && offscreen_->savePng(file, &reason, pngLevel_);
     if (size) scene.setCanvas(keepW, keepH);
     if (!ok) return fail(why, reason);
     return true;
@@ -486,7 +494,7 @@ int runDriver(const std::vector<std::string>& args, std::istream& in, std::ostre
     SilentAudio audio;
     Game game({*random, *date, audio, dataDir});
     game.openTitleScreen();
-    Driver driver(game, platform::findAssetRoot(), out);
+    Driver driver(game, platform::findAssetRoot(), out, o.pngLevel);
     return driver.run(*script, err);
 }
 

@@ -28,6 +28,8 @@ struct Options {
     std::optional<DeviceDay> date;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> dataDir;
+    // zlib's level for `shot`: fast by default, 9 for pictures that are kept.
+    int pngLevel = 1;
     bool help = false;
 };
 
@@ -46,7 +48,7 @@ std::string screenText(const ui::Scene& scene);
 
 class Driver {
   public:
-    Driver(Game& game, std::string assetRoot, std::ostream& out);
+    Driver(Game& game, std::string assetRoot, std::ostream& out, int pngLevel = 1);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -71,6 +73,7 @@ class Driver {
     std::string assetRoot_;
     std::ostream& out_;
     std::unique_ptr<platform::Offscreen> offscreen_;
+    int pngLevel_;
     bool ended_ = false;
 };
 
