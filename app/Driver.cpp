@@ -300,11 +300,18 @@ std::optional<std::string> Driver::clockHeld() const {
     return std::nullopt;
 }
 
-bool Driver::shows(const std::string& text) const {
+bool Driver::shows(const std::string& text) {
     bool found = false;
-    forEachShown(game_.scene, [&](const ui::Widget& w) {
-        if (!found && widgetText(w).find(text) != std::string::npos) found = true;
-    });
+    game_.scene.visibleWindows(windows_);
+    for (const ui::Window* win : windows_) {
+        if (found || !win->root().visible) continue;
+        forEachShown(win->root(), [&](const ui::Widget& w) {
+            if (found) return;
+            // Most widgets read as their own text or picture: looked at where it is, not copied.
+            const bool plain = w.kind != ui::WidgetKind::Slider && w.kind != ui::WidgetKind::CheckBox;
+            found = (plain ? w.label().find(text) : widgetText(w).find(text)) != std::string::npos;
+        });
+    }
     return found;
 }
 
@@ -331,8 +338,12 @@ bool Driver::days(int count, std::string& why) {
 
 bool Driver::until(const std::string& text, int maxDays, std::string& why) {
     int done = 0, idle = 0;
+    // The clock runs only while the main screen is alone, and its ticks change nothing on screen
+    // but at the turn of a day: the texts are read again only then, or when a window came or went.
+    bool look = true;
+    std::size_t windows = 0;
     while (true) {
-        if (shows(text)) return true;
+        if (look && shows(text)) return true;
         if (auto held = clockHeld()) {
             return fail(why, "'" + text + "' not shown after " + std::to_string(done) +
                                  " days; the clock is held: " + *held);
@@ -342,6 +353,9 @@ bool Driver::until(const std::string& text, int maxDays, std::string& why) {
         const int before = game_.global.projectAge;
         tick();
         if (ended_) return fail(why, "the game ended before '" + text + "' showed");
+        game_.scene.visibleWindows(windows_);
+        look = game_.global.projectAge != before || windows_.size() != windows;
+        windows = windows_.size();
         if (game_.global.projectAge > before) {
             ++done;
             idle = 0;

@@ -15,6 +15,7 @@ namespace qv {
 class Game;
 namespace ui {
 class Scene;
+class Window;
 }
 namespace platform {
 class Offscreen;
@@ -64,7 +65,7 @@ class Driver {
   private:
     void tick();
     std::optional<std::string> clockHeld() const;
-    bool shows(const std::string& text) const;
+    bool shows(const std::string& text);
     bool days(int count, std::string& why);
     bool until(const std::string& text, int maxDays, std::string& why);
     bool shot(const std::string& file, std::optional<std::pair<int, int>> size, std::string& why);
@@ -74,6 +75,7 @@ class Driver {
     std::ostream& out_;
     std::unique_ptr<platform::Offscreen> offscreen_;
     int pngLevel_;
+    std::vector<ui::Window*> windows_;
     bool ended_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,18 +56,28 @@ struct DrivenGame {
     }
 };
 
-// Ten days of the clock: plain, and while waiting for a text that never shows.
-void BM_DriverDays(benchmark::State& state) {
-    DrivenGame g;
+// The first ten days of a new game (before any window stops the clock): plain, and while waiting
+// for a text that never shows.
+void tenDays(benchmark::State& state, const std::string& line) {
     for (auto _ : state) {
-        if (!g.run("days 10")) state.SkipWithError("days failed");
+        state.PauseTiming();
+        auto g = std::make_unique<DrivenGame>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(g->run(line));
+        state.PauseTiming();
+        if (g->game.global.projectAge != 10) state.SkipWithError("the clock stopped");
+        g.reset();
+        state.ResumeTiming();
     }
+}
+
+void BM_DriverDays(benchmark::State& state) {
+    tenDays(state, "days 10");
 }
 BENCHMARK(BM_DriverDays)->Unit(benchmark::kMicrosecond);
 
 void BM_DriverUntil(benchmark::State& state) {
-    DrivenGame g;
-    for (auto _ : state) benchmark::DoNotOptimize(g.run("until \"no such text\" 10"));
+    tenDays(state, "until \"no such text\" 10");
 }
 BENCHMARK(BM_DriverUntil)->Unit(benchmark::kMicrosecond);
 
