@@ -324,6 +324,24 @@ void MainScreen::onPress(const std::string& id) {
     }
 }
 
+bool MainScreen::onKey(ui::Key key, bool) {
+    if (!isGameStarted) return false;
+    if (key == ui::Key::Space) {
+        if (pauseButtonPressed) {
+            onPress(fastBeforePause_ ? "fast_forward" : "play");
+        } else {
+            fastBeforePause_ = fastForwardButtonPressed;
+            onPress("pause");
+        }
+        return true;
+    }
+    if (key == ui::Key::F) {
+        onPress(fastForwardButtonPressed ? "play" : "fast_forward");
+        return true;
+    }
+    return false;
+}
+
 void MainScreen::quitButtonPressed_handler() {
     showConfirmDialogWindow(CONFIRM_QUIT_GAME, -1, "Are you sure you want to quit?", "Quit");
 }

@@ -14,6 +14,7 @@ constexpr float kOkFromBottom = 60;
 
 DistroLinuxInfo::DistroLinuxInfo(GameModel& game, int selectedIndex)
     : ui::Window("DistroLinuxInfo", 620, kPointHeight), game_(game) {
+    setKeyButtons({"ok"}, {"ok"});
     build();
     getInfo(selectedIndex);
 }

@@ -13,6 +13,7 @@
 #include "core/Global.h"
 #include "platform/FixedStep.h"
 #include "platform/FramePacer.h"
+#include "platform/KeyInput.h"
 #include "platform/Look.h"
 #include "platform/SceneRenderer.h"
 
@@ -75,6 +76,7 @@ void Desktop::applyWindowSize() {
 
 bool Desktop::takeEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
+    feedKey(scene_, e, ImGui::GetIO().WantTextInput);
     return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
                                   e.window.windowID == SDL_GetWindowID(window_.get()));
 }
@@ -82,6 +84,8 @@ bool Desktop::takeEvent(const SDL_Event& e) {
 std::uint64_t Desktop::sceneLook() {
     Look look;
     look.add(static_cast<double>(scene_.canvasWidth())).add(static_cast<double>(scene_.canvasHeight()));
+    // The focus ring and a tip that came up are the scene's own, not a widget's.
+    look.add(scene_.revision());
     scene_.visibleWindows(windows_);
     for (const ui::Window* w : windows_) look.add(w->root());
     return look.value();

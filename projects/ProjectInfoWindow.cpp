@@ -62,6 +62,7 @@ void row(ui::Widget& parent, const std::string& id, float y, const std::string& 
 }  // namespace
 
 ProjectInfo::ProjectInfo(GameModel& game) : ui::Window("ProjectInfo", kWidth, kHeight), game_(game) {
+    setKeyButtons({"ok", "welcome_ok"}, {"ok", "welcome_ok"});
     build();
     totalPage = (startedCount() - 1) / slotCount;
     if (totalPage < 0) totalPage = 0;

@@ -35,6 +35,7 @@ void row(ui::Widget& parent, const std::string& id, float y, const std::string& 
 }  // namespace
 
 ResearchInfo::ResearchInfo(GameModel& game) : ui::Window("ResearchInfo", kWidth, kHeight), game_(game) {
+    setKeyButtons({"ok", "welcome_ok"}, {"ok", "welcome_ok"});
     build();
     bool welcome = game_.research.activeResearchArray.empty();
     get("welcome").visible = welcome;

@@ -26,6 +26,7 @@ std::string slotId(int s) {
 }  // namespace
 
 PlayerInfo::PlayerInfo(GameModel& game) : ui::Window("PlayerInfo", kWidth, kHeight), game_(game) {
+    setKeyButtons({"ok"}, {"ok"});
     const auto& people = game_.global.peopleArray;
     for (std::size_t i = 0; i < people.size(); ++i) {
         if (people[i].unlocked) rosterArray.push_back(static_cast<int>(i));

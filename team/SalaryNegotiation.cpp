@@ -32,6 +32,7 @@ std::string perMonth(const Number& amount) {
 
 SalaryNegotiation::SalaryNegotiation(GameModel& game)
     : ui::Window("SalaryNegotiation", kWidth, kHeight), game_(game) {
+    setKeyButtons({"offer", "close"}, {"cancel", "close"});
     build();
 }
 
