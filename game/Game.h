@@ -3,12 +3,14 @@
 // Every service reaches the others through this aggregate, so tests can build as many
 // independent games as they like.
 
+#include <functional>
 #include <string>
 
 #include "core/Audio.h"
 #include "core/DeviceDate.h"
 #include "core/Global.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 #include "core/Signals.h"
 #include "game/Finance.h"
 #include "game/News.h"
@@ -55,6 +57,18 @@ class Game {
 
     ui::Scene scene;
 
+    // --- the player's settings, read from their file when the game starts ---
+    const Settings& settings() const { return settings_; }
+    // Puts settings into effect at once (the sound here, the display through onDisplay), without
+    // writing them.
+    void applySettings(const Settings& s);
+    // Writes the settings in effect to their file; false with a reason when it fails.
+    bool saveSettings(std::string& error) const;
+    // The desktop: whether it can fill the screen, and what puts full screen and the interface
+    // scale into effect. Elsewhere (the driver, the tests) there is no display to change.
+    bool hasFullscreen = false;
+    std::function<void(const Settings&)> onDisplay;
+
     // Puts the title screen up; the application starts here.
     WelcomeScreen& openTitleScreen();
     WelcomeScreen* welcomeScreen() const { return welcome_; }
@@ -66,6 +80,7 @@ class Game {
 
   private:
     WelcomeScreen* welcome_ = nullptr;
+    Settings settings_;
 };
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/GameInfo.h"
 #include "game/NewsInfo.h"
+#include "game/SettingsWindow.h"
 
 namespace qv {
 
@@ -16,7 +17,7 @@ namespace {
 // Layout in logical units. Only the computer picture, the clock controls and the ranking panel
 // follow the canvas; everything else keeps to the top left corner.
 constexpr float statusBarH = 60;
-constexpr float clockW = 140, clockH = 56, clockMargin = 10;
+constexpr float clockW = 182, clockH = 56, clockMargin = 10;
 constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
 constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
@@ -29,6 +30,7 @@ constexpr const char* playIcon = "images/SymbolPlay.png";
 constexpr const char* playIconDark = "images/SymbolPlayBlack.png";
 constexpr const char* fastIcon = "images/SymbolFastForward.png";
 constexpr const char* fastIconDark = "images/SymbolFastForwardBlack.png";
+constexpr const char* settingsIcon = "images/SettingsSmall.png";
 
 // The button bar: each button with up to two counters beside it.
 struct BarEntry {
@@ -65,7 +67,7 @@ void buildMainScreen(ui::Widget& r) {
     ui::label(status, "date", 20, 18, 190, 24, "", true).wrap = false;
     ui::label(status, "cash", 215, 18, 190, 24, "").wrap = false;
     ui::label(status, "donation", 410, 18, 230, 24, "").wrap = false;
-    ui::label(status, "active_users", 645, 18, 200, 24, "").wrap = false;
+    ui::label(status, "active_users", 645, 18, 180, 24, "").wrap = false;
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -84,6 +86,7 @@ void buildMainScreen(ui::Widget& r) {
     ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon);
     ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark).enabled = false;
     ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon);
+    ui::iconButton(clock, "settings", 141, 0, 38, 38, settingsIcon);
     ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
     paused.centered = true;
     paused.fontSize = 13;
@@ -151,6 +154,10 @@ void MainScreen::subscribeHandlers() {
         s.newsInfo_OK_button_pressed_signal.subscribe([this] { newsInfo_OK_button_pressed_handler(); }));
     subscriptions_.add(s.financeInfo_OK_button_pressed_signal.subscribe(
         [this] { financeInfo_OK_button_pressed_handler(); }));
+    subscriptions_.add(
+        s.settingsWindow_OK_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
+    subscriptions_.add(
+        s.settingsWindow_Cancel_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
     subscribeProjectHandlers();
     subscribeProjectWindowHandlers();
     subscribeResearchHandlers();
@@ -309,6 +316,9 @@ void MainScreen::onPress(const std::string& id) {
         showFinanceInfo();
     } else if (id == "quit") {
         quitButtonPressed_handler();
+    } else if (id == "settings") {
+        game_.audio.playClick();
+        showSettings();
     } else if (id == "pause") {
         pauseButtonPressed_handler();
     } else if (id == "play") {
@@ -429,6 +439,17 @@ void MainScreen::showNewsInfo() {
 
 void MainScreen::showFinanceInfo() {
     openWindow(financeInfo, true);
+}
+
+void MainScreen::showSettings() {
+    openWindow(settingsWindow, true);
+}
+
+void MainScreen::settingsWindow_closed_handler() {
+    if (!settingsWindow) return;
+    game_.audio.playClick();
+    settingsWindow = nullptr;
+    checkPauseStat();
 }
 
 void MainScreen::gameInfo_OK_button_pressed_handler() {

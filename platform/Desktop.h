@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Settings.h"
 #include "ui/Scene.h"
 
 struct SDL_Window;
@@ -28,6 +29,9 @@ class Desktop {
     // player closes the window (the game decides what closing means).
     void run(const std::function<void()>& tick, const std::function<void()>& onClose);
 
+    // Full screen (on the desktop's own resolution) or a window, and the interface scale.
+    void applySettings(const Settings& settings);
+
   private:
     void applyWindowSize();
     void drawFrame();
@@ -37,6 +41,8 @@ class Desktop {
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     int windowW_ = 0, windowH_ = 0;
+    int interfaceScale_ = 100;
+    bool fullscreen_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
 };
 

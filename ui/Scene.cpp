@@ -216,7 +216,6 @@ bool Scene::key(Key k, bool shift, std::string* why) {
     }
     if (k == Key::Return) {
         if (focus && focus->kind == WidgetKind::Button) return press(focus->id, why);
-        if (focus && focus->kind == WidgetKind::CheckBox) return toggle(focus->id, why);
         Widget* b = w->enterButton();
         if (!b) return fail(why, "Enter has nothing to press in " + w->name());
         return press(b->id, why);

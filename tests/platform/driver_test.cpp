@@ -111,6 +111,7 @@ TEST_F(DriverTest, ScreenListsTheTitleScreen) {
               "button new: New\n"
               "button continue: Continue [disabled]\n"
               "button exit: Exit\n"
+              "button settings: images/SettingsSmall.png (tip: Settings: sound, full screen and interface scale)\n"
               "image banner: images/banner.png\n");
 }
 
