@@ -6,27 +6,8 @@
 
 namespace qv {
 
-Game::Game(GamePorts ports)
-    : random(ports.random),
-      date(ports.date),
-      audio(ports.audio),
-      dataDir(std::move(ports.dataDir)),
-      global(random, date),
-      linuxDistroData(*this),
-      research(*this),
-      project(*this),
-      gnomeData(*this),
-      finance(*this),
-      news(*this),
-      files(*this) {
+Game::Game(GamePorts ports) : GameModel(std::move(ports)), files(*this) {
     applySettings(readSettings(dataDir));
-}
-
-Game::~Game() = default;
-
-WelcomeScreen& Game::openTitleScreen() {
-    if (!welcome_) welcome_ = scene.addScreen(std::make_unique<WelcomeScreen>(*this));
-    return *welcome_;
 }
 
 void Game::applySettings(const Settings& s) {
@@ -39,8 +20,21 @@ bool Game::saveSettings(std::string& error) const {
     return writeSettings(dataDir, settings_, error);
 }
 
+Game::~Game() = default;
+
+WelcomeScreen& Game::openTitleScreen() {
+    if (!welcome_) welcome_ = scene.addScreen(std::make_unique<WelcomeScreen>(*this));
+    return *welcome_;
+}
+
 MainScreen* Game::mainScreen() const {
     return welcome_ ? welcome_->mainScreen() : nullptr;
+}
+
+bool Game::saveOnWindowClose() {
+    const MainScreen* screen = mainScreen();
+    if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
+    return files.save();
 }
 
 }  // namespace qv
