@@ -83,10 +83,12 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& clock = ui::panel(r, "clock_panel", 1024 - clockMargin - clockW, 2, clockW, clockH);
     clock.framed = false;
-    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon);
-    ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark).enabled = false;
-    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon);
-    ui::iconButton(clock, "settings", 141, 0, 38, 38, settingsIcon);
+    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon).tip = "Pause (Space)";
+    ui::Widget& play = ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark);
+    play.enabled = false;
+    play.tip = "Normal speed, about a day a second (Space after a pause)";
+    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon).tip = "Fast speed, four days a second (F)";
+    ui::iconButton(clock, "settings", 141, 0, 38, 38, settingsIcon).tip = win::SettingsWindow::gearTip;
     ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
     paused.centered = true;
     paused.fontSize = 13;

@@ -16,6 +16,9 @@ namespace qv::win {
 
 class SettingsWindow : public ui::Window {
   public:
+    // The tip of the gears that open it.
+    static constexpr const char* gearTip = "Settings: sound, full screen and interface scale";
+
     explicit SettingsWindow(Game& game);
     void onPress(const std::string& id) override;
     void onSlide(const std::string& id, double value) override;

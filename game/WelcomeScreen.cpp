@@ -49,7 +49,7 @@ void WelcomeScreen::build() {
         b.bold = true;
     }
     ui::Widget& gear = ui::iconButton(r, "settings", 0, 0, gearSide, gearSide, "images/SettingsSmall.png");
-    gear.tip = "Settings: sound, full screen and interface scale";
+    gear.tip = win::SettingsWindow::gearTip;
     ui::Widget& message = ui::label(r, "message", 0, 0, 640, 26, "");
     message.centered = true;
     message.color = ui::Color{164, 44, 44, 255};
@@ -87,7 +87,9 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
 }
 
 void WelcomeScreen::refreshContinue() {
-    get("continue").enabled = game_.files.hasSave();
+    ui::Widget& c = get("continue");
+    c.enabled = game_.files.hasSave();
+    c.tip = c.enabled ? "" : "There is no saved game yet: Quit saves one.";
 }
 
 void WelcomeScreen::showMessage(const std::string& text) {
