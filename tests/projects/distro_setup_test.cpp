@@ -95,10 +95,10 @@ TEST_F(DistroSetup, FirstVersionCostsAndTimeToComplete) {
     ASSERT_TRUE(game.scene.slide("workload", 100));
     pressTimes("ok", 2);
     EXPECT_EQ(text("ok"), "Start");
-    EXPECT_EQ(text("alpha_date"), "April 29, 2026");
-    EXPECT_EQ(text("beta_date"), "May 14, 2026");
-    EXPECT_EQ(text("rc_date"), "May 24, 2026");
-    EXPECT_EQ(text("release_date"), "May 29, 2026");
+    EXPECT_EQ(text("alpha_date"), "May 8, 2026");  // pre-alpha lasts 50 days, today the first
+    EXPECT_EQ(text("beta_date"), "May 23, 2026");
+    EXPECT_EQ(text("rc_date"), "June 2, 2026");
+    EXPECT_EQ(text("release_date"), "June 7, 2026");
     const mkt::LinuxDistroData& u = moobuntu();
     EXPECT_EQ(text("base_note"),
               "*The upcomming version of Moobuntu is going to be released on " +
