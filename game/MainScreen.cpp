@@ -1,6 +1,7 @@
 #include "game/MainScreen.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "game/ConfirmDialogWindow.h"
 #include "game/DialogWindow.h"
@@ -47,13 +48,26 @@ constexpr BarEntry bar[] = {
     {"finance", "Finance", "finance_count", "Months", nullptr, nullptr},
 };
 
+// A counter's caption and value, one line of counterH.
+constexpr float counterH = 18, counterFont = 14;
+
 void counterRow(ui::Widget& parent, float x, float y, const char* caption, const char* id) {
-    ui::Widget& c = ui::label(parent, "", x, y, 56, 22, caption);
-    c.fontSize = 14;
+    ui::Widget& c = ui::label(parent, "", x, y, 56, counterH, caption);
+    c.fontSize = counterFont;
     c.wrap = false;
-    ui::Widget& v = ui::label(parent, id, x + 56, y, 86, 22, "0", true);
-    v.fontSize = 14;
+    ui::Widget& v = ui::label(parent, id, x + 56, y, 86, counterH, "0", true);
+    v.fontSize = counterFont;
     v.wrap = false;
+    v.fit = ui::Fit::Shrink;
+    v.minFontSize = 11;
+}
+
+// Status texts grow with the game (seven-digit sums, negative cash): each keeps to its place.
+ui::Widget& statusLabel(ui::Widget& bar, const char* id, float x, float w, bool bold) {
+    ui::Widget& l = ui::label(bar, id, x, 18, w, 24, "", bold);
+    l.wrap = false;
+    l.fit = ui::Fit::Shrink;
+    return l;
 }
 
 void buildMainScreen(ui::Widget& r) {
@@ -62,10 +76,10 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    ui::label(status, "date", 20, 18, 190, 24, "", true).wrap = false;
-    ui::label(status, "cash", 215, 18, 190, 24, "").wrap = false;
-    ui::label(status, "donation", 410, 18, 230, 24, "").wrap = false;
-    ui::label(status, "active_users", 645, 18, 200, 24, "").wrap = false;
+    statusLabel(status, "date", 20, 190, true);
+    statusLabel(status, "cash", 215, 190, false);
+    statusLabel(status, "donation", 410, 230, false);
+    statusLabel(status, "active_users", 645, 200, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -73,8 +87,11 @@ void buildMainScreen(ui::Widget& r) {
         ui::Widget& counters =
             ui::panel(r, std::string(e.id) + "_counters", barX + barButtonW + 6, y, 150, barButtonH);
         counters.color = ui::Color{246, 246, 250, 200};
-        counterRow(counters, 4, e.second ? 1 : 12, e.counterCaption, e.counter);
-        if (e.second) counterRow(counters, 4, 23, e.secondCaption, e.second);
+        // One row or two, their letters centred with even room above and below.
+        const float letters = (e.second ? counterH : 0) + counterFont;
+        const float top = std::round((barButtonH - letters) / 2);
+        counterRow(counters, 4, top, e.counterCaption, e.counter);
+        if (e.second) counterRow(counters, 4, top + counterH, e.secondCaption, e.second);
         y += barStep;
     }
     ui::button(r, "quit", barX, y, barButtonW, barButtonH, "Quit");
@@ -94,8 +111,9 @@ void buildMainScreen(ui::Widget& r) {
     rank.color = ui::Color{246, 246, 250, 225};
     ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
-    // Drawn over everything while a window is up, so it is the last child.
-    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, 0, 1024, 600);
+    // Drawn over everything while a window is up, so it is the last child. It leaves the status
+    // bar clear, as the windows open below it: the date and cash stay readable in any window.
+    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, statusBarH, 1024, 600 - statusBarH);
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
@@ -189,7 +207,7 @@ void MainScreen::runDay() {
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
         isBankrupt = true;
-        showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+        showDialogWindow("Sorry, you're bankrupt!\n", 0);
     }
     ++g.currentDay;
     g.currentDayOfTheWeek = (g.currentDayOfTheWeek + 1) % 7;
@@ -304,7 +322,7 @@ void MainScreen::onCanvasResized(float width, float height) {
     get("rank_panel").x = width - rankMargin - rankW;
     ui::Widget& overlay = get("pause_overlay");
     overlay.w = width;
-    overlay.h = height;
+    overlay.h = height - statusBarH;
     for (ui::Window* w : game_.scene.visibleWindows()) {
         if (!w->isScreen()) w->setPosX((width - w->getWidth()) / 2);
     }
@@ -416,6 +434,8 @@ void MainScreen::setupRankLabel() {
                                    rankW - 24, 28, "");
         b.flat = true;
         b.fontSize = 15;
+        // A long name is cut; the users in brackets stay, and the whole row shows on hover.
+        b.fit = ui::Fit::Cut;
     }
 }
 
@@ -425,7 +445,8 @@ void MainScreen::placeWindow(ui::Window& w, bool pauses) {
     get("pause_overlay").visible = true;
     if (pauses) setPause(true);
     w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
-    w.setPosY(0);
+    // The tallest window fits between the status bar and the bottom of the smallest canvas.
+    w.setPosY(statusBarH);
 }
 
 void MainScreen::showGameInfo() {

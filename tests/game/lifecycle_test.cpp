@@ -301,7 +301,7 @@ TEST_P(Bankruptcy, BelowTheLimitEndsTheGameWithoutSaving) {
         return;
     }
     ASSERT_EQ(s.topName(), "DialogWindow");
-    EXPECT_EQ(s.text("text"), "Sorry, you're bankrupt!.\n");
+    EXPECT_EQ(s.text("text"), "Sorry, you're bankrupt!\n");
     EXPECT_EQ(s.text("name"), "Ana");
     EXPECT_EQ(s.top()->get("picture").image, "images/Zubo.png");
     EXPECT_TRUE(ms.pauseGame);
@@ -332,7 +332,7 @@ TEST(Lifecycle, WindowsOfAnEndedGameDoNotOutliveIt) {
     MainScreen& ms = s.newGame();
     ms.showFinanceInfo();
     ms.isBankrupt = true;
-    ms.showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+    ms.showDialogWindow("Sorry, you're bankrupt!\n", 0);
     s.press("ok");
     EXPECT_EQ(s.game.mainScreen(), nullptr);
     EXPECT_EQ(s.popupCount(), 0u);

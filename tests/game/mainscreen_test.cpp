@@ -135,14 +135,16 @@ TEST(WindowSlots, AKindOpensOnce) {
     EXPECT_EQ(s.text("text"), "three");
 }
 
-TEST(WindowSlots, PopUpsAreCentredAtTheTopOfTheVisibleWidth) {
+TEST(WindowSlots, PopUpsAreCentredOnTheVisibleWidthBelowTheStatusBar) {
     Session s(2026, 3, 20);
     s.game.scene.setCanvas(1200, 600);
     MainScreen& ms = s.newGame();
     ms.showFinanceInfo();
     ui::Window* w = s.top();
     EXPECT_FLOAT_EQ(w->getPosX(), (1200 - w->getWidth()) / 2);
-    EXPECT_FLOAT_EQ(w->getPosY(), 0);
+    const ui::Widget& bar = ms.get("status_bar");
+    EXPECT_FLOAT_EQ(w->getPosY(), bar.y + bar.h) << "the date and cash stay in sight";
+    EXPECT_FLOAT_EQ(ms.get("pause_overlay").y, bar.y + bar.h) << "and are not veiled";
     s.game.scene.setCanvas(1024, 768);
     EXPECT_FLOAT_EQ(w->getPosX(), (1024 - w->getWidth()) / 2);
 }
@@ -281,7 +283,7 @@ TEST_P(Layout, PanelsKeepTheirPlaces) {
     ui::Widget& rank = ms.get("rank_panel");
     EXPECT_FLOAT_EQ(rank.x + rank.w, width - 30);
     EXPECT_FLOAT_EQ(ms.get("pause_overlay").w, width);
-    EXPECT_FLOAT_EQ(ms.get("pause_overlay").h, height);
+    EXPECT_FLOAT_EQ(ms.get("pause_overlay").y + ms.get("pause_overlay").h, height);
     expectInside(ms.root(), width, height);
 
     // Nothing of the button bar runs into the computer or the ranking.
