@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 
 namespace qv {
@@ -589,9 +590,9 @@ std::string Project::writeActiveUserValue(Number value) {
         const double v = std::round(value.toDouble() / unit * 100.0) / 100.0;
         return Number::real(v).toString() + suffix;
     };
-    if (value > 1000000) return scaled(1000000.0, "M");
-    if (value > 1000) return scaled(1000.0, "K");
-    return value.toString();
+    if (value > 1000000) return groupThousands(scaled(1000000.0, "M"));
+    if (value > 1000) return groupThousands(scaled(1000.0, "K"));
+    return groupThousands(value.toString());
 }
 
 }  // namespace qv
