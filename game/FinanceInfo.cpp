@@ -1,5 +1,6 @@
 #include "game/FinanceInfo.h"
 
+#include "core/Money.h"
 #include "game/Game.h"
 
 namespace qv::win {
@@ -51,11 +52,11 @@ void FinanceInfo::showPosition(int pos) {
     position = pos;
     const FinanceData& d = shown();
     get(Id::month).text = Global::getMonthStr(d.month) + " " + std::to_string(d.year);
-    get(Id::start_balance).text = "$" + d.startBalance.toString();
-    get(Id::profit).text = "$" + std::to_string(d.profit);
-    get(Id::investors).text = std::to_string(d.investors);
-    get(Id::salaries).text = d.salariesExpense.toString();
-    get(Id::end_balance).text = "$" + d.endBalance.toString();
+    get(Id::start_balance).text = moneyText(d.startBalance);
+    get(Id::profit).text = moneyText(d.profit);
+    get(Id::investors).text = groupThousands(std::to_string(d.investors));
+    get(Id::salaries).text = moneyText(d.salariesExpense);
+    get(Id::end_balance).text = moneyText(d.endBalance);
     bool paging = !game_.finance.financeData.empty();
     get(Id::prev).visible = paging;
     get(Id::next).visible = paging;

@@ -48,6 +48,7 @@ class ProjectList;
 class NewsInfo;
 class FinanceInfo;
 class SalaryNegotiation;
+class SettingsWindow;
 }  // namespace win
 
 using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
@@ -57,6 +58,7 @@ class MainScreen : public ui::Window {
   public:
     // The ids of its widgets, for presses and look-ups.
     struct Id {
+        static constexpr const char* settings = "settings";
         static constexpr const char* background = "background";
         static constexpr const char* computer = "computer";
         static constexpr const char* status_bar = "status_bar";
@@ -127,6 +129,7 @@ class MainScreen : public ui::Window {
     win::NewsInfo* newsInfo = nullptr;
     win::FinanceInfo* financeInfo = nullptr;
     win::SalaryNegotiation* salaryNegotiation = nullptr;
+    win::SettingsWindow* settingsWindow = nullptr;
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
@@ -174,6 +177,9 @@ class MainScreen : public ui::Window {
                                  const std::string& buttonText, const std::string& cancelText);
     void showNewsInfo();
     void showFinanceInfo();
+    // The gear beside the clock controls; OK and Cancel both end in settingsWindow_closed_handler.
+    void showSettings();
+    void settingsWindow_closed_handler();
     void gameInfo_OK_button_pressed_handler();
     void dialogWindow_OK_button_pressed_handler(bool isProMember, int peopleIndex, int projectIndex);
     void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);

@@ -14,11 +14,15 @@ namespace qv {
 
 class Game;
 class MainScreen;
+namespace win {
+class SettingsWindow;
+}
 
 class WelcomeScreen : public ui::Window {
   public:
     // The ids of its widgets, for presses and look-ups.
     struct Id {
+        static constexpr const char* settings = "settings";
         static constexpr const char* title = "title";
         static constexpr const char* message = "message";
         static constexpr const char* continueGame = "continue";
@@ -53,9 +57,12 @@ class WelcomeScreen : public ui::Window {
     void continueGame();
     void showMessage(const std::string& text);
     void refreshContinue();
+    void showSettings();
+    void placeSettings();
 
     Game& game_;
     MainScreen* mainScreen_ = nullptr;
+    win::SettingsWindow* settings_ = nullptr;
     std::unique_ptr<Banner> banner_;
     SubscriptionSet subscriptions_;
 };

@@ -142,6 +142,7 @@ void ProjectOSComponents::showPage(int page) {
     get(Id::ok).text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the window stops at the developer page.
     get(Id::ok).enabled = !(currentPage >= 1 && availablePeopleArray.empty());
+    get(Id::ok).tip = get(Id::ok).enabled ? "" : nobodyFreeTip;
     if (currentPage == 1) calculateTimeToComplete();
     if (currentPage == 2) refreshSchedule();
 }

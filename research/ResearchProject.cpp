@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/GameModel.h"
+#include "windows/SetupPages.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -63,11 +65,12 @@ void ResearchProject::build() {
     ui::label(member, Id::member_name, 24, 140, 128, 26, "", true).centered = true;
     ui::button(member, Id::prev, 24, 174, 58, 36, "<");
     ui::button(member, Id::next, 94, 174, 58, 36, ">");
-    ui::label(member, Id::logic, 180, 8, 320, 26, "");
-    ui::label(member, Id::art, 180, 36, 320, 26, "");
-    ui::label(member, Id::writing, 180, 64, 320, 26, "");
-    ui::label(member, Id::creativity, 180, 92, 320, 26, "");
-    ui::label(member, Id::available, 180, 130, 480, 26, "");
+    float y = 8;
+    for (const char* skill : {"logic", "art", "writing", "creativity"}) {
+        ui::label(member, skill, 180, y, 320, 26, "").tip = skillTip(skill);
+        y += 28;
+    }
+    ui::label(member, Id::available, 180, 130, 480, 26, "").tip = availableWorkloadTip;
     ui::label(member, "", 180, 175, 100, 26, kWorkloadCaption, true);
     ui::slider(member, Id::workload, 284, 168, 300, 30, minWorkload, 100, 1, 100);
     ui::label(member, Id::workload_value, 596, 175, 80, 26, "");
@@ -101,6 +104,7 @@ void ResearchProject::showCandidate(int position) {
             get(id).visible = false;
         }
         get(Id::ok).enabled = false;
+        get(Id::ok).tip = nobodyFreeTip;
         return;
     }
     selected_ = position;
@@ -129,6 +133,7 @@ void ResearchProject::showCandidate(int position) {
     get(Id::refusal).visible = !refusal_.empty();
     get(Id::estimate).visible = refusal_.empty();
     get(Id::ok).enabled = refusal_.empty();
+    get(Id::ok).tip = refusal_;
     updateEstimate();
 }
 

@@ -1,5 +1,6 @@
 #include "team/FindMembers.h"
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 #include "windows/SkillRows.h"
 
@@ -80,10 +81,12 @@ void FindMembers::showEntry() {
         std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
     get(Id::name).text = p.name;
     showSkills(*this, p.skill);
-    get(Id::salary).text = "$" + std::to_string(p.salaryAvgPerMonth) + " per month";
+    get(Id::salary).text = moneyText(p.salaryAvgPerMonth) + " per month";
     get(Id::volunteer_note).visible = p.joinOpenSource;
     get(Id::portrait).image = game_.global.portraitOf(position);
     get(Id::join_free).enabled = p.joinOpenSource;
+    get(Id::join_free).tip = p.joinOpenSource ? "Joins the team at once, for no salary."
+                                              : "Only someone happy to work as a volunteer joins free.";
 }
 
 void FindMembers::onPress(const std::string& id) {

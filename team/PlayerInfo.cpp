@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 #include "windows/SkillRows.h"
 
@@ -99,8 +100,7 @@ void PlayerInfo::selectEntry(int rosterPosition) {
     showSkills(*this, p.skill);
     get(Id::workload).text = p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
     get(Id::join_date).text = Global::dateToStrEx(p.joinSince);
-    get(Id::salary).text =
-        "$" + p.salaryReal.toString() + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
+    get(Id::salary).text = moneyText(p.salaryReal) + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
     get(Id::current_work).text = currentWorkText(position);
     get(Id::name).text = p.name + (selectedIndex == 0 ? kProjectLeader : "");
     get(Id::portrait).image = g.portraitOf(position);

@@ -145,6 +145,7 @@ TEST(WindowIds, EveryWindowHasTheIdsItsTableLists) {
         {"PlayerInfo", [](MainScreen& ms, Game&) { ms.showPlayerInfo(); }},
         {"FindMembers", [](MainScreen& ms, Game&) { ms.showFindMembers(); }},
         {"SalaryNegotiation", [](MainScreen& ms, Game&) { ms.showSalaryNegotiation(3); }},
+        {"SettingsWindow", [](MainScreen& ms, Game&) { ms.showSettings(); }},
     };
     for (const auto& [name, open] : windows) {
         SCOPED_TRACE(name);

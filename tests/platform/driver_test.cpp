@@ -25,10 +25,9 @@ namespace fs = std::filesystem;
 TEST(DriverOptions, AcceptsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parseOptions(
-        {"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615", "--data-dir=/tmp/x",
-         "--png-level", "9"},
-        o, error))
+    ASSERT_TRUE(parseOptions({"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615",
+                              "--data-dir=/tmp/x", "--png-level", "9"},
+                             o, error))
         << error;
     EXPECT_EQ(o.script, "a.txt");
     ASSERT_TRUE(o.date);
@@ -109,13 +108,15 @@ struct DriverTest : ::testing::Test {
 
 TEST_F(DriverTest, ScreenListsTheTitleScreen) {
     EXPECT_EQ(run("# a comment\n\nscreen\n"), 0);
-    EXPECT_EQ(out.str(),
-              "== WelcomeScreen\n"
-              "image title: images/title.png\n"
-              "button new: New\n"
-              "button continue: Continue [disabled]\n"
-              "button exit: Exit\n"
-              "image banner: images/banner.png\n");
+    EXPECT_EQ(
+        out.str(),
+        "== WelcomeScreen\n"
+        "image title: images/title.png\n"
+        "button new: New\n"
+        "button continue: Continue [disabled] (tip: There is no saved game yet: Quit saves one.)\n"
+        "button exit: Exit\n"
+        "button settings: images/SettingsSmall.png (tip: Settings: sound, full screen and interface scale)\n"
+        "image banner: images/banner.png\n");
 }
 
 TEST_F(DriverTest, TheFirstFailingLineIsReported) {
