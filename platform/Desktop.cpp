@@ -41,8 +41,7 @@ Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::stri
     if (SurfaceHandle icon{IMG_Load((std::filesystem::path(assetRoot) / iconPath).string().c_str())}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
 
@@ -75,21 +74,6 @@ void Desktop::applyWindowSize() {
     }
 }
 
-void Desktop::applySettings(const Settings& settings) {
-    if (settings.fullscreen != fullscreen_) {
-        // A display that refuses full screen leaves the window as it was.
-        if (SDL_SetWindowFullscreen(window_.get(), settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
-            0) {
-            fullscreen_ = settings.fullscreen;
-        }
-    }
-    if (settings.interfaceScale != interfaceScale_) {
-        interfaceScale_ = settings.interfaceScale;
-        windowW_ = windowH_ = -1;  // lay the canvas out again
-    }
-    applyWindowSize();
-}
-
 bool Desktop::takeEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
     feedKey(scene_, e, ImGui::GetIO().WantTextInput);
@@ -105,6 +89,20 @@ std::uint64_t Desktop::sceneLook() {
     scene_.visibleWindows(windows_);
     for (const ui::Window* w : windows_) look.add(w->root());
     return look.value();
+}
+
+void Desktop::applySettings(const Settings& settings) {
+    if (settings.fullscreen != fullscreen_) {
+        // A display that refuses full screen leaves the window as it was.
+        if (SDL_SetWindowFullscreen(window_.get(), settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullscreen_ = settings.fullscreen;
+        }
+    }
+    if (settings.interfaceScale != interfaceScale_) {
+        interfaceScale_ = settings.interfaceScale;
+        windowW_ = windowH_ = -1;  // lay the canvas out again
+    }
+    applyWindowSize();
 }
 
 void Desktop::drawFrame() {

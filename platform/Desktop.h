@@ -47,11 +47,11 @@ class Desktop {
     // Declared in the order they are made, so they are freed in reverse, whatever step failed.
     WindowHandle window_;
     RendererHandle renderer_;
+    int interfaceScale_ = 100;
+    bool fullscreen_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     bool backendOpen_ = false;
     int windowW_ = 0, windowH_ = 0;
-    int interfaceScale_ = 100;
-    bool fullscreen_ = false;
     std::vector<ui::Window*> windows_;
 };
 
