@@ -34,9 +34,9 @@ void SettingsWindow::build() {
         float y;
     };
     const Row rows[] = {
-        {"Music volume (%)", "music_volume", 0, Settings::maxVolume, 5, 76},
-        {"Effects volume (%)", "effects_volume", 0, Settings::maxVolume, 5, 120},
-        {"Interface scale (%)", "interface_scale", Settings::minScale, Settings::maxScale, 10, 164},
+        {"Music volume (%)", Id::musicVolume, 0, Settings::maxVolume, 5, 76},
+        {"Effects volume (%)", Id::effectsVolume, 0, Settings::maxVolume, 5, 120},
+        {"Interface scale (%)", Id::interfaceScale, Settings::minScale, Settings::maxScale, 10, 164},
     };
     for (const Row& row : rows) {
         ui::label(r, "", kCaptionX, row.y + 4, kSliderX - kCaptionX - 10, 24, row.caption);
@@ -45,7 +45,7 @@ void SettingsWindow::build() {
     ui::checkBox(r, Id::mute, kCaptionX, 212, 400, 30, "Mute all sound", false);
     ui::checkBox(r, Id::fullscreen, kCaptionX, 252, 400, 30, "Full screen", false).visible =
         game_.hasFullscreen;
-    get(Id::interface_scale).tip =
+    get(Id::interfaceScale).tip =
         "Scales text and controls on top of the window's own scaling. Above 100% they grow only as far "
         "as every window still fits.";
     ui::Widget& message =
@@ -57,9 +57,9 @@ void SettingsWindow::build() {
 }
 
 void SettingsWindow::show() {
-    get(Id::music_volume).value = current_.musicVolume;
-    get(Id::effects_volume).value = current_.effectsVolume;
-    get(Id::interface_scale).value = current_.interfaceScale;
+    get(Id::musicVolume).value = current_.musicVolume;
+    get(Id::effectsVolume).value = current_.effectsVolume;
+    get(Id::interfaceScale).value = current_.interfaceScale;
     get(Id::mute).checked = current_.mute;
     get(Id::fullscreen).checked = current_.fullscreen;
 }
@@ -73,11 +73,11 @@ void SettingsWindow::change(const Settings& s) {
 
 void SettingsWindow::onSlide(const std::string& id, double value) {
     Settings s = current_;
-    if (id == Id::music_volume) {
+    if (id == Id::musicVolume) {
         s.musicVolume = whole(value);
-    } else if (id == Id::effects_volume) {
+    } else if (id == Id::effectsVolume) {
         s.effectsVolume = whole(value);
-    } else if (id == Id::interface_scale) {
+    } else if (id == Id::interfaceScale) {
         s.interfaceScale = whole(value);
     } else {
         return;

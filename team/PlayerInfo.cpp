@@ -4,6 +4,7 @@
 
 #include "core/Money.h"
 #include "model/GameModel.h"
+#include "windows/SetupPages.h"
 #include "windows/SkillRows.h"
 
 namespace qv::win {
@@ -65,6 +66,7 @@ void PlayerInfo::build() {
         ui::label(r, id, kRowValueX, y, kWidth - kRowValueX - 24, 24, "").wrap = false;
         y += 28;
     }
+    get(Id::workload).tip = availableWorkloadTip;
     ui::label(r, "", kDetailX, y + 8, kDetailW, 24, "Current work:", true);
     ui::label(r, Id::current_work, kDetailX, y + 36, kDetailW, kHeight - 72 - (y + 36), "").fontSize = 15;
 
