@@ -96,6 +96,7 @@ class MainScreen : public ui::Window {
     win::FinanceInfo* financeInfo = nullptr;
     win::SalaryNegotiation* salaryNegotiation = nullptr;
     win::SettingsWindow* settingsWindow = nullptr;
+    // A new window slot joins the list in anyWindowOpen(), which holds the clock while any is up.
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
