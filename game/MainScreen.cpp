@@ -21,7 +21,6 @@ constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
 constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
 constexpr int rankLabels = 10;
-constexpr int rankLabelsWithInfo = 7;
 
 constexpr const char* pauseIcon = "images/SymbolPause.png";
 constexpr const char* pauseIconDark = "images/SymbolPauseBlack.png";
@@ -320,7 +319,7 @@ void MainScreen::onPress(const std::string& id) {
         const char* first = id.data() + 4;
         const char* last = id.data() + id.size();
         auto [end, ec] = std::from_chars(first, last, k);
-        if (ec == std::errc() && end == last && k >= 1 && k <= rankLabelsWithInfo) rankLabelPressed(k);
+        if (ec == std::errc() && end == last && k >= 1 && k <= rankLabels) rankLabelPressed(k);
     }
 }
 
@@ -374,6 +373,10 @@ void MainScreen::showMembersBusyDialog() {
 void MainScreen::setupRankLabel() {
     ui::Widget& panel = get("rank_panel");
     if (panel.find("rank1")) return;
+    // Under the rows, so the player's row stands out wherever it is.
+    ui::Widget& mark = ui::panel(panel, "rank_player", 6, 0, rankW - 12, 28);
+    mark.color = ui::Color{52, 104, 196, 36};
+    mark.visible = false;
     for (int k = 1; k <= rankLabels; ++k) {
         ui::Widget& b = ui::button(panel, "rank" + std::to_string(k), 12, 8 + 30.0f * static_cast<float>(k),
                                    rankW - 24, 28, "");

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Event.h"
 #include "core/Number.h"
@@ -72,6 +73,9 @@ class MainScreen : public ui::Window {
     bool isBankrupt = false;
     int underDevCount = 0;
     int researchInProgressCount = 0;
+    // What each ranking row shows, top down: a competitor's position in the list, or playerRank.
+    static constexpr int playerRank = -1;
+    std::vector<int> rankRows;
 
     // --- one slot per window kind; empty while no window of that kind is open ---
     win::GameInfo* gameInfo = nullptr;

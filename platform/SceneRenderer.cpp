@@ -609,7 +609,8 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
 
     if (w.flat) {
         ImFont* f = font(w.bold, w.fontSize);
-        ImU32 color = !w.enabled ? theme::disabledText : hovered ? theme::accent : toColor(w.color);
+        // A flat button that opens nothing reads as plain text, not as a greyed-out control.
+        ImU32 color = hovered ? theme::accent : toColor(w.color);
         if (hovered) painter_.box(dl, face, {IM_COL32(52, 104, 196, 20), 0, 4});
         auto lines = layoutText(f, w.fontSize, w.text, 0);
         drawText(dl, f, w.fontSize, lines, x + 4, y, w.w - 8, w.h, w.centered, true, color);

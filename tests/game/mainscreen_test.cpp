@@ -298,7 +298,7 @@ TEST(RankingPanel, TenFlatLabelsAndTheFirstSevenOpenInfo) {
     }
     EXPECT_EQ(ms.find("rank11"), nullptr);
     const int clicks = s.audio.clicks;
-    s.press("rank10");  // labels 8 to 10 do nothing
+    EXPECT_FALSE(s.game.scene.press("rank10"));  // labels 8 to 10 open nothing
     EXPECT_EQ(s.popupCount(), 0u);
     s.press("rank1");
     EXPECT_EQ(s.audio.clicks, clicks);
