@@ -239,6 +239,7 @@ std::string screenText(const ui::Scene& scene) {
                 out << " [" << shortest(w.min) << ".." << shortest(w.max) << " step " << shortest(w.step)
                     << ']';
             }
+            if (w.kind == ui::WidgetKind::Button && w.pressed) out << " [pressed]";
             if (interactive(w.kind) && !w.enabled) out << " [disabled]";
             out << '\n';
         });

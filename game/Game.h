@@ -11,6 +11,7 @@
 #include "core/Random.h"
 #include "core/Signals.h"
 #include "game/Finance.h"
+#include "game/History.h"
 #include "game/News.h"
 #include "market/GnomeData.h"
 #include "market/LinuxDistroData.h"
@@ -51,6 +52,7 @@ class Game {
     GnomeData gnomeData;
     Finance finance;
     News news;
+    History history;
     Files files;
 
     ui::Scene scene;

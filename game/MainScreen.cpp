@@ -22,6 +22,9 @@ constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
 constexpr int rankLabels = 10;
 
+constexpr ui::Color cashInk{40, 40, 48, 255};
+constexpr ui::Color cashRedInk{190, 30, 30, 255};
+
 constexpr const char* pauseIcon = "images/SymbolPause.png";
 constexpr const char* pauseIconDark = "images/SymbolPauseBlack.png";
 constexpr const char* playIcon = "images/SymbolPlay.png";
@@ -55,6 +58,13 @@ void counterRow(ui::Widget& parent, float x, float y, const char* caption, const
     v.wrap = false;
 }
 
+void setClockButton(ui::Widget& b, const char* image, bool enabled) {
+    b.image = image;
+    b.enabled = enabled;
+    // The speed in force cannot be chosen again; it shows held down rather than greyed out.
+    b.pressed = !enabled;
+}
+
 void buildMainScreen(ui::Widget& r) {
     ui::image(r, "background", 0, 0, 1024, 600, "images/background.png");
     ui::image(r, "computer", 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
@@ -81,7 +91,7 @@ void buildMainScreen(ui::Widget& r) {
     ui::Widget& clock = ui::panel(r, "clock_panel", 1024 - clockMargin - clockW, 2, clockW, clockH);
     clock.framed = false;
     ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon);
-    ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark).enabled = false;
+    setClockButton(ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark), playIconDark, false);
     ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon);
     ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
     paused.centered = true;
@@ -98,11 +108,6 @@ void buildMainScreen(ui::Widget& r) {
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
-}
-
-void setClockButton(ui::Widget& b, const char* image, bool enabled) {
-    b.image = image;
-    b.enabled = enabled;
 }
 
 }  // namespace
@@ -132,6 +137,7 @@ void MainScreen::initData() {
     game_.gnomeData.initData();
     game_.finance.initData();
     game_.news.initData();
+    game_.history.initData();
 }
 
 void MainScreen::subscribeHandlers() {
@@ -181,6 +187,8 @@ void MainScreen::runDay() {
     if (g.isEndOfMonth()) {
         monthEndMarket();
         saveFinanceData();
+        const ProjectRef& x64 = game_.project.linuxDistroProject;
+        game_.history.closeMonth(g.currentMonth, g.currentYear, x64 ? x64->activeUser : Number(0));
         updatePeopleStat();
     }
     WriteDateLabel();
@@ -189,6 +197,8 @@ void MainScreen::runDay() {
     if (game_.project.cash < bankruptcyLimit) {
         isBankrupt = true;
         showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+    } else {
+        warnOfLowCash();
     }
     ++g.currentDay;
     g.currentDayOfTheWeek = (g.currentDayOfTheWeek + 1) % 7;
@@ -213,6 +223,7 @@ void MainScreen::pauseButtonPressed_handler() {
     get("pause_status").visible = true;
     pauseButtonPressed = true;
     fastForwardButtonPressed = false;
+    game_.history.pausedByPlayer = true;
 }
 
 void MainScreen::playButtonPressed_handler() {
@@ -223,6 +234,7 @@ void MainScreen::playButtonPressed_handler() {
     get("pause_status").visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = false;
+    game_.history.pausedByPlayer = false;
 }
 
 void MainScreen::fastForwardButtonPressed_handler() {
@@ -233,6 +245,7 @@ void MainScreen::fastForwardButtonPressed_handler() {
     get("pause_status").visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = true;
+    game_.history.pausedByPlayer = false;
 }
 
 void MainScreen::WriteDateLabel() {
@@ -251,6 +264,8 @@ void MainScreen::resumeAfterRead() {
     updateProjectStat();
     updateDonationStat();
     updateActiveUserStat();
+    // A game the player left paused comes back paused.
+    if (game_.history.pausedByPlayer) pauseButtonPressed_handler();
     isGameStarted = true;
 }
 
@@ -330,14 +345,26 @@ void MainScreen::quitButtonPressed_handler() {
 // --- status display ---
 
 void MainScreen::updateDonationStat() {
+    game_.history.noteCash(game_.project.cash);
     donationStatStale_ = true;
+}
+
+void MainScreen::warnOfLowCash() {
+    History& h = game_.history;
+    if (!h.lowCashWarningDue(game_.project.cash) || dialogWindow) return;
+    h.lowCashWarned = true;
+    showDialogWindow(
+        "Careful: your cash has fallen below -$5,000.\nIf it falls below -$10,000, the game is over.\n", -2);
 }
 
 void MainScreen::syncWidgets() const {
     if (!donationStatStale_) return;
     donationStatStale_ = false;
     ui::Widget& w = widgets();
-    if (ui::Widget* cash = w.find("cash")) cash->text = "Cash: $" + game_.project.cash.toString();
+    if (ui::Widget* cash = w.find("cash")) {
+        cash->text = "Cash: $" + game_.project.cash.toString();
+        cash->color = game_.history.cashInRed ? cashRedInk : cashInk;
+    }
     if (ui::Widget* donation = w.find("donation")) {
         donation->text = "Donation Received: +$" + std::to_string(game_.project.donation);
     }

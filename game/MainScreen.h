@@ -119,6 +119,8 @@ class MainScreen : public ui::Window {
 
     // --- status display (MainScreen.cpp unless noted) ---
     void updateDonationStat();
+    // Once cash falls below History::lowCashLimit, a message says where the game ends.
+    void warnOfLowCash();
     void updateMembersStat();
     void updateProjectStat();   // MainScreenProjects.cpp
     void updateResearchStat();  // MainScreenResearch.cpp

@@ -28,6 +28,7 @@ SavedGame SavedGame::from(const Game& game) {
     s.totals = ProjectTotals{p.donation, p.cash, p.distroLastBaseVersion};
     s.distroLastAppsData = p.distroLastAppsData;
     s.releaseData = game.gnomeData.releaseData;
+    s.history = game.history;
     return s;
 }
 
@@ -53,6 +54,7 @@ Store Files::saveStore() const {
     saveProjects(w, game_);
     saveNews(w, game_);
     saveGnome(w, game_);
+    saveHistory(w, game_);
     return store;
 }
 
@@ -121,12 +123,14 @@ bool Files::readStore(const Store& store) {
         readProjects(r, s);
         readNews(r, s);
         readGnome(r, s);
+        readHistory(r, s);
         if (r.ok()) {
             checkGlobal(r, s);
             checkMarket(r, s);
             checkResearch(r, s);
             checkProjects(r, s);
             checkGnome(r, s);
+            checkHistory(r, s);
         }
         if (!r.ok()) {
             lastError_ = r.error();
@@ -140,6 +144,7 @@ bool Files::readStore(const Store& store) {
         applyProjects(game_, s);
         applyNews(game_, s);
         applyGnome(game_, s);
+        applyHistory(game_, s);
         return true;
     } catch (const std::exception& e) {
         lastError_ = std::string("cannot read the saved game: ") + e.what();

@@ -36,6 +36,7 @@ Look& Look::add(const ui::Widget& w) {
                                    w.centered,
                                    w.keepAspect,
                                    w.flat,
+                                   w.pressed,
                                    w.framed,
                                    w.checked,
                                    w.color.r,

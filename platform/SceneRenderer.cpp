@@ -619,15 +619,15 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
 
     if (hasImage && !hasText) {
         // Icon buttons: the picture is the face; a soft highlight shows they can be pressed.
-        if (held) {
+        if (held || w.pressed) {
             painter_.box(dl, face, {IM_COL32(52, 104, 196, 56), 0, theme::buttonRounding});
         } else if (hovered) {
             painter_.box(dl, face,
                          {IM_COL32(52, 104, 196, 28), IM_COL32(52, 104, 196, 120), theme::buttonRounding});
         }
         const float pad = 2;
-        drawImage(w.image, x + pad, y + pad + (held ? 1.f : 0.f), w.w - 2 * pad, w.h - 2 * pad, true,
-                  w.enabled ? 1.f : 0.35f);
+        drawImage(w.image, x + pad, y + pad + (held || w.pressed ? 1.f : 0.f), w.w - 2 * pad, w.h - 2 * pad,
+                  true, w.enabled || w.pressed ? 1.f : 0.35f);
         return;
     }
 

@@ -200,5 +200,50 @@ TEST(FinanceWindow, PagingWrapsBothWays) {
     EXPECT_FALSE(ms.pauseGame);
 }
 
+TEST(CashWarning, RedBelowZeroUntilAboveItAndOneWarningASpell) {
+    Session s(2026, 3, 20);
+    MainScreen& ms = s.newGame();
+    struct Step {
+        double cash;
+        bool red;
+        bool warning;
+    };
+    const Step steps[] = {
+        {-100, true, false},   {0, true, false},  // stays red at zero
+        {-5000, true, false},  {-5000.5, true, true},
+        {-9000, true, false},  // once a spell
+        {-10000, true, false}, {0.5, false, false},
+        {-6000, true, true},  // cash recovered in between: a new spell, a new warning
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.cash);
+        s.game.project.cash = Number(step.cash);
+        ms.updateDonationStat();
+        ms.runDay();
+        const ui::Color ink = ms.get("cash").color;
+        EXPECT_EQ(ink.r > 150 && ink.g < 60, step.red);
+        ASSERT_EQ(s.topName(), step.warning ? "DialogWindow" : "MainScreen");
+        if (!step.warning) continue;
+        EXPECT_EQ(
+            s.text("text"),
+            "Careful: your cash has fallen below -$5,000.\nIf it falls below -$10,000, the game is over.\n");
+        EXPECT_TRUE(ms.pauseGame);
+        s.press("ok");
+        EXPECT_FALSE(ms.pauseGame);
+    }
+}
+
+TEST(CashWarning, WaitsForAnotherMessageToClose) {
+    Session s(2026, 3, 20);
+    MainScreen& ms = s.newGame();
+    ms.showDialogWindow("Some other news", -5);
+    s.game.project.cash = Number(-6000);
+    ms.runDay();
+    EXPECT_EQ(s.text("text"), "Some other news");
+    s.press("ok");
+    ms.runDay();
+    EXPECT_EQ(s.text("text").rfind("Careful: your cash", 0), 0u);
+}
+
 }  // namespace
 }  // namespace qv

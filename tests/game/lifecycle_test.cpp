@@ -232,7 +232,8 @@ TEST_P(Bankruptcy, BelowTheLimitEndsTheGameWithoutSaving) {
     ms.runDay();
     EXPECT_EQ(ms.isBankrupt, GetParam().bankrupt);
     if (!GetParam().bankrupt) {
-        EXPECT_EQ(s.topName(), "MainScreen");
+        // Not over yet, but the low-cash warning says where it ends.
+        EXPECT_EQ(s.text("text").rfind("Careful: your cash has fallen below -$5,000.", 0), 0u);
         return;
     }
     ASSERT_EQ(s.topName(), "DialogWindow");

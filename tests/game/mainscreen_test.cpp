@@ -26,6 +26,10 @@ void expectClock(MainScreen& ms, const ClockState& c) {
     EXPECT_EQ(ms.get("fast_forward").image, c.fastIcon);
     EXPECT_EQ(ms.get("fast_forward").enabled, c.fastEnabled);
     EXPECT_EQ(ms.get("pause_status").visible, c.statusShown);
+    // The speed in force shows held down, the others not.
+    EXPECT_EQ(ms.get("pause").pressed, !c.pauseEnabled);
+    EXPECT_EQ(ms.get("play").pressed, !c.playEnabled);
+    EXPECT_EQ(ms.get("fast_forward").pressed, !c.fastEnabled);
 }
 
 constexpr ClockState playing{"images/SymbolPause.png",

@@ -111,6 +111,9 @@ const Hostile hostileFiles[] = {
     {"icon climbing out",
      edited([](Json& f) { f["linuxDistroData.main0"]["icon"] = "images/../../secret.png"; })},
     {"portrait climbing out", edited([](Json& f) { f["global.people4"]["name"] = "../../x"; })},
+    {"more months of users than kept", edited([](Json& f) { f["history.activeUser"]["count"] = 13; })},
+    {"a month of users in no month", edited([](Json& f) { f["history.activeUser0"]["month"] = 13; })},
+    {"fewer users than none", edited([](Json& f) { f["history.activeUser0"]["activeUser"] = -5; })},
 };
 
 class HostileFile : public ::testing::TestWithParam<Hostile> {};
