@@ -20,10 +20,42 @@ void EngineRandom::randomize() {
     engine_.seed(seq);
 }
 
-int EngineRandom::random(int lo, int hi) {
+namespace {
+
+// The high and low halves of a 64 x 64 bit product, without relying on a 128-bit type.
+struct Wide {
+    std::uint64_t high, low;
+};
+
+Wide multiply(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t aLo = a & 0xffffffffu, aHi = a >> 32;
+    const std::uint64_t bLo = b & 0xffffffffu, bHi = b >> 32;
+    const std::uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+    const std::uint64_t mid = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
+    return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xffffffffu)};
+}
+
+}  // namespace
+
+std::int64_t boundedDraw(std::mt19937_64& engine, std::int64_t lo, std::int64_t hi) {
     if (hi <= lo) return lo;
-    std::uniform_int_distribution<int> dist(lo, hi);
-    return dist(engine_);
+    // Multiply-and-shift with rejection of the biased low products: the very draws the desktop
+    // build made through libstdc++'s uniform_int_distribution, so every seeded game, scenario
+    // and saved expectation stays the same on every standard library.
+    const std::uint64_t range = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
+    if (range == 0) {  // the whole 64-bit range: one engine step, as it is
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + engine());
+    }
+    Wide product = multiply(engine(), range);
+    if (product.low < range) {
+        const std::uint64_t threshold = (0 - range) % range;
+        while (product.low < threshold) product = multiply(engine(), range);
+    }
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + product.high);
+}
+
+int EngineRandom::random(int lo, int hi) {
+    return static_cast<int>(boundedDraw(engine_, lo, hi));
 }
 
 int ScriptedRandom::random(int lo, int hi) {

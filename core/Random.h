@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// A uniformly random whole number in [lo, hi] (lo when hi <= lo) from the engine; the same on
+// every standard library.
+std::int64_t boundedDraw(std::mt19937_64& engine, std::int64_t lo, std::int64_t hi);
+
 class RandomSource {
   public:
     virtual ~RandomSource() = default;
