@@ -13,6 +13,7 @@ namespace qv {
 
 inline constexpr int CONFIRM_QUIT_GAME = 0;
 inline constexpr int CONFIRM_FIRE_MEMBER = 1;
+inline constexpr int CONFIRM_NEW_GAME = 2;  // the title screen's New over a saved game
 
 struct CanvasSize {
     double width = 0;

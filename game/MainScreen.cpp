@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/GameInfo.h"
 #include "game/NewsInfo.h"
+#include "game/SavedNotice.h"
 
 namespace qv {
 
@@ -166,6 +167,11 @@ void MainScreen::subscribeHandlers() {
 // --- the clock ---
 
 void MainScreen::update() {
+    if (savedNoticeTicks_ > 0) {
+        // The game is saved and over: nothing runs while the notice is up.
+        if (--savedNoticeTicks_ == 0) game_.signals.backToWelcomeScreen_signal.announce();
+        return;
+    }
     ++delayIndex;
     const int dayLength = fastForwardButtonPressed ? ticksPerDayFast : ticksPerDay;
     if (delayIndex < dayLength) return;
@@ -462,7 +468,7 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
     checkPauseStat();
     if (stat == CONFIRM_QUIT_GAME) {
         if (game_.files.save()) {
-            game_.signals.backToWelcomeScreen_signal.announce();
+            showSavedNotice();
         } else {
             // The previous save is still on disk; the player hears of it before the game ends.
             quitAfterMessage_ = true;
@@ -472,6 +478,11 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
         // The closing steps are done above; fireMember does the dismissal itself.
         fireMember(peopleIndex);
     }
+}
+
+void MainScreen::showSavedNotice() {
+    if (win::SavedNotice* w = openWindow(savedNotice, true)) w->setPosY((getHeight() - w->getHeight()) / 2);
+    savedNoticeTicks_ = savedNoticeTicks;
 }
 
 void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {

@@ -48,6 +48,7 @@ class ProjectList;
 class NewsInfo;
 class FinanceInfo;
 class SalaryNegotiation;
+class SavedNotice;
 }  // namespace win
 
 using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
@@ -58,6 +59,8 @@ class MainScreen : public ui::Window {
     static constexpr int ticksPerDay = 65;
     static constexpr int ticksPerDayFast = 15;
     static constexpr int bankruptcyLimit = -10000;
+    // How long "Game saved." stays up after a confirmed Quit: a second.
+    static constexpr int savedNoticeTicks = 60;
 
     explicit MainScreen(Game& game);
     ~MainScreen() override;
@@ -98,6 +101,7 @@ class MainScreen : public ui::Window {
     win::NewsInfo* newsInfo = nullptr;
     win::FinanceInfo* financeInfo = nullptr;
     win::SalaryNegotiation* salaryNegotiation = nullptr;
+    win::SavedNotice* savedNotice = nullptr;
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
@@ -116,6 +120,9 @@ class MainScreen : public ui::Window {
     void playButtonPressed_handler();
     void fastForwardButtonPressed_handler();
     void quitButtonPressed_handler();
+    // The quit's save went well: "Game saved." for a moment, then the title screen.
+    void showSavedNotice();
+    bool isShowingSavedNotice() const { return savedNoticeTicks_ > 0; }
 
     // --- status display (MainScreen.cpp unless noted) ---
     void updateDonationStat();
@@ -248,6 +255,7 @@ class MainScreen : public ui::Window {
     mutable bool donationStatStale_ = false;
     // The quit's save failed and its message is up: closing it ends the game like a quit.
     bool quitAfterMessage_ = false;
+    int savedNoticeTicks_ = 0;
     friend class MainScreenAccess;
 };
 

@@ -38,9 +38,18 @@ std::string Files::savePath() const {
     return (std::filesystem::path(game_.dataDir) / fileName).string();
 }
 
+std::string Files::backupPath() const {
+    return (std::filesystem::path(game_.dataDir) / backupFileName).string();
+}
+
 bool Files::hasSave() const {
     std::error_code ec;
     return !game_.dataDir.empty() && std::filesystem::is_regular_file(savePath(), ec);
+}
+
+bool Files::hasBackup() const {
+    std::error_code ec;
+    return !game_.dataDir.empty() && std::filesystem::is_regular_file(backupPath(), ec);
 }
 
 Store Files::saveStore() const {
@@ -77,6 +86,16 @@ bool Files::save() {
     }
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
+    if (hasSave()) {
+        // Only a file that is still a save is worth keeping: a damaged one must not push out
+        // the good backup that Continue may need.
+        std::string why;
+        std::optional<std::string> previous = readWholeFile(savePath(), maxFileBytes, why);
+        if (previous && Store::fromJson(*previous) && !writeFileReplacing(backupPath(), *previous, why)) {
+            lastError_ = "cannot keep the previous save: " + why;
+            return false;
+        }
+    }
     return writeFileReplacing(savePath(), text, lastError_);
 }
 
@@ -87,14 +106,22 @@ bool Files::saveOnWindowClose() {
 }
 
 bool Files::read() {
+    return readFrom(savePath());
+}
+
+bool Files::readBackup() {
+    return readFrom(backupPath());
+}
+
+bool Files::readFrom(const std::string& path) {
     lastError_.clear();
     std::error_code ec;
     // Anything but a plain file (a directory, a pipe that would block) is no save.
-    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec)) {
+    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(path, ec)) {
         lastError_ = "there is no saved game";
         return false;
     }
-    std::optional<std::string> text = readWholeFile(savePath(), maxFileBytes, lastError_);
+    std::optional<std::string> text = readWholeFile(path, maxFileBytes, lastError_);
     return text && readText(*text);
 }
 

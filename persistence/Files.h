@@ -14,16 +14,24 @@ class Files {
   public:
     explicit Files(Game& game) : game_(game) {}
     static constexpr const char* fileName = "data_quorvale.cfg";
+    // The save a new save replaced, kept so that a damaged file never costs the whole game.
+    static constexpr const char* backupFileName = "data_quorvale.cfg.bak";
     // No save of this game comes near this; a larger file is refused unread.
     static constexpr std::size_t maxFileBytes = 32u << 20;
 
     std::string savePath() const;
+    std::string backupPath() const;
     bool hasSave() const;
+    bool hasBackup() const;
     // Both answer whether they succeeded; the game tells the player when they did not.
     // A failed save keeps the previous file whole; a refused read changes nothing in the game
     // nor in the file.
+    // A save keeps the file it replaces as the backup, when that file still reads as a save;
+    // otherwise the backup stays as it was.
     bool save();
     bool read();
+    // Reads the backup instead of the save, as read() does.
+    bool readBackup();
     // The window was closed: keep the progress of a running game as a confirmed Quit would, but
     // never save a game that has not started or has gone bankrupt.
     bool saveOnWindowClose();
@@ -38,6 +46,7 @@ class Files {
     const std::string& lastError() const { return lastError_; }
 
   private:
+    bool readFrom(const std::string& path);
     Game& game_;
     std::string lastError_;
 };

@@ -185,8 +185,20 @@ TEST_P(Quit, ConfirmationDecides) {
     s.press(GetParam().answer);
     EXPECT_EQ(s.audio.clicks, clicks + 1);
     if (GetParam().backToTitle) {
+        // Saved; "Game saved." for a moment, in which no day passes and nothing can be pressed.
+        EXPECT_TRUE(s.game.files.hasSave());
+        ASSERT_EQ(s.topName(), "SavedNotice");
+        EXPECT_EQ(s.text("text"), "Game saved.");
+        EXPECT_FALSE(s.game.scene.press("members"));
+        const int day = s.game.global.projectAge;
+        s.ticks(MainScreen::savedNoticeTicks - 1);
+        EXPECT_EQ(s.game.mainScreen(), &ms);
+        EXPECT_EQ(s.game.global.projectAge, day);
+        s.ticks(1);
+        s.game.scene.collectClosed();
         EXPECT_EQ(s.game.mainScreen(), nullptr);
         EXPECT_EQ(s.topName(), "WelcomeScreen");
+        EXPECT_FALSE(s.game.scene.hasPopups());
     } else {
         ASSERT_EQ(s.game.mainScreen(), &ms);
         EXPECT_EQ(s.topName(), "MainScreen");
