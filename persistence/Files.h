@@ -7,12 +7,12 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 class Store;
 
 class Files {
   public:
-    explicit Files(Game& game) : game_(game) {}
+    explicit Files(GameModel& game) : game_(game) {}
     static constexpr const char* fileName = "data_quorvale.cfg";
     // The save a new save replaced, kept so that a damaged file never costs the whole game.
     static constexpr const char* backupFileName = "data_quorvale.cfg.bak";
@@ -32,9 +32,6 @@ class Files {
     bool read();
     // Reads the backup instead of the save, as read() does.
     bool readBackup();
-    // The window was closed: keep the progress of a running game as a confirmed Quit would, but
-    // never save a game that has not started or has gone bankrupt.
-    bool saveOnWindowClose();
 
     // The save file's text for the game as it stands, and the read of such a text.
     std::string saveText() const;
@@ -47,7 +44,7 @@ class Files {
 
   private:
     bool readFrom(const std::string& path);
-    Game& game_;
+    GameModel& game_;
     std::string lastError_;
 };
 

@@ -1,7 +1,7 @@
 // What the game remembers beyond the ledger and the records. Its sections come after all the
 // others, so a file written before they existed reads as before, with an empty history.
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 
 namespace qv {
@@ -33,7 +33,7 @@ const std::string historyTag = "history";
 const std::string usersTag = "history.activeUser";
 }  // namespace
 
-void saveHistory(SaveWriter& w, const Game& game) {
+void saveHistory(SaveWriter& w, const GameModel& game) {
     w.list(usersTag, game.history.activeUserHistory, SaveWriter::CountAt::Last);
     w.record(historyTag, game.history);
 }
@@ -54,7 +54,7 @@ void checkHistory(SaveReader& r, const SavedGame& s) {
     }
 }
 
-void applyHistory(Game& game, SavedGame& s) {
+void applyHistory(GameModel& game, SavedGame& s) {
     game.history = std::move(s.history);
 }
 

@@ -1,4 +1,4 @@
-#include "game/History.h"
+#include "model/History.h"
 
 namespace qv {
 
