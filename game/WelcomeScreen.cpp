@@ -11,6 +11,27 @@ constexpr float artWidth = 600, artHeight = 220;
 constexpr float cardWidth = 700, cardHeight = 400;
 constexpr float buttonWidth = 150, buttonHeight = 46;
 constexpr float backupButtonWidth = 260;
+// Why Continue failed, in the player's words; the file's own fault is in Files::lastError().
+std::string readFlawText(SaveFlaw flaw) {
+    switch (flaw) {
+        case SaveFlaw::NoFile:
+            return "there is no saved game.";
+        case SaveFlaw::Unreadable:
+            return "the file cannot be opened.";
+        case SaveFlaw::TooLarge:
+            return "the file is too large to be a saved game.";
+        case SaveFlaw::Missing:
+            return "part of the game is missing from the file.";
+        case SaveFlaw::TooMuch:
+            return "the file holds more than a game can.";
+        case SaveFlaw::Impossible:
+            return "the file holds what no game can reach.";
+        case SaveFlaw::Damaged:
+        case SaveFlaw::None:
+            break;
+    }
+    return "the file is damaged.";
+}
 }  // namespace
 
 WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600), game_(game) {
@@ -161,12 +182,12 @@ void WelcomeScreen::askNewGame() {
 
 void WelcomeScreen::continueGame() {
     startGame();
-    afterRead(game_.files.read(), "The saved game could not be read.", true);
+    afterRead(game_.files.read(), "The saved game could not be read: ", true);
 }
 
 void WelcomeScreen::continueBackup() {
     startGame();
-    afterRead(game_.files.readBackup(), "The previous save could not be read either.", false);
+    afterRead(game_.files.readBackup(), "The previous save could not be read either: ", false);
 }
 
 void WelcomeScreen::afterRead(bool ok, const std::string& failure, bool offerBackup) {
@@ -177,7 +198,7 @@ void WelcomeScreen::afterRead(bool ok, const std::string& failure, bool offerBac
     mainScreen_->destroy();
     mainScreen_ = nullptr;
     refreshContinue();
-    showMessage(failure);
+    showMessage(failure + readFlawText(game_.files.lastReadFlaw()));
     // The save replaced last is still there to go back to.
     get("continue_backup").visible = offerBackup && game_.files.hasBackup();
 }

@@ -1,5 +1,6 @@
 #include "persistence/Files.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "persistence/Areas.h"
 #include "persistence/DiskFile.h"
 #include "persistence/Store.h"
+#include "persistence/Validation.h"
 
 namespace qv {
 
@@ -72,8 +74,10 @@ std::string Files::saveText() const {
 
 bool Files::save() {
     lastError_.clear();
+    lastSaveProblem_ = SaveProblem::None;
     if (game_.dataDir.empty()) {
         lastError_ = "there is no data directory to save in";
+        lastSaveProblem_ = SaveProblem::Other;
         return false;
     }
     std::string text;
@@ -81,21 +85,46 @@ bool Files::save() {
         text = saveText();
     } catch (const std::exception& e) {
         lastError_ = std::string("cannot build the save file: ") + e.what();
+        lastSaveProblem_ = SaveProblem::Other;
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
-    if (hasSave()) {
-        // Only a file that is still a save is worth keeping: a damaged one must not push out
-        // the good backup that Continue may need.
-        std::string why;
-        std::optional<std::string> previous = readWholeFile(savePath(), maxFileBytes, why);
-        if (previous && Store::fromJson(*previous) && !writeFileReplacing(backupPath(), *previous, why)) {
-            lastError_ = "cannot keep the previous save: " + why;
-            return false;
-        }
+    int number = 0;
+    if (keepPrevious(number) && writeFileReplacing(savePath(), text, lastError_, &number)) return true;
+    switch (number) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            lastSaveProblem_ = SaveProblem::NoRoom;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            lastSaveProblem_ = SaveProblem::NotAllowed;
+            break;
+        default:
+            lastSaveProblem_ = SaveProblem::Other;
     }
-    return writeFileReplacing(savePath(), text, lastError_);
+    return false;
+}
+
+// Only a file that is still a save is worth keeping: a damaged one must not push out the good
+// backup that Continue may need. When it cannot be kept, the save does not replace it.
+bool Files::keepPrevious(int& systemError) {
+    if (!hasSave()) return true;
+    std::string why;
+    std::optional<std::string> previous = readWholeFile(savePath(), maxFileBytes, why);
+    if (!previous || !Store::fromJson(*previous)) return true;
+    if (writeFileReplacing(backupPath(), *previous, why, &systemError)) return true;
+    lastError_ = "cannot keep the previous save: " + why;
+    return false;
+}
+
+bool Files::refuse(SaveFlaw flaw, std::string why) {
+    lastReadFlaw_ = flaw;
+    lastError_ = std::move(why);
+    return false;
 }
 
 bool Files::read() {
@@ -108,31 +137,35 @@ bool Files::readBackup() {
 
 bool Files::readFrom(const std::string& path) {
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     std::error_code ec;
     // Anything but a plain file (a directory, a pipe that would block) is no save.
-    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(path, ec)) {
-        lastError_ = "there is no saved game";
-        return false;
-    }
+    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(path, ec))
+        return refuse(SaveFlaw::NoFile, "there is no saved game");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxFileBytes) return refuse(SaveFlaw::TooLarge, "the save file is too large");
     std::optional<std::string> text = readWholeFile(path, maxFileBytes, lastError_);
-    return text && readText(*text);
+    if (!text) return refuse(SaveFlaw::Unreadable, lastError_);
+    return readText(*text);
 }
 
 bool Files::readText(std::string_view text) {
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     std::optional<Store> store;
     try {
         store = Store::fromJson(text, &lastError_);
     } catch (const std::exception& e) {
-        lastError_ = e.what();
-        return false;
+        return refuse(SaveFlaw::Damaged, e.what());
     }
-    return store && readStore(*store);
+    if (!store) return refuse(SaveFlaw::Damaged, lastError_);
+    return readStore(*store);
 }
 
 bool Files::readStore(const Store& store) {
     using namespace savefile;
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     try {
         SavedGame s = SavedGame::from(game_);
         SaveReader r(store);
@@ -144,6 +177,7 @@ bool Files::readStore(const Store& store) {
         readNews(r, s);
         readGnome(r, s);
         readHistory(r, s);
+        r.refuseUnreadSections();
         if (r.ok()) {
             checkGlobal(r, s);
             checkMarket(r, s);
@@ -151,11 +185,9 @@ bool Files::readStore(const Store& store) {
             checkProjects(r, s);
             checkGnome(r, s);
             checkHistory(r, s);
+            validateSavedGame(r, s, game_);
         }
-        if (!r.ok()) {
-            lastError_ = r.error();
-            return false;
-        }
+        if (!r.ok()) return refuse(r.flaw(), r.error());
         // Nothing below can fail: the game changes all at once or not at all.
         applyGlobal(game_, s);
         applyFinance(game_, s);
@@ -167,8 +199,7 @@ bool Files::readStore(const Store& store) {
         applyHistory(game_, s);
         return true;
     } catch (const std::exception& e) {
-        lastError_ = std::string("cannot read the saved game: ") + e.what();
-        return false;
+        return refuse(SaveFlaw::Damaged, std::string("cannot read the saved game: ") + e.what());
     }
 }
 

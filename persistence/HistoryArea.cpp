@@ -39,6 +39,10 @@ void saveHistory(SaveWriter& w, const GameModel& game) {
 }
 
 void readHistory(SaveReader& r, SavedGame& s) {
+    // A file from before the history has none of its sections: the history starts empty. A file
+    // with any of them has them all.
+    const bool any = r.store().hasSection(historyTag) || r.store().hasSection(usersTag);
+    if (!any) return;
     s.history.activeUserHistory = r.list<UserMonth>(usersTag);
     r.record(historyTag, s.history);
 }

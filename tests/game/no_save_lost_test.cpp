@@ -85,7 +85,7 @@ TEST_P(ContinueFallsBack, ToTheSaveThatWasReplaced) {
 
     ASSERT_TRUE(s.press("continue"));
     EXPECT_EQ(s.game.mainScreen(), nullptr);
-    EXPECT_EQ(s.text("message"), "The saved game could not be read.");
+    EXPECT_EQ(s.text("message").rfind("The saved game could not be read: ", 0), 0u);
     const ui::Widget& backup = s.game.welcomeScreen()->get("continue_backup");
     ASSERT_TRUE(backup.visible);
     EXPECT_EQ(backup.text, "Continue the previous save");
@@ -93,7 +93,7 @@ TEST_P(ContinueFallsBack, ToTheSaveThatWasReplaced) {
     ASSERT_TRUE(s.press("continue_backup"));
     if (!c.offersBackup) {
         EXPECT_EQ(s.game.mainScreen(), nullptr);
-        EXPECT_EQ(s.text("message"), c.message);
+        EXPECT_EQ(s.text("message").rfind(c.message, 0), 0u) << s.text("message");
         EXPECT_FALSE(backup.visible);
         return;
     }
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Title, ContinueFallsBack,
                          ::testing::Values(BackupCase{"DamagedSave", true, false, nullptr, true},
                                            BackupCase{"MissingSave", false, false, nullptr, true},
                                            BackupCase{"BothDamaged", true, true,
-                                                      "The previous save could not be read either.", false}),
+                                                      "The previous save could not be read either: ", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
