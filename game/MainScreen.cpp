@@ -23,6 +23,7 @@ constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
 constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
 constexpr int rankLabels = 10;
+constexpr float usersTop = rankTop + rankH + 8, usersH = 136;
 
 constexpr ui::Color cashInk{40, 40, 48, 255};
 constexpr ui::Color cashRedInk{190, 30, 30, 255};
@@ -121,6 +122,14 @@ void buildMainScreen(ui::Widget& r) {
     rank.color = ui::Color{246, 246, 250, 225};
     ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
+    // Below the ranking: the player's distribution over the last year.
+    ui::Widget& users = ui::panel(r, "users_panel", 1024 - rankMargin - rankW, usersTop, rankW, usersH);
+    users.color = ui::Color{246, 246, 250, 225};
+    ui::label(users, "users_title", 12, 4, rankW - 24, 20, "Your active users, the last year", true)
+        .fontSize = 14;
+    ui::label(users, "users_month", 12, 24, rankW - 24, 18, "").fontSize = 13;
+    ui::chart(users, "users_chart", 8, 44, rankW - 16, usersH - 50).fontSize = 10;
+
     // Drawn over everything while a window is up, so it is the last child. It leaves the status
     // bar clear, as the windows open below it: the date and cash stay readable in any window.
     ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, statusBarH, 1024, 600 - statusBarH);
@@ -139,6 +148,7 @@ MainScreen::MainScreen(Game& game) : ui::Window("MainScreen", 1024, 600), game_(
     WriteDateLabel();
     setupRankLabel();
     displayDistroList();
+    displayUserChart();
     updateDonationStat();
     updateActiveUserStat();
     updateMembersStat();
@@ -216,6 +226,7 @@ void MainScreen::runDay() {
         updatePeopleStat();
     }
     WriteDateLabel();
+    displayUserChart();
     dayUpstreamReleases();
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
@@ -307,6 +318,7 @@ void MainScreen::resumeAfterRead() {
     updateProjectStat();
     updateDonationStat();
     updateActiveUserStat();
+    displayUserChart();
     // A game the player left paused comes back paused.
     if (game_.history.pausedByPlayer) pauseButtonPressed_handler();
     isGameStarted = true;
@@ -340,6 +352,7 @@ void MainScreen::onCanvasResized(float width, float height) {
     computer.y = statusBarH + (height - statusBarH - computerH) / 2;
     get("clock_panel").x = width - clockMargin - clockW;
     get("rank_panel").x = width - rankMargin - rankW;
+    get("users_panel").x = width - rankMargin - rankW;
     ui::Widget& overlay = get("pause_overlay");
     overlay.w = width;
     overlay.h = height - statusBarH;

@@ -215,6 +215,9 @@ class MainScreen : public ui::Window {
     // --- market (MainScreenMarket.cpp) ---
     void setupRankLabel();
     void displayDistroList();
+    // The users chart below the ranking: the closed months of the history, then this month.
+    void displayUserChart();
+    void onPoint(const std::string& id, int column) override;
     // Step 10 of the day on a month's first day: drift and re-order the market.
     void monthEndMarket();
     // Step 12 of the day: upstream releases.
@@ -262,6 +265,7 @@ class MainScreen : public ui::Window {
     void subscribeMarketHandlers();         // MainScreenMarket.cpp
     void subscribeTeamHandlers();           // MainScreenTeam.cpp
     void rankLabelPressed(int position);    // MainScreenMarket.cpp: ranking labels 1 to 7
+    void showUserMonth(int column);         // MainScreenMarket.cpp: the users chart's label
 
     Game& game_;
     SubscriptionSet subscriptions_;

@@ -77,6 +77,39 @@ void MainScreen::displayDistroList() {
     }
 }
 
+void MainScreen::displayUserChart() {
+    ui::Widget* chart = find("users_chart");
+    if (!chart) return;
+    const ProjectRef& x64 = game_.project.linuxDistroProject;
+    const FinanceData& now = game_.finance.currentFinanceData;
+    chart->columns.clear();
+    chart->series.assign(
+        1, ui::ChartSeries{"Active users", ui::ChartSeries::Style::Line, {40, 90, 190, 255}, {}});
+    std::vector<double>& values = chart->series.front().values;
+    for (const UserMonth& m : game_.history.activeUserHistory) {
+        chart->columns.push_back(Global::getMonthStr(m.month) + " " + std::to_string(m.year));
+        values.push_back(m.activeUser.toDouble());
+    }
+    chart->columns.push_back(Global::getMonthStr(now.month) + " " + std::to_string(now.year));
+    values.push_back(x64 ? x64->activeUser.toDouble() : 0.0);
+    chart->selected = static_cast<int>(chart->columns.size()) - 1;
+    showUserMonth(chart->pointed >= 0 ? chart->pointed : chart->selected);
+}
+
+void MainScreen::showUserMonth(int column) {
+    ui::Widget& chart = get("users_chart");
+    if (column < 0 || column >= static_cast<int>(chart.columns.size())) return;
+    const auto i = static_cast<std::size_t>(column);
+    get("users_month").text =
+        chart.columns[i] + ": " + Project::writeActiveUserValue(Number(chart.series.front().values[i]));
+}
+
+void MainScreen::onPoint(const std::string& id, int column) {
+    if (id != "users_chart") return;
+    // Off the chart the label goes back to this month.
+    showUserMonth(column >= 0 ? column : get("users_chart").selected);
+}
+
 void MainScreen::rankLabelPressed(int position) {
     if (position < 1 || position > static_cast<int>(rankRows.size())) return;
     const int row = rankRows[static_cast<std::size_t>(position - 1)];
