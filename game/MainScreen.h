@@ -49,6 +49,7 @@ class NewsInfo;
 class FinanceInfo;
 class SalaryNegotiation;
 class SavedNotice;
+class SettingsWindow;
 }  // namespace win
 
 using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
@@ -102,6 +103,7 @@ class MainScreen : public ui::Window {
     win::FinanceInfo* financeInfo = nullptr;
     win::SalaryNegotiation* salaryNegotiation = nullptr;
     win::SavedNotice* savedNotice = nullptr;
+    win::SettingsWindow* settingsWindow = nullptr;
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
@@ -154,6 +156,9 @@ class MainScreen : public ui::Window {
                                  const std::string& buttonText, const std::string& cancelText);
     void showNewsInfo();
     void showFinanceInfo();
+    // The gear beside the clock controls; OK and Cancel both end in settingsWindow_closed_handler.
+    void showSettings();
+    void settingsWindow_closed_handler();
     void gameInfo_OK_button_pressed_handler();
     void dialogWindow_OK_button_pressed_handler(bool isProMember, int peopleIndex, int projectIndex);
     void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);

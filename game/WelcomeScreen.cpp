@@ -3,6 +3,7 @@
 #include "game/ConfirmDialogWindow.h"
 #include "game/Game.h"
 #include "game/MainScreen.h"
+#include "game/SettingsWindow.h"
 
 namespace qv {
 
@@ -11,6 +12,7 @@ constexpr float artWidth = 600, artHeight = 220;
 constexpr float cardWidth = 700, cardHeight = 400;
 constexpr float buttonWidth = 150, buttonHeight = 46;
 constexpr float backupButtonWidth = 260;
+constexpr float gearSide = 44, gearInset = 12;
 // Why Continue failed, in the player's words; the file's own fault is in Files::lastError().
 std::string readFlawText(SaveFlaw flaw) {
     switch (flaw) {
@@ -55,6 +57,11 @@ WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600
         newGameConfirm_ = nullptr;
         game_.audio.playClick();
     }));
+    // The main screen opens the same window; these only concern the one opened here.
+    for (Event<>* closed : {&game_.signals.settingsWindow_OK_button_pressed_signal,
+                            &game_.signals.settingsWindow_Cancel_button_pressed_signal}) {
+        subscriptions_.add(closed->subscribe([this] { settings_ = nullptr; }));
+    }
     musicArray = {"musics/track1.ogg", "musics/track2.ogg", "musics/track3.ogg", "musics/track4.ogg",
                   "musics/track5.ogg"};
     musicIndex = 0;
@@ -75,6 +82,8 @@ void WelcomeScreen::build() {
         b.fontSize = 18;
         b.bold = true;
     }
+    ui::Widget& gear = ui::iconButton(r, "settings", 0, 0, gearSide, gearSide, "images/SettingsSmall.png");
+    gear.tip = win::SettingsWindow::gearTip;
     ui::Widget& message = ui::label(r, "message", 0, 0, 640, 26, "");
     message.centered = true;
     message.color = ui::Color{164, 44, 44, 255};
@@ -110,12 +119,18 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
     ui::Widget& backup = get("continue_backup");
     backup.x = centre - backup.w / 2;
     backup.y = message.y + message.h + 8;
+    ui::Widget& gear = get("settings");
+    gear.x = card.x + cardWidth - gearSide - gearInset;
+    gear.y = card.y + gearInset;
+    placeSettings();
     if (banner_) banner_->place(width, height);
 }
 
 void WelcomeScreen::refreshContinue() {
+    ui::Widget& c = get("continue");
     // With the save gone but its backup still there, Continue leads to the backup.
-    get("continue").enabled = game_.files.hasSave() || game_.files.hasBackup();
+    c.enabled = game_.files.hasSave() || game_.files.hasBackup();
+    c.tip = c.enabled ? "" : "There is no saved game yet: Quit saves one.";
 }
 
 void WelcomeScreen::showMessage(const std::string& text) {
@@ -144,7 +159,22 @@ void WelcomeScreen::onPress(const std::string& id) {
         continueBackup();
     } else if (id == "exit") {
         game_.scene.requestQuit();
+    } else if (id == "settings") {
+        game_.audio.playClick();
+        showSettings();
     }
+}
+
+void WelcomeScreen::showSettings() {
+    if (settings_) return;
+    settings_ = game_.scene.addPopup(std::make_unique<win::SettingsWindow>(game_));
+    placeSettings();
+}
+
+void WelcomeScreen::placeSettings() {
+    if (!settings_) return;
+    settings_->setPosX((getWidth() - settings_->getWidth()) / 2);
+    settings_->setPosY((getHeight() - settings_->getHeight()) / 2);
 }
 
 bool WelcomeScreen::onKey(ui::Key key, bool) {
