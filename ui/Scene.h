@@ -83,6 +83,9 @@ class Scene {
     // Counts changes of what the scene shows beyond its windows' widgets (the focus ring, a tip
     // coming or going), so a renderer that draws only on change knows to draw again.
     std::uint64_t revision() const { return revision_; }
+    // The renderer needs one more frame although nothing above changed (a text field that was
+    // given the keyboard takes it in the frame after).
+    void markChanged() { ++revision_; }
 
     // One fixed-rate tick for every screen and window.
     void update();
