@@ -83,6 +83,7 @@ for (const name of ['rename', 'unlink']) {
 const seed = Number(params.get('seed') || 0);
 const page = new Module.Page(seed, params.get('date') || '');
 audio.page = page;
+window.qvSaveText = () => page.saveText();
 
 // ---- Drawing the scene.
 const els = new Map();  // key -> { box, face, rec }
@@ -269,6 +270,7 @@ function layout() {
   const vw = window.innerWidth, vh = window.innerHeight;
   const [cw, ch] = JSON.parse(page.resize(vw, vh));
   scale = Math.min(vw / cw, vh / ch);
+  state.scale = scale;
   stage.style.width = `${cw}px`;
   stage.style.height = `${ch}px`;
   const ox = (vw - cw * scale) / 2, oy = (vh - ch * scale) / 2;
