@@ -34,6 +34,7 @@ const char* const usage =
     "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR]\n"
     "Runs Quorvale from a script (standard input without --script), one command a line:\n"
     "  press TARGET | type TARGET TEXT | slide TARGET VALUE | toggle TARGET\n"
+    "  key [shift+]NAME | hover TARGET\n"
     "  ticks N | days N | until TEXT [MAXDAYS] | screen | expect TEXT | expect-not TEXT\n"
     "  shot FILE [W H] | quit\n";
 
@@ -246,6 +247,7 @@ std::string screenText(const ui::Scene& scene) {
                     << ']';
             }
             if (interactive(w.kind) && !w.enabled) out << " [disabled]";
+            if (!w.tip.empty()) out << " (tip: " << oneLine(w.tip) << ')';
             out << '\n';
         });
     }
@@ -399,6 +401,21 @@ bool Driver::command(const std::vector<std::string>& words, std::string& why) {
     if (c == "toggle") {
         if (!arity(words, 1, 1, "toggle TARGET", why)) return false;
         return scene.toggle(words[1], &why);
+    }
+    if (c == "key") {
+        if (!arity(words, 1, 1, "key [shift+]NAME", why)) return false;
+        std::string name = words[1];
+        const bool shift = name.rfind("shift+", 0) == 0;
+        if (shift) name = name.substr(6);
+        const auto k = ui::keyFromName(name);
+        if (!k) return fail(why, "no key named '" + words[1] + "'");
+        if (!scene.key(*k, shift, &why)) return false;
+        if (scene.quitRequested()) ended_ = true;
+        return true;
+    }
+    if (c == "hover") {
+        if (!arity(words, 1, 1, "hover TARGET", why)) return false;
+        return scene.hover(words[1], &why);
     }
     if (c == "ticks") {
         if (!arity(words, 1, 1, "ticks N", why)) return false;

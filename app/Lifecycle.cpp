@@ -6,7 +6,7 @@ namespace qv {
 
 void onWindowClose(Game& game) {
     // A running game is saved as a confirmed Quit would save it; a bankrupt one is not.
-    game.files.saveOnWindowClose();
+    game.saveOnWindowClose();
     game.scene.requestQuit();
 }
 

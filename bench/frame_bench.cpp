@@ -12,7 +12,7 @@
 #include "game/Game.h"
 #include "game/MainScreen.h"
 #include "game/WelcomeScreen.h"
-#include "market/LinuxDistroData.h"
+#include "model/LinuxDistroData.h"
 #include "platform/Offscreen.h"
 #include "platform/Paths.h"
 

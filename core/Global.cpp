@@ -186,10 +186,94 @@ std::string Global::workloadToText(Number val) {
 }
 
 bool Global::isAllBusy() const {
-    for (const People& p : peopleArray) {
-        if (p.unlocked && p.workload < 90) return false;
+    return std::none_of(peopleArray.begin(), peopleArray.end(), canTakeMoreWork);
+}
+
+void Global::gainWorkExperience(int index, int programming, int design, int writing) {
+    if (!validPerson(index)) return;
+    const int bProgramming = random_.random(0, 19) / 10;
+    const int bDesign = random_.random(0, 19) / 10;
+    const int bWriting = random_.random(0, 19) / 10;
+    const int bCreativity = random_.random(0, 19) / 10;
+    const Skill& before = peopleArray[static_cast<std::size_t>(index)].skill;
+    const double incProgramming = bProgramming + programming / 30000.0;
+    const double incDesign = bDesign + design / 30000.0;
+    const double incWriting = bWriting + writing / 30000.0;
+    const double incCreativity = bCreativity + before.creativity * 2 / 4000.0;
+    incPeopleSkill(index, incProgramming, incDesign, incWriting, incCreativity);
+}
+
+namespace {
+int previousDayOfWeek(int dayOfWeek) {
+    return dayOfWeek == 0 ? 6 : dayOfWeek - 1;
+}
+bool isWorkingDay(int dayOfWeek) {
+    return dayOfWeek != 0 && dayOfWeek != 6;
+}
+}  // namespace
+
+Number Global::collectMonthlySalaries() {
+    Number total = 0;
+    for (People& p : peopleArray) {
+        if (!p.unlocked) continue;
+        if (!p.isFirstMonth) {
+            total += p.salaryReal;
+            continue;
+        }
+        if (p.joinSince.month == currentMonth) continue;
+        const int previousMonth = currentMonth == 1 ? 12 : currentMonth - 1;
+        const int monthLength = maxDayOfMonth(previousMonth);
+        // From the 5th back to the previous month's last day, then on back to the join day.
+        int dayOfWeek = currentDayOfTheWeek;
+        for (int i = 0; i < payDay; ++i) dayOfWeek = previousDayOfWeek(dayOfWeek);
+        int workingDays = 0;
+        for (int i = 0; i < monthLength - p.joinSince.day; ++i) {
+            dayOfWeek = previousDayOfWeek(dayOfWeek);
+            if (isWorkingDay(dayOfWeek)) ++workingDays;
+        }
+        if (workingDays < 20) {
+            total += Number(p.salaryReal.toDouble() / 160.0 * workingDays * 8);
+        } else {
+            total += p.salaryReal;
+        }
+        p.isFirstMonth = false;
     }
-    return true;
+    return total;
+}
+
+Number Global::remainingPayment(int index) const {
+    if (!validPerson(index)) return 0;
+    const People& p = peopleArray[static_cast<std::size_t>(index)];
+    const Number dailyPay = p.salaryReal / Number(160) * Number(8);
+
+    // Between two days the calendar may stand one past its month's end; count from the real day.
+    const DateData today = dateAddData(0);
+    DateData joined = p.joinSince;
+    if (joined.month >= 1 && joined.month <= 12 && joined.day > maxDayOfMonth(joined.month)) {
+        joined.day -= maxDayOfMonth(joined.month);
+        if (++joined.month > 12) {
+            joined.month = 1;
+            ++joined.year;
+        }
+    }
+    int days = today.day;
+    if (joined.month == today.month && joined.year == today.year) days -= joined.day;
+
+    int dayOfWeek = currentDayOfTheWeek;
+    int workingDays = 0;
+    for (int i = 0; i < days; ++i) {
+        dayOfWeek = previousDayOfWeek(dayOfWeek);
+        if (isWorkingDay(dayOfWeek)) ++workingDays;
+    }
+    return dailyPay * Number(workingDays);
+}
+
+void Global::dismiss(int index) {
+    if (!validPerson(index)) return;
+    People& p = peopleArray[static_cast<std::size_t>(index)];
+    p.remainingSalary = 0;
+    p.joinOpenSource = false;
+    p.unlocked = false;
 }
 
 std::string Global::portraitOf(int index) const {

@@ -57,8 +57,28 @@ class Global {
                         double incCreativity);
     void newMemberJoin(int index, Number salary);
     static std::string workloadToText(Number val);
+    // On the team with more than a tenth of the workload free: may be given a project or research.
+    static bool canTakeMoreWork(const People& p) { return p.unlocked && Number(100) - p.workload > 10; }
     // No team member can take more work.
     bool isAllBusy() const;
+    // What finished work teaches its developer: each of the first three skills grows by a coin
+    // toss (0 or 1, drawn skill by skill) plus the work's size in it, creativity by a coin toss
+    // plus a little of what the person already has.
+    void gainWorkExperience(int index, int programming, int design, int writing);
+
+    // --- pay ---
+    // Salaries for the month before are paid on the 5th.
+    static constexpr int payDay = 5;
+    bool isPayDay() const { return currentDay == payDay; }
+    // The salaries due on pay day. A member in the first month joined last month is paid for the
+    // working days since joining (a whole month from 20 of them on), and from then on as every
+    // other member; one who joined this month waits for the next pay day.
+    Number collectMonthlySalaries();
+    // The pay a member is still owed for the current month when dismissed today: the working days
+    // since the month began, or since joining when that was this month, at 8 of 160 hours a day.
+    Number remainingPayment(int index) const;
+    // The member leaves the team and never volunteers again.
+    void dismiss(int index);
     bool validPerson(int index) const { return index >= 0 && index < static_cast<int>(peopleArray.size()); }
     // The person's portrait; the player's is Zubo.
     std::string portraitOf(int index) const;

@@ -25,6 +25,8 @@ const char* codePicture(int code) {
 DialogWindow::DialogWindow(Game& game, const std::string& text, int peopleIndex_, bool isProMember_,
                            int projectIndex_)
     : ui::Window("DialogWindow", 600, 260), isProMember(isProMember_), game_(game) {
+    // OK only closes the message, so Esc may press it too.
+    setKeyButtons({"ok"}, {"ok"});
     build(text);
     setData(peopleIndex_, projectIndex_);
 }

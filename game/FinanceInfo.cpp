@@ -17,6 +17,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 FinanceInfo::FinanceInfo(Game& game) : ui::Window("FinanceInfo", 600, 400), game_(game) {
+    setKeyButtons({"ok"}, {"ok"});
     build();
     showPosition(-1);
 }

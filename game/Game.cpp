@@ -5,19 +5,7 @@
 
 namespace qv {
 
-Game::Game(GamePorts ports)
-    : random(ports.random),
-      date(ports.date),
-      audio(ports.audio),
-      dataDir(std::move(ports.dataDir)),
-      global(random, date),
-      linuxDistroData(*this),
-      research(*this),
-      project(*this),
-      gnomeData(*this),
-      finance(*this),
-      news(*this),
-      files(*this) {}
+Game::Game(GamePorts ports) : GameModel(std::move(ports)), files(*this) {}
 
 Game::~Game() = default;
 
@@ -28,6 +16,12 @@ WelcomeScreen& Game::openTitleScreen() {
 
 MainScreen* Game::mainScreen() const {
     return welcome_ ? welcome_->mainScreen() : nullptr;
+}
+
+bool Game::saveOnWindowClose() {
+    const MainScreen* screen = mainScreen();
+    if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
+    return files.save();
 }
 
 }  // namespace qv

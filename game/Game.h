@@ -1,22 +1,8 @@
 #pragma once
-// One running application: the services of a game, the scene and the ports to the outside.
-// Every service reaches the others through this aggregate, so tests can build as many
-// independent games as they like.
+// One running application: the services of a game, the save file and the scene with its screens.
 
-#include <string>
-
-#include "core/Audio.h"
-#include "core/DeviceDate.h"
-#include "core/Global.h"
-#include "core/Random.h"
-#include "core/Signals.h"
-#include "game/Finance.h"
-#include "game/News.h"
-#include "market/GnomeData.h"
-#include "market/LinuxDistroData.h"
+#include "model/GameModel.h"
 #include "persistence/Files.h"
-#include "projects/Project.h"
-#include "research/Research.h"
 #include "ui/Scene.h"
 
 namespace qv {
@@ -24,33 +10,11 @@ namespace qv {
 class WelcomeScreen;
 class MainScreen;
 
-struct GamePorts {
-    RandomSource& random;
-    DateSource& date;
-    Audio& audio;
-    std::string dataDir;  // per-user data directory; empty means nowhere to save
-};
-
-class Game {
+class Game : public GameModel {
   public:
     explicit Game(GamePorts ports);
     ~Game();
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
-    RandomSource& random;
-    DateSource& date;
-    Audio& audio;
-    std::string dataDir;
-
-    Global global;
-    Signals signals;
-    LinuxDistroData linuxDistroData;
-    Research research;
-    Project project;
-    GnomeData gnomeData;
-    Finance finance;
-    News news;
     Files files;
 
     ui::Scene scene;
@@ -60,6 +24,10 @@ class Game {
     WelcomeScreen* welcomeScreen() const { return welcome_; }
     // The main screen while a game runs, otherwise null.
     MainScreen* mainScreen() const;
+
+    // The window was closed: keep the progress of a running game as a confirmed Quit would, but
+    // never save a game that has not started or has gone bankrupt.
+    bool saveOnWindowClose();
 
     // One fixed-rate update tick (1/60 s) of everything on screen.
     void update() { scene.update(); }

@@ -5,6 +5,7 @@
 namespace qv::win {
 
 GameInfo::GameInfo(Game& game) : ui::Window("GameInfo", 600, 240), game_(game) {
+    setKeyButtons({"ok"}, {"ok"});
     ui::Widget& r = root();
     ui::image(r, "logo", 260, 20, 80, 80, "images/logo_CMYK_80.png");
     ui::Widget& text = ui::label(r, "text", 40, 110, 520, 60,

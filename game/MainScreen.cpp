@@ -324,6 +324,24 @@ void MainScreen::onPress(const std::string& id) {
     }
 }
 
+bool MainScreen::onKey(ui::Key key, bool) {
+    if (!isGameStarted) return false;
+    if (key == ui::Key::Space) {
+        if (pauseButtonPressed) {
+            onPress(fastBeforePause_ ? "fast_forward" : "play");
+        } else {
+            fastBeforePause_ = fastForwardButtonPressed;
+            onPress("pause");
+        }
+        return true;
+    }
+    if (key == ui::Key::F) {
+        onPress(fastForwardButtonPressed ? "play" : "fast_forward");
+        return true;
+    }
+    return false;
+}
+
 void MainScreen::quitButtonPressed_handler() {
     showConfirmDialogWindow(CONFIRM_QUIT_GAME, -1, "Are you sure you want to quit?", "Quit");
 }
@@ -465,38 +483,7 @@ void MainScreen::financeInfo_OK_button_pressed_handler() {
 // --- payroll and ledger ---
 
 void MainScreen::processPayment() {
-    Global& g = game_.global;
-    if (g.currentDay != 5) return;
-    Number total = 0;
-    for (People& p : g.peopleArray) {
-        if (!p.unlocked) continue;
-        if (!p.isFirstMonth) {
-            total += p.salaryReal;
-            continue;
-        }
-        // Joined this month: first paid next month.
-        if (p.joinSince.month == g.currentMonth) continue;
-        const int previousMonth = g.currentMonth == 1 ? 12 : g.currentMonth - 1;
-        const int monthLength = g.maxDayOfMonth(previousMonth);
-        auto stepBack = [](int dayOfWeek) { return dayOfWeek == 0 ? 6 : dayOfWeek - 1; };
-        // From the 5th back to the previous month's last day.
-        int dayOfWeek = g.currentDayOfTheWeek;
-        for (int i = 0; i < 5; ++i) dayOfWeek = stepBack(dayOfWeek);
-        int workingDays = 0;
-        for (int i = 0; i < monthLength - p.joinSince.day; ++i) {
-            dayOfWeek = stepBack(dayOfWeek);
-            if (dayOfWeek != 0 && dayOfWeek != 6) ++workingDays;
-        }
-        if (workingDays < 20) {
-            total += Number(p.salaryReal.toDouble() / 160.0 * workingDays * 8);
-        } else {
-            total += p.salaryReal;
-        }
-        p.isFirstMonth = false;
-    }
-    game_.project.cash -= total;
-    updateDonationStat();
-    updateFinanceData(0, total);
+    if (game_.finance.processPayment()) updateDonationStat();
 }
 
 void MainScreen::updateFinanceData(Number donation, Number salariesExpense) {

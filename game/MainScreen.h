@@ -108,6 +108,8 @@ class MainScreen : public ui::Window {
     void updatePeopleStat();
     void onCanvasResized(float width, float height) override;
     void onPress(const std::string& id) override;
+    // Space pauses and resumes at the speed it had; F switches fast speed on and off.
+    bool onKey(ui::Key key, bool shift) override;
     void pauseButtonPressed_handler();
     void playButtonPressed_handler();
     void fastForwardButtonPressed_handler();
@@ -242,6 +244,8 @@ class MainScreen : public ui::Window {
     mutable bool donationStatStale_ = false;
     // The quit's save failed and its message is up: closing it ends the game like a quit.
     bool quitAfterMessage_ = false;
+    // Space resumes at fast speed when it paused a fast clock.
+    bool fastBeforePause_ = false;
     friend class MainScreenAccess;
 };
 

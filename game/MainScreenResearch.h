@@ -2,7 +2,7 @@
 // Unlocking, as the research windows and the reviews use it. Free functions over the main screen
 // so the screen's own interface stays as it is; defined in game/MainScreenResearch.cpp.
 
-#include "research/Research.h"
+#include "model/Research.h"
 
 namespace qv {
 

@@ -54,7 +54,7 @@ void MainScreen::playerInfo_Fire_button_pressed_handler(int peopleIndex) {
     Global& g = game_.global;
     if (!g.validPerson(peopleIndex)) return;
     People& p = g.peopleArray[static_cast<std::size_t>(peopleIndex)];
-    const Number owed = calculateRemainingPayment(g, peopleIndex);
+    const Number owed = g.remainingPayment(peopleIndex);
     p.remainingSalary = owed.toInt();
     showConfirmDialogWindow(CONFIRM_FIRE_MEMBER, peopleIndex,
                             "Are you sure you want to fire " + p.name + "?\n\n" +
@@ -108,21 +108,9 @@ void MainScreen::salaryNegotiation_Accept_button_pressed_handler(int peopleIndex
 }
 
 void MainScreen::fireMember(int peopleIndex) {
-    Global& g = game_.global;
-    if (!g.validPerson(peopleIndex)) return;
-    People& p = g.peopleArray[static_cast<std::size_t>(peopleIndex)];
-    if (p.isPlayer || !p.unlocked) return;
-    // The stored amount keeps only whole dollars; the pay owed is the same today, to the cent.
-    const Number owed = calculateRemainingPayment(g, peopleIndex);
-    if (owed > 0) {
-        game_.project.cash -= owed;
-        updateFinanceData(0, owed);
-    }
+    if (!game_.finance.fireMember(peopleIndex)) return;
     updateDonationStat();
-    p.remainingSalary = 0;
     showDialogWindow("I see..... Wishing you all the best with the project.", peopleIndex);
-    p.joinOpenSource = false;
-    p.unlocked = false;
     updateMembersStat();
 }
 void MainScreen::subscribeTeamHandlers() {

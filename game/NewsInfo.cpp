@@ -11,6 +11,7 @@ std::string titleId(std::size_t k) {
 }  // namespace
 
 NewsInfo::NewsInfo(Game& game) : ui::Window("NewsInfo", 700, 460), game_(game) {
+    setKeyButtons({"ok", "empty_ok"}, {"ok", "empty_ok"});
     build();
     const auto& items = game_.news.newsData;
     for (std::size_t k = 0; k < News::maxItems; ++k) {

@@ -13,6 +13,7 @@ constexpr float buttonWidth = 150, buttonHeight = 46;
 
 WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600), game_(game) {
     setScreen(true);
+    setKeyButtons({}, {"exit"});
     build();
     banner_ = std::make_unique<HouseBanner>(root());
     banner_->load();
@@ -100,6 +101,12 @@ void WelcomeScreen::onPress(const std::string& id) {
     } else if (id == "exit") {
         game_.scene.requestQuit();
     }
+}
+
+bool WelcomeScreen::onKey(ui::Key key, bool) {
+    const char* id = key == ui::Key::N ? "new" : key == ui::Key::C ? "continue" : nullptr;
+    // Through the scene's press, so a disabled Continue stays as deaf as under the mouse.
+    return id && game_.scene.press(id);
 }
 
 void WelcomeScreen::startGame() {

@@ -27,6 +27,8 @@ class WelcomeScreen : public ui::Window {
     void backToWelcomeScreen_handler();
 
     void onPress(const std::string& id) override;
+    // N and C press New and Continue; Esc is Exit.
+    bool onKey(ui::Key key, bool shift) override;
     void update() override;
     void onCanvasResized(float width, float height) override;
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -12,8 +12,9 @@ constexpr float kPointHeight = 400, kRollingHeight = 250;
 constexpr float kOkFromBottom = 60;
 }  // namespace
 
-DistroLinuxInfo::DistroLinuxInfo(Game& game, int selectedIndex)
+DistroLinuxInfo::DistroLinuxInfo(GameModel& game, int selectedIndex)
     : ui::Window("DistroLinuxInfo", 620, kPointHeight), game_(game) {
+    setKeyButtons({"ok"}, {"ok"});
     build();
     getInfo(selectedIndex);
 }

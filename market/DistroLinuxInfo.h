@@ -6,7 +6,7 @@
 #include "ui/Window.h"
 
 namespace qv {
-class Game;
+class GameModel;
 }
 
 namespace qv::win {
@@ -14,7 +14,7 @@ namespace qv::win {
 class DistroLinuxInfo : public ui::Window {
   public:
     // `selectedIndex` is a position in the market list.
-    DistroLinuxInfo(Game& game, int selectedIndex);
+    DistroLinuxInfo(GameModel& game, int selectedIndex);
 
     // Shows the entry at a list position; a position outside the list leaves the window as it is.
     void getInfo(int index);
@@ -25,7 +25,7 @@ class DistroLinuxInfo : public ui::Window {
 
   private:
     void build();
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv::win

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "core/People.h"
-#include "game/Finance.h"
-#include "game/News.h"
-#include "market/GnomeData.h"
-#include "market/LinuxDistroData.h"
+#include "model/Finance.h"
+#include "model/GnomeData.h"
+#include "model/LinuxDistroData.h"
+#include "model/News.h"
+#include "model/Project.h"
+#include "model/Research.h"
 #include "persistence/Fields.h"
-#include "projects/Project.h"
-#include "research/Research.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace savefile {
 
@@ -65,44 +65,44 @@ struct SavedGame {
     gnome::ReleaseData releaseData;
 
     // The values a read starts from: what the game holds now, that is its new-game state.
-    static SavedGame from(const Game& game);
+    static SavedGame from(const GameModel& game);
 };
 
 // Each area writes itself, reads itself into the scratch copy, checks what it read, and hands it
 // over to the game. Areas run in the file's order: people and calendar, finance, market,
 // research, projects, news, desktop cycle.
-void saveGlobal(SaveWriter& w, const Game& game);
+void saveGlobal(SaveWriter& w, const GameModel& game);
 void readGlobal(SaveReader& r, SavedGame& s);
 void checkGlobal(SaveReader& r, const SavedGame& s);
-void applyGlobal(Game& game, SavedGame& s);
+void applyGlobal(GameModel& game, SavedGame& s);
 
-void saveFinance(SaveWriter& w, const Game& game);
+void saveFinance(SaveWriter& w, const GameModel& game);
 void readFinance(SaveReader& r, SavedGame& s);
-void applyFinance(Game& game, SavedGame& s);
+void applyFinance(GameModel& game, SavedGame& s);
 
-void saveMarket(SaveWriter& w, const Game& game);
+void saveMarket(SaveWriter& w, const GameModel& game);
 void readMarket(SaveReader& r, SavedGame& s);
 void checkMarket(SaveReader& r, const SavedGame& s);
-void applyMarket(Game& game, SavedGame& s);
+void applyMarket(GameModel& game, SavedGame& s);
 
-void saveResearch(SaveWriter& w, const Game& game);
+void saveResearch(SaveWriter& w, const GameModel& game);
 void readResearch(SaveReader& r, SavedGame& s);
 void checkResearch(SaveReader& r, const SavedGame& s);
-void applyResearch(Game& game, SavedGame& s);
+void applyResearch(GameModel& game, SavedGame& s);
 
-void saveProjects(SaveWriter& w, const Game& game);
+void saveProjects(SaveWriter& w, const GameModel& game);
 void readProjects(SaveReader& r, SavedGame& s);
 void checkProjects(SaveReader& r, const SavedGame& s);
-void applyProjects(Game& game, SavedGame& s);
+void applyProjects(GameModel& game, SavedGame& s);
 
-void saveNews(SaveWriter& w, const Game& game);
+void saveNews(SaveWriter& w, const GameModel& game);
 void readNews(SaveReader& r, SavedGame& s);
-void applyNews(Game& game, SavedGame& s);
+void applyNews(GameModel& game, SavedGame& s);
 
-void saveGnome(SaveWriter& w, const Game& game);
+void saveGnome(SaveWriter& w, const GameModel& game);
 void readGnome(SaveReader& r, SavedGame& s);
 void checkGnome(SaveReader& r, const SavedGame& s);
-void applyGnome(Game& game, SavedGame& s);
+void applyGnome(GameModel& game, SavedGame& s);
 
 // Checks shared by the areas.
 void checkPerson(SaveReader& r, const SavedGame& s, int peopleIndex, const std::string& where);

@@ -3,8 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "game/Game.h"
-#include "game/MainScreen.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 #include "persistence/DiskFile.h"
 #include "persistence/Store.h"
@@ -13,7 +12,7 @@ namespace qv {
 
 namespace savefile {
 
-SavedGame SavedGame::from(const Game& game) {
+SavedGame SavedGame::from(const GameModel& game) {
     SavedGame s;
     const Global& g = game.global;
     s.calendar = Calendar{g.projectAge, g.currentDay, g.currentMonth, g.currentYear, g.currentDayOfTheWeek};
@@ -76,12 +75,6 @@ bool Files::save() {
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
     return writeFileReplacing(savePath(), text, lastError_);
-}
-
-bool Files::saveOnWindowClose() {
-    const MainScreen* screen = game_.mainScreen();
-    if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
-    return save();
 }
 
 bool Files::read() {

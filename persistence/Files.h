@@ -7,12 +7,12 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 class Store;
 
 class Files {
   public:
-    explicit Files(Game& game) : game_(game) {}
+    explicit Files(GameModel& game) : game_(game) {}
     static constexpr const char* fileName = "data_quorvale.cfg";
     // No save of this game comes near this; a larger file is refused unread.
     static constexpr std::size_t maxFileBytes = 32u << 20;
@@ -24,9 +24,6 @@ class Files {
     // nor in the file.
     bool save();
     bool read();
-    // The window was closed: keep the progress of a running game as a confirmed Quit would, but
-    // never save a game that has not started or has gone bankrupt.
-    bool saveOnWindowClose();
 
     // The save file's text for the game as it stands, and the read of such a text.
     std::string saveText() const;
@@ -38,7 +35,7 @@ class Files {
     const std::string& lastError() const { return lastError_; }
 
   private:
-    Game& game_;
+    GameModel& game_;
     std::string lastError_;
 };
 

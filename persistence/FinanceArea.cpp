@@ -1,6 +1,6 @@
 // The finance ledger.
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 
 namespace qv {
@@ -26,7 +26,7 @@ const std::string financeTag = "finance";
 const std::string currentTag = "finance.current";
 }  // namespace
 
-void saveFinance(SaveWriter& w, const Game& game) {
+void saveFinance(SaveWriter& w, const GameModel& game) {
     w.record(currentTag, game.finance.currentFinanceData);
     w.list(financeTag, game.finance.financeData, SaveWriter::CountAt::Last);
 }
@@ -36,7 +36,7 @@ void readFinance(SaveReader& r, SavedGame& s) {
     s.financeData = r.list<FinanceData>(financeTag);
 }
 
-void applyFinance(Game& game, SavedGame& s) {
+void applyFinance(GameModel& game, SavedGame& s) {
     game.finance.currentFinanceData = s.currentFinanceData;
     game.finance.financeData = std::move(s.financeData);
 }

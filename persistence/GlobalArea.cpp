@@ -1,6 +1,6 @@
 // People and calendar.
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 
 namespace qv {
@@ -88,7 +88,7 @@ bool inRange(int v, int lo, int hi) {
 
 }  // namespace
 
-void saveGlobal(SaveWriter& w, const Game& game) {
+void saveGlobal(SaveWriter& w, const GameModel& game) {
     const Global& g = game.global;
     w.list(peopleTag, g.peopleArray, SaveWriter::CountAt::Last);
     Calendar c{g.projectAge, g.currentDay, g.currentMonth, g.currentYear, g.currentDayOfTheWeek};
@@ -127,7 +127,7 @@ void checkGlobal(SaveReader& r, const SavedGame& s) {
     }
 }
 
-void applyGlobal(Game& game, SavedGame& s) {
+void applyGlobal(GameModel& game, SavedGame& s) {
     Global& g = game.global;
     g.peopleArray = std::move(s.peopleArray);
     g.projectAge = s.calendar.projectAge;

@@ -1,6 +1,6 @@
 // The stock desktop's release cycle.
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 
 namespace qv {
@@ -41,7 +41,7 @@ const char* const versionKey = "versionInt";
 
 // The version list is the file's one list without a "count" key of its own, and the one list
 // that skips a missing entry instead of making a default one.
-void saveGnome(SaveWriter& w, const Game& game) {
+void saveGnome(SaveWriter& w, const GameModel& game) {
     const gnome::ReleaseData& d = game.gnomeData.releaseData;
     w.put(gnomeTag, countKey, static_cast<int>(d.versionInt.size()));
     for (std::size_t i = 0; i < d.versionInt.size(); ++i)
@@ -67,7 +67,7 @@ void checkGnome(SaveReader& r, const SavedGame& s) {
     }
 }
 
-void applyGnome(Game& game, SavedGame& s) {
+void applyGnome(GameModel& game, SavedGame& s) {
     game.gnomeData.releaseData = std::move(s.releaseData);
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 
 namespace qv {
@@ -64,7 +64,7 @@ auto schedules(Holder& h) {
 }
 }  // namespace
 
-void saveMarket(SaveWriter& w, const Game& game) {
+void saveMarket(SaveWriter& w, const GameModel& game) {
     const LinuxDistroData& m = game.linuxDistroData;
     w.list(mainTag, m.linuxDistroArray, SaveWriter::CountAt::First);
     for (auto [tag, record] : schedules(m)) w.record(tag, *record);
@@ -91,7 +91,7 @@ void checkMarket(SaveReader& r, const SavedGame& s) {
     }
 }
 
-void applyMarket(Game& game, SavedGame& s) {
+void applyMarket(GameModel& game, SavedGame& s) {
     LinuxDistroData& m = game.linuxDistroData;
     m.linuxDistroArray = std::move(s.linuxDistroArray);
     m.ubuntu = s.ubuntu;

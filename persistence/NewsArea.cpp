@@ -1,6 +1,6 @@
 // The news feed.
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 
 namespace qv {
@@ -22,7 +22,7 @@ namespace {
 const std::string newsTag = "news";
 }  // namespace
 
-void saveNews(SaveWriter& w, const Game& game) {
+void saveNews(SaveWriter& w, const GameModel& game) {
     w.list(newsTag, game.news.newsData, SaveWriter::CountAt::Last);
 }
 
@@ -30,7 +30,7 @@ void readNews(SaveReader& r, SavedGame& s) {
     s.newsData = r.list<NewsData>(newsTag);
 }
 
-void applyNews(Game& game, SavedGame& s) {
+void applyNews(GameModel& game, SavedGame& s) {
     game.news.newsData = std::move(s.newsData);
 }
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 #include "persistence/Schemas.h"
 
@@ -152,7 +152,7 @@ void checkList(SaveReader& r, const SavedGame& s, const std::vector<ProjectRef>&
 }
 }  // namespace
 
-void saveProjects(SaveWriter& w, const Game& game) {
+void saveProjects(SaveWriter& w, const GameModel& game) {
     const Project& p = game.project;
     w.record(projectTag, ProjectTotals{p.donation, p.cash, p.distroLastBaseVersion});
     w.record(appsTag, p.distroLastAppsData);
@@ -178,7 +178,7 @@ void checkProjects(SaveReader& r, const SavedGame& s) {
     checkList(r, s, s.activeProjectArray, activeTag);
 }
 
-void applyProjects(Game& game, SavedGame& s) {
+void applyProjects(GameModel& game, SavedGame& s) {
     Project& p = game.project;
     p.donation = s.totals.donation;
     p.cash = s.totals.cash;

@@ -1,6 +1,6 @@
 // Research: what can still be started and what has been started.
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "persistence/Areas.h"
 #include "persistence/Schemas.h"
 
@@ -89,7 +89,7 @@ void checkList(SaveReader& r, const SavedGame& s, const std::vector<ResearchRef>
 }
 }  // namespace
 
-void saveResearch(SaveWriter& w, const Game& game) {
+void saveResearch(SaveWriter& w, const GameModel& game) {
     w.list(availableTag, game.research.availableResearchArray, SaveWriter::CountAt::Last);
     w.list(activeTag, game.research.activeResearchArray, SaveWriter::CountAt::Last);
 }
@@ -104,7 +104,7 @@ void checkResearch(SaveReader& r, const SavedGame& s) {
     checkList(r, s, s.activeResearchArray, activeTag);
 }
 
-void applyResearch(Game& game, SavedGame& s) {
+void applyResearch(GameModel& game, SavedGame& s) {
     Research& research = game.research;
     research.availableResearchArray = std::move(s.availableResearchArray);
     research.activeResearchArray = std::move(s.activeResearchArray);

@@ -1,8 +1,8 @@
 #pragma once
 // Field tables of the records that more than one area stores.
 
+#include "model/Project.h"
 #include "persistence/Fields.h"
-#include "projects/Project.h"
 
 namespace qv {
 

@@ -9,6 +9,7 @@
 
 #include "core/Global.h"
 #include "platform/FixedStep.h"
+#include "platform/KeyInput.h"
 #include "platform/SceneRenderer.h"
 
 namespace qv::platform {
@@ -98,6 +99,7 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
         bool closeSent = false;
         while (SDL_PollEvent(&e)) {
             ImGui_ImplSDL2_ProcessEvent(&e);
+            feedKey(scene_, e, ImGui::GetIO().WantTextInput);
             const bool closing =
                 e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
                                        e.window.windowID == SDL_GetWindowID(window_));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -37,6 +38,8 @@ const ImWchar glyphRanges[] = {
 };
 
 constexpr float lineSpacing = 1.18f;
+constexpr float tipFontSize = 14;
+constexpr float tipWidth = 300;  // a tip wraps at this width
 
 // The light theme.
 namespace theme {
@@ -349,7 +352,7 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
     // Close to exact, so each glyph covers whole pixels.
     const float bake = std::clamp(std::round(scale * 40) / 40, 0.5f, 3.0f);
     std::vector<int>& wanted = fontKeys_;
-    wanted.assign({fontKey(false, 16), fontKey(true, 16)});
+    wanted.assign({fontKey(false, 16), fontKey(true, 16), fontKey(false, tipFontSize)});
     for (ui::Window* w : windows) collectFontKeys(w->root(), wanted);
     bool missing = bake != bakeScale_;
     for (int k : wanted) missing = missing || !fonts_.count(k);
@@ -421,7 +424,16 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
             ImVec2(io.MousePos.x * cw / std::max(1.f, spaceW), io.MousePos.y * ch / std::max(1.f, spaceH));
     }
 
+    pointerKnown_ = frameIn.backendInput || frameIn.pointer.has_value();
+    pointer_.reset();
+    if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2)
+        pointer_ = ImVec2Pod{io.MousePos.x, io.MousePos.y};
+
     ImGui::NewFrame();
+    const ui::Widget* focus = scene.focused();
+    focusMoved_ = focus != focus_;
+    if (focusMoved_ && focus_ && focus_->kind == ui::WidgetKind::TextField) ImGui::ClearActiveID();
+    focus_ = focus;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::Begin("##canvas", nullptr,
@@ -449,6 +461,8 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
         ImGui::PopID();
     }
     painter_.cover({});
+    if (focus) drawFocusRing(*focus);
+    if (const ui::Widget* tip = scene.shownTip()) drawTip(*tip, cw, ch);
     ImDrawList* canvas = ImGui::GetWindowDrawList();
     ImGui::End();
     ImGui::Render();
@@ -513,10 +527,20 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
             case UiAction::Kind::Toggle:
                 scene.toggle(a.target);
                 break;
+            case UiAction::Kind::Focus:
+                scene.setFocus(a.target);
+                break;
         }
         if (a.kind == UiAction::Kind::Press) break;
     }
     actions_.clear();
+    if (pointerKnown_) {
+        if (pointer_) {
+            scene.pointerAt(pointer_->x, pointer_->y);
+        } else {
+            scene.pointerGone();
+        }
+    }
 }
 
 void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH) {
@@ -721,6 +745,14 @@ void SceneRenderer::drawSlider(const ui::Widget& w, float x, float y) {
                     : ImGui::IsItemHovered() ? PaintedFrame::State::Hovered
                                              : PaintedFrame::State::Normal);
     }
+    // The wheel over a slider moves it a step a notch (Shift: ten), as the arrow keys do.
+    const float wheel = ImGui::GetIO().MouseWheel;
+    if (!changed && w.enabled && wheel != 0 && ImGui::IsItemHovered()) {
+        const double step = w.step > 0 ? w.step : (w.max - w.min) / 100;
+        const double notches = wheel > 0 ? std::ceil(wheel) : std::floor(wheel);
+        v = std::clamp(w.value + step * notches * (ImGui::GetIO().KeyShift ? 10 : 1), w.min, w.max);
+        changed = true;
+    }
     if (changed && w.enabled && v != w.value)
         actions_.push_back(UiAction{UiAction::Kind::Slide, w.id, {}, v});
     ImGui::PopStyleVar();
@@ -746,7 +778,11 @@ void SceneRenderer::drawTextField(const ui::Widget& w, float x, float y) {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
         PaintedFrame frame(ImGui::GetWindowDrawList());
+        if (focusMoved_ && focus_ == &w) ImGui::SetKeyboardFocusHere();
         changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), buffer.size());
+        // A click into the field moves the scene's focus there, so Tab goes on from it.
+        if (ImGui::IsItemActivated() && focus_ != &w)
+            actions_.push_back(UiAction{UiAction::Kind::Focus, w.id, {}, 0});
         frame.paint(painter_, itemArea(), PaintedFrame::State::Normal);  // a field keeps its colour
     }
     if (changed && w.enabled) actions_.push_back(UiAction{UiAction::Kind::Type, w.id, buffer.data(), 0});
@@ -813,6 +849,37 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
     }
     const float ix = x + (w - dw) / 2, iy = y + (h - dh) / 2;
     painter_.image(dl, path, {ix, iy, ix + dw, iy + dh}, alpha);
+}
+
+void SceneRenderer::drawFocusRing(const ui::Widget& w) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float x = w.absX(), y = w.absY();
+    // Two lines just outside the widget, so it reads on any face and hides nothing of it.
+    for (float grow : {2.f, 3.f}) {
+        painter_.box(dl, {x - grow, y - grow, x + w.w + grow, y + w.h + grow},
+                     {0, theme::accent, theme::buttonRounding + grow});
+    }
+}
+
+void SceneRenderer::drawTip(const ui::Widget& w, float canvasW, float canvasH) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    ImFont* f = font(false, tipFontSize);
+    const float pad = 7;
+    auto lines = layoutText(f, tipFontSize, w.tip, tipWidth);
+    float textW = 0;
+    for (const TextLine& l : lines) textW = std::max(textW, l.width);
+    const float textH = (static_cast<float>(lines.size()) - 1) * tipFontSize * lineSpacing + tipFontSize;
+    const float boxW = textW + 2 * pad, boxH = textH + 2 * pad;
+    // Below the widget, else above it; always inside the canvas.
+    const float wx = w.absX(), wy = w.absY();
+    float bx = std::clamp(wx, 4.f, std::max(4.f, canvasW - boxW - 4));
+    float by = wy + w.h + 6;
+    if (by + boxH > canvasH - 4) by = std::max(4.f, wy - boxH - 6);
+    const Area face{bx, by, bx + boxW, by + boxH};
+    painter_.box(dl, {face.x0, face.y0 + 2, face.x1, face.y1 + 2}, {theme::buttonShadow, 0, 5});
+    painter_.box(dl, face, {theme::rgba(48, 54, 70), 0, 5});
+    drawLines(dl, f, tipFontSize, lines, bx + pad, by + pad, textW, textH, false, false,
+              theme::rgba(250, 251, 255));
 }
 
 }  // namespace qv::platform

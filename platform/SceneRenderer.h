@@ -21,10 +21,13 @@ struct ImDrawList;
 namespace qv::platform {
 
 struct TextLine;
+struct ImVec2Pod {
+    float x = 0, y = 0;
+};
 
 // One thing the player did to a widget, replayed through the scene's own input path.
 struct UiAction {
-    enum class Kind { Press, Type, Slide, Toggle };
+    enum class Kind { Press, Type, Slide, Toggle, Focus };
     Kind kind = Kind::Press;
     std::string target;
     std::string text;
@@ -94,6 +97,9 @@ class SceneRenderer {
     void drawCheckBox(const ui::Widget& w, float x, float y);
     void drawImage(const std::string& path, float x, float y, float w, float h, bool keepAspect,
                    float alpha = 1);
+    // Over every window: the ring around the widget the keyboard is on, and the tip shown.
+    void drawFocusRing(const ui::Widget& w);
+    void drawTip(const ui::Widget& w, float canvasW, float canvasH);
 
     SDL_Renderer* renderer_;
     ImGuiContext* context_ = nullptr;
@@ -104,6 +110,13 @@ class SceneRenderer {
     std::map<int, ImFont*> fonts_;
     float bakeScale_ = 0;
     std::vector<UiAction> actions_;
+    // Where the pointer was in the last frame, in logical units; whether the frame knew at all.
+    std::optional<ImVec2Pod> pointer_;
+    bool pointerKnown_ = false;
+    // The widget the scene's focus was on in the last frame: a text field it moves to takes the
+    // keyboard, one it leaves gives it back.
+    const ui::Widget* focus_ = nullptr;
+    bool focusMoved_ = false;
     // Kept between frames so a frame allocates nothing for them.
     std::vector<int> fontKeys_;
     std::vector<Area> covers_;

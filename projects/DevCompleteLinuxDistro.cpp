@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/ExperiencePage.h"
-#include "game/Game.h"
+#include "model/GameModel.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv::win {
 
@@ -49,12 +49,12 @@ const char* const kPageIds[] = {"page_note", "page_survey", "page_comments", "pa
 
 }  // namespace
 
-DevCompleteLinuxDistro::DevCompleteLinuxDistro(Game& game)
+DevCompleteLinuxDistro::DevCompleteLinuxDistro(GameModel& game)
     : ui::Window("DevCompleteLinuxDistro", kWidth, kHeight), game_(game) {
     build();
 }
 
-DevCompleteLinuxDistro::DevCompleteLinuxDistro(Game& game, int platform) : DevCompleteLinuxDistro(game) {
+DevCompleteLinuxDistro::DevCompleteLinuxDistro(GameModel& game, int platform) : DevCompleteLinuxDistro(game) {
     setPlatform(platform);
 }
 
@@ -236,7 +236,8 @@ void DevCompleteLinuxDistro::fillPools() {
 void DevCompleteLinuxDistro::gainExperience() {
     Global& g = game_.global;
     const int d = linuxProject->devData.projectMember.peopleIndex;
-    if (g.validPerson(d)) gainWorkExperience(g, game_.random, d, linuxProject->cost);
+    const proj::Cost& cost = linuxProject->cost;
+    g.gainWorkExperience(d, cost.programming, cost.design, cost.writing);
     showExperience(*this, g, d);
 }
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "projects/Project.h"
+#include "model/Project.h"
 #include "ui/Window.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -24,8 +24,8 @@ class DevCompleteLinuxDistro : public ui::Window {
     static constexpr int Page_Comments = 2;
     static constexpr int Page_Experience = 3;
 
-    explicit DevCompleteLinuxDistro(Game& game);
-    DevCompleteLinuxDistro(Game& game, int platform);
+    explicit DevCompleteLinuxDistro(GameModel& game);
+    DevCompleteLinuxDistro(GameModel& game, int platform);
 
     // Reviews the distribution of a platform: scores it, fills the pages and grows the developer.
     void setPlatform(int platform);
@@ -50,7 +50,7 @@ class DevCompleteLinuxDistro : public ui::Window {
     void fillPools();
     void gainExperience();
 
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

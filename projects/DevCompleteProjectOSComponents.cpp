@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "game/ExperiencePage.h"
-#include "game/Game.h"
+#include "model/GameModel.h"
 #include "projects/DevCompleteLinuxDistro.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv::win {
 
@@ -18,9 +18,6 @@ constexpr float kHeight = 500;
 constexpr float kPageTop = 60;
 constexpr float kPageWidth = kWidth - 48;
 constexpr float kPageHeight = kHeight - kPageTop - 76;
-
-// A part of the score can grow without bound over many releases; this keeps the sums finite.
-constexpr long long kScoreLimit = 1'000'000'000;
 
 // Each pool in the order level 1 pros, level 1 cons, level 2 pros, level 2 cons, level 3 pros;
 // level 3 has praise only.
@@ -167,7 +164,7 @@ const Pools& DevCompleteProjectOSComponents::commentPools(int projectIndex) {
     return it == kOwnComments.end() ? kGeneralComments : it->second;
 }
 
-DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(Game& game)
+DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(GameModel& game)
     : ui::Window("DevCompleteProjectOSComponents", kWidth, kHeight), game_(game) {
     build();
 }
@@ -201,40 +198,6 @@ void DevCompleteProjectOSComponents::build() {
     ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, "OK");
 }
 
-proj::Score DevCompleteProjectOSComponents::calculateScore(const Skill& skill, const proj::Cost& cost,
-                                                           int level, RandomSource& random) {
-    auto part = [](int value, int expected) -> long long {
-        if (expected <= 0) return 100;
-        return std::min(value * 100LL / expected, 100LL);
-    };
-    long long p = part(skill.programming, cost.minSkillProgramming);
-    long long q = part(skill.design, cost.minSkillDesign);
-    long long w = part(skill.writing, cost.minSkillWriting);
-
-    // Each later release adds 10 to 20 percent. Below 10 a tenth is nothing, so it adds the
-    // smallest step there is instead of an empty range.
-    auto grow = [&random](long long& x) {
-        const int tenth = static_cast<int>(std::min(x, kScoreLimit) / 10);
-        const int lo = std::max(1, tenth);
-        const int hi = std::max(lo, 2 * tenth - 1);
-        x = std::min(x + std::clamp(random.random(lo, hi), lo, hi), kScoreLimit);
-    };
-    for (int i = 1; i < level; ++i) {
-        random.randomize();
-        grow(p);
-        grow(q);
-        grow(w);
-    }
-
-    const long long total = std::min((p + q + w) / 3, 100LL);
-    proj::Score s;
-    s.programming = Number(p);
-    s.design = Number(q);
-    s.writing = Number(w);
-    s.total = Number::real(static_cast<double>(total));
-    return s;
-}
-
 int DevCompleteProjectOSComponents::commentLevel(Number total) {
     if (total < 70) return 1;
     if (total < 85) return 2;
@@ -244,14 +207,9 @@ int DevCompleteProjectOSComponents::commentLevel(Number total) {
 void DevCompleteProjectOSComponents::initData(const ProjectRef& project) {
     projectInfo = project ? project : std::make_shared<proj::ProjectInfo>();
     proj::ProjectInfo& p = *projectInfo;
-    const Global& g = game_.global;
     peopleIndex = p.devData.projectMember.peopleIndex;
 
-    p.devData.isActive = true;
-    const Skill developer =
-        g.validPerson(peopleIndex) ? g.peopleArray[static_cast<std::size_t>(peopleIndex)].skill : Skill{};
-    score = calculateScore(developer, p.cost, std::max(p.level, 1), game_.random);
-    p.score = score;
+    score = game_.project.reviewComponentRelease(p);
 
     get("title").text = p.name + " Development is Completed";
     get("icon").image = p.icon;
@@ -270,7 +228,8 @@ void DevCompleteProjectOSComponents::initData(const ProjectRef& project) {
 
 void DevCompleteProjectOSComponents::gainExperience() {
     Global& g = game_.global;
-    if (g.validPerson(peopleIndex)) gainWorkExperience(g, game_.random, peopleIndex, projectInfo->cost);
+    const proj::Cost& cost = projectInfo->cost;
+    g.gainWorkExperience(peopleIndex, cost.programming, cost.design, cost.writing);
     showExperience(*this, g, peopleIndex);
 }
 

@@ -8,12 +8,12 @@
 
 #include "core/People.h"
 #include "core/Random.h"
-#include "projects/Project.h"
+#include "model/Project.h"
 #include "ui/Window.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -29,17 +29,13 @@ class DevCompleteProjectOSComponents : public ui::Window {
         std::vector<std::string> cons[levelCount];
     };
 
-    explicit DevCompleteProjectOSComponents(Game& game);
+    explicit DevCompleteProjectOSComponents(GameModel& game);
 
     // Reviews the release: marks it released, scores it, fills the pages and grows the developer.
     void initData(const ProjectRef& projectInfo);
 
     void onPress(const std::string& id) override;
 
-    // The score of a release from the developer's skills against the project's expected skills;
-    // later releases (level above 1) add a random 10 to 20 percent per release to each part.
-    static proj::Score calculateScore(const Skill& skill, const proj::Cost& cost, int level,
-                                      RandomSource& random);
     // 1 below 70, 2 below 85, 3 from 85 on.
     static int commentLevel(Number total);
     // The comment set of a project; projects without one of their own share the general set.
@@ -55,7 +51,7 @@ class DevCompleteProjectOSComponents : public ui::Window {
     void build();
     void showPage(int page);
     void gainExperience();
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

@@ -1,6 +1,6 @@
 #include "projects/ProjectInfoWindow.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -61,7 +61,8 @@ void row(ui::Widget& parent, const std::string& id, float y, const std::string& 
 
 }  // namespace
 
-ProjectInfo::ProjectInfo(Game& game) : ui::Window("ProjectInfo", kWidth, kHeight), game_(game) {
+ProjectInfo::ProjectInfo(GameModel& game) : ui::Window("ProjectInfo", kWidth, kHeight), game_(game) {
+    setKeyButtons({"ok", "welcome_ok"}, {"ok", "welcome_ok"});
     build();
     totalPage = (startedCount() - 1) / slotCount;
     if (totalPage < 0) totalPage = 0;

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -16,7 +16,7 @@ class ProjectInfo : public ui::Window {
   public:
     static constexpr int slotCount = 6;
 
-    explicit ProjectInfo(Game& game);
+    explicit ProjectInfo(GameModel& game);
 
     void onPress(const std::string& id) override;
 
@@ -33,7 +33,7 @@ class ProjectInfo : public ui::Window {
     void build();
     int startedCount() const;
 
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
-#include "game/SetupPages.h"
+#include "model/GameModel.h"
+#include "windows/SetupPages.h"
 
 namespace qv::win {
 
@@ -98,12 +98,12 @@ std::string versionText(int major, int minor) {
 
 }  // namespace
 
-ProjectLinuxDistro::ProjectLinuxDistro(Game& game)
+ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game)
     : ui::Window("ProjectLinuxDistro", kWidth, kHeight), game_(game) {
     build();
 }
 
-ProjectLinuxDistro::ProjectLinuxDistro(Game& game, int platform) : ProjectLinuxDistro(game) {
+ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game, int platform) : ProjectLinuxDistro(game) {
     setPlatform(platform);
 }
 
@@ -508,36 +508,18 @@ void ProjectLinuxDistro::refreshSchedule() {
 
 void ProjectLinuxDistro::setupDistroLinux() {
     if (availablePeopleArray.empty()) return;
-    Project& project = game_.project;
-    Global& g = game_.global;
-    proj::ProjectInfo& p = *linuxProject;
-    proj::DevData& d = p.devData;
-
-    d.currentPhase = proj::Phase_PreAlpha;
-    d.progress = 0;
-    p.name = get("name").text + (currentPlatform == Platform_ARM ? kArmSuffix : "");
-    p.majorVersion = majorVersion;
-    p.minorVersion = minorVersion;
-    p.gnomeVer = selectedGnomeVersion();
-    d.alphaDayCount = timeToComplete;
-    d.totalISO = totalISO;
-    // Between two days the calendar may stand one past its month's end; record the real day.
-    d.startDate = g.dateAdd(0);
-
-    const int position = chosenDeveloper(g, availablePeopleArray, currentPeopleIndex);
-    const Number share = workload();
-    if (position >= 0) g.peopleArray[static_cast<std::size_t>(position)].workload += share;
-    d.projectMember = proj::ProjectMember{position, share};
-
-    if (!d.isActive) {
-        d.isActive = true;
-        std::erase(project.projectArray, linuxProject);
-        auto& active = project.activeProjectArray;
-        if (std::find(active.begin(), active.end(), linuxProject) == active.end()) {
-            active.insert(active.begin(), linuxProject);
-        }
-    }
-
+    game_.project.setupDistroLinux(
+        linuxProject,
+        proj::DistroSetup{
+            .name = get("name").text + (currentPlatform == Platform_ARM ? kArmSuffix : ""),
+            .majorVersion = majorVersion,
+            .minorVersion = minorVersion,
+            .gnomeVer = selectedGnomeVersion(),
+            .timeToComplete = timeToComplete,
+            .totalISO = totalISO,
+            .peopleIndex = chosenDeveloper(game_.global, availablePeopleArray, currentPeopleIndex),
+            .workload = workload(),
+        });
     game_.signals.projectLinuxDistro_OK_button_pressed_signal.announce();
     close();
 }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/Number.h"
-#include "projects/Project.h"
+#include "model/Project.h"
 #include "ui/Window.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -29,9 +29,9 @@ class ProjectLinuxDistro : public ui::Window {
     // The desktop stops offering its improvement at this custom level.
     static constexpr int maxCustomLevel = 4;
 
-    explicit ProjectLinuxDistro(Game& game);
+    explicit ProjectLinuxDistro(GameModel& game);
     // Opens straight onto a platform, as the main screen's opener does in two steps.
-    ProjectLinuxDistro(Game& game, int platform);
+    ProjectLinuxDistro(GameModel& game, int platform);
 
     // Chooses the record to set up and fills every page from it.
     void setPlatform(int platform);
@@ -78,7 +78,7 @@ class ProjectLinuxDistro : public ui::Window {
     bool hasRelease() const { return linuxProject && !linuxProject->projectHistoryArray.empty(); }
     std::string defaultName() const;
 
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

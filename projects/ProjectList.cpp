@@ -1,6 +1,6 @@
 #include "projects/ProjectList.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -12,7 +12,7 @@ const std::string kEmptyText =
 
 }  // namespace
 
-ProjectList::ProjectList(Game& game)
+ProjectList::ProjectList(GameModel& game)
     : BrowserWindow("ProjectList", kEmptyTitle, kEmptyText),
       allProjectArray(unlockedFirst(game.project.projectArray)),
       game_(game) {

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "game/BrowserWindow.h"
-#include "projects/Project.h"
+#include "model/Project.h"
+#include "windows/BrowserWindow.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
 class ProjectList : public BrowserWindow {
   public:
-    explicit ProjectList(Game& game);
+    explicit ProjectList(GameModel& game);
 
     std::vector<ProjectRef> allProjectArray;  // fixed when the window opens
     int currentProjectIndex = 0;
@@ -28,7 +28,7 @@ class ProjectList : public BrowserWindow {
     void accept(int position) override;
     void cancel() override;
 
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
-#include "game/SetupPages.h"
+#include "model/GameModel.h"
+#include "windows/SetupPages.h"
 
 namespace qv::win {
 
@@ -26,7 +26,7 @@ std::string pageId(int page) {
 
 }  // namespace
 
-ProjectOSComponents::ProjectOSComponents(Game& game)
+ProjectOSComponents::ProjectOSComponents(GameModel& game)
     : ui::Window("ProjectOSComponents", kWidth, kHeight), game_(game) {
     build();
 }

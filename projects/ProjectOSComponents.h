@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/Number.h"
-#include "projects/Project.h"
+#include "model/Project.h"
 #include "ui/Window.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -21,7 +21,7 @@ class ProjectOSComponents : public ui::Window {
   public:
     static constexpr int pageCount = 3;
 
-    explicit ProjectOSComponents(Game& game);
+    explicit ProjectOSComponents(GameModel& game);
 
     // The project to set up; `isUpdate` when it is already in the active list (a later version).
     void updateProjectData(const ProjectRef& projectInfo, bool isUpdate);
@@ -49,7 +49,7 @@ class ProjectOSComponents : public ui::Window {
     void calculateTimeToComplete();
     void refreshSchedule();
     void start();
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

@@ -1,7 +1,7 @@
 #include "research/ResearchComplete.h"
 
-#include "game/ExperiencePage.h"
-#include "game/Game.h"
+#include "model/GameModel.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv::win {
 
@@ -17,7 +17,7 @@ constexpr float kHeight = 400;
 
 }  // namespace
 
-ResearchComplete::ResearchComplete(Game& game, ResearchRef research)
+ResearchComplete::ResearchComplete(GameModel& game, ResearchRef research)
     : ui::Window("ResearchComplete", kWidth, kHeight), game_(game), research_(std::move(research)) {
     member_ = research_->devData.projectMember.peopleIndex;
     build();
@@ -64,7 +64,8 @@ void ResearchComplete::build() {
 void ResearchComplete::gainExperience() {
     if (!game_.global.validPerson(member_)) return;
     game_.random.randomize();
-    gainWorkExperience(game_.global, game_.random, member_, research_->cost);
+    const proj::Cost& cost = research_->cost;
+    game_.global.gainWorkExperience(member_, cost.programming, cost.design, cost.writing);
     const Skill& s = game_.global.peopleArray[static_cast<std::size_t>(member_)].skill;
     for (const ExperienceSkill& r : kExperienceSkills) get(r.id).text = experienceText(s, r);
 }

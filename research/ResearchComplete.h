@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "research/Research.h"
+#include "model/Research.h"
 #include "ui/Window.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -17,7 +17,7 @@ class ResearchComplete : public ui::Window {
     static constexpr int resultPage = 0;
     static constexpr int experiencePage = 1;
 
-    ResearchComplete(Game& game, ResearchRef research);
+    ResearchComplete(GameModel& game, ResearchRef research);
 
     void onPress(const std::string& id) override;
 
@@ -30,7 +30,7 @@ class ResearchComplete : public ui::Window {
     void gainExperience();
     void showPage(int page);
 
-    Game& game_;
+    GameModel& game_;
     ResearchRef research_;
     int member_ = -1;  // captured at opening: the hand-off clears the record's member right after
     int page_ = resultPage;

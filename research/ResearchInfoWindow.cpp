@@ -1,6 +1,6 @@
 #include "research/ResearchInfoWindow.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -34,7 +34,8 @@ void row(ui::Widget& parent, const std::string& id, float y, const std::string& 
 
 }  // namespace
 
-ResearchInfo::ResearchInfo(Game& game) : ui::Window("ResearchInfo", kWidth, kHeight), game_(game) {
+ResearchInfo::ResearchInfo(GameModel& game) : ui::Window("ResearchInfo", kWidth, kHeight), game_(game) {
+    setKeyButtons({"ok", "welcome_ok"}, {"ok", "welcome_ok"});
     build();
     bool welcome = game_.research.activeResearchArray.empty();
     get("welcome").visible = welcome;

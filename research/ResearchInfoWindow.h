@@ -8,7 +8,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -16,7 +16,7 @@ class ResearchInfo : public ui::Window {
   public:
     static constexpr int slotCount = 5;
 
-    explicit ResearchInfo(Game& game);
+    explicit ResearchInfo(GameModel& game);
 
     void onPress(const std::string& id) override;
 
@@ -28,7 +28,7 @@ class ResearchInfo : public ui::Window {
     void build();
     void fillSlots();
 
-    Game& game_;
+    GameModel& game_;
     int selected_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "research/ResearchList.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -12,7 +12,7 @@ const std::string kEmptyText =
 
 }  // namespace
 
-ResearchList::ResearchList(Game& game)
+ResearchList::ResearchList(GameModel& game)
     : BrowserWindow("ResearchList", kEmptyTitle, kEmptyText),
       entries(unlockedFirst(game.research.availableResearchArray)),
       game_(game) {

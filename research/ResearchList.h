@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "game/BrowserWindow.h"
-#include "research/Research.h"
+#include "model/Research.h"
+#include "windows/BrowserWindow.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
 class ResearchList : public BrowserWindow {
   public:
-    explicit ResearchList(Game& game);
+    explicit ResearchList(GameModel& game);
 
     std::vector<ResearchRef> entries;  // fixed when the window opens
     int currentIndex = 0;
@@ -28,7 +28,7 @@ class ResearchList : public BrowserWindow {
     void accept(int position) override;
     void cancel() override;
 
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace win

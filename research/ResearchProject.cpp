@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -38,11 +38,11 @@ const Need kNeeds[] = {
 
 }  // namespace
 
-ResearchProject::ResearchProject(Game& game, ResearchRef research)
+ResearchProject::ResearchProject(GameModel& game, ResearchRef research)
     : ui::Window("ResearchProject", kWidth, kHeight), game_(game), research_(std::move(research)) {
     cost_ = research_->cost;
     for (const People& p : game_.global.peopleArray) {
-        if (p.unlocked && Number(100) - p.workload > 10) candidates_.push_back(p.index);
+        if (Global::canTakeMoreWork(p)) candidates_.push_back(p.index);
     }
     build();
     get("title").text = research_->name;

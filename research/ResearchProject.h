@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "research/Research.h"
+#include "model/Research.h"
 #include "ui/Window.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace win {
 
@@ -20,7 +20,7 @@ class ResearchProject : public ui::Window {
     static constexpr int schedulePage = 1;
     static constexpr double minWorkload = 10;
 
-    ResearchProject(Game& game, ResearchRef research);
+    ResearchProject(GameModel& game, ResearchRef research);
 
     void onPress(const std::string& id) override;
     void onSlide(const std::string& id, double value) override;
@@ -42,7 +42,7 @@ class ResearchProject : public ui::Window {
     void start();
     double workload() const;
 
-    Game& game_;
+    GameModel& game_;
     ResearchRef research_;
     proj::Cost cost_;
     std::vector<int> candidates_;

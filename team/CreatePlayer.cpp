@@ -1,6 +1,6 @@
 #include "team/CreatePlayer.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv::win {
 
@@ -21,7 +21,7 @@ std::string decId(const char* skill) {
 }
 }  // namespace
 
-CreatePlayer::CreatePlayer(Game& game) : ui::Window("CreatePlayer", 600, 470), game_(game) {
+CreatePlayer::CreatePlayer(GameModel& game) : ui::Window("CreatePlayer", 600, 470), game_(game) {
     build();
     refresh();
 }

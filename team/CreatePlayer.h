@@ -6,7 +6,7 @@
 #include "ui/Window.h"
 
 namespace qv {
-class Game;
+class GameModel;
 struct People;
 }  // namespace qv
 
@@ -16,7 +16,7 @@ class CreatePlayer : public ui::Window {
   public:
     static constexpr int pointStep = 100;
 
-    explicit CreatePlayer(Game& game);
+    explicit CreatePlayer(GameModel& game);
     void onPress(const std::string& id) override;
 
     int programming = 1000;
@@ -33,7 +33,7 @@ class CreatePlayer : public ui::Window {
     void build();
     void refresh();
     int* skillById(const std::string& skillId);
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv::win

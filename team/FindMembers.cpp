@@ -1,7 +1,7 @@
 #include "team/FindMembers.h"
 
-#include "game/Game.h"
-#include "game/SkillRows.h"
+#include "model/GameModel.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -18,7 +18,7 @@ const std::string kNobodyLeft = "Everyone you could recruit is already on your t
 
 }  // namespace
 
-FindMembers::FindMembers(Game& game) : ui::Window("FindMembers", kWidth, kHeight), game_(game) {
+FindMembers::FindMembers(GameModel& game) : ui::Window("FindMembers", kWidth, kHeight), game_(game) {
     const auto& people = game_.global.peopleArray;
     for (std::size_t i = 0; i < people.size(); ++i) {
         if (!people[i].unlocked) candidateArray.push_back(static_cast<int>(i));

@@ -8,14 +8,14 @@
 #include "ui/Window.h"
 
 namespace qv {
-class Game;
+class GameModel;
 }
 
 namespace qv::win {
 
 class FindMembers : public ui::Window {
   public:
-    explicit FindMembers(Game& game);
+    explicit FindMembers(GameModel& game);
 
     void onPress(const std::string& id) override;
 
@@ -29,7 +29,7 @@ class FindMembers : public ui::Window {
   private:
     void build();
     void showEntry();
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv::win

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
-#include "game/SkillRows.h"
+#include "model/GameModel.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -25,7 +25,8 @@ std::string slotId(int s) {
 
 }  // namespace
 
-PlayerInfo::PlayerInfo(Game& game) : ui::Window("PlayerInfo", kWidth, kHeight), game_(game) {
+PlayerInfo::PlayerInfo(GameModel& game) : ui::Window("PlayerInfo", kWidth, kHeight), game_(game) {
+    setKeyButtons({"ok"}, {"ok"});
     const auto& people = game_.global.peopleArray;
     for (std::size_t i = 0; i < people.size(); ++i) {
         if (people[i].unlocked) rosterArray.push_back(static_cast<int>(i));
@@ -152,34 +153,3 @@ void PlayerInfo::onPress(const std::string& id) {
 }
 
 }  // namespace qv::win
-
-namespace qv {
-
-Number calculateRemainingPayment(const Global& g, int peopleIndex) {
-    if (!g.validPerson(peopleIndex)) return 0;
-    const People& p = g.peopleArray[static_cast<std::size_t>(peopleIndex)];
-    const Number dailyPay = p.salaryReal / Number(160) * Number(8);
-
-    // Between two days the calendar may stand one past its month's end; count from the real day.
-    const DateData today = g.dateAddData(0);
-    DateData joined = p.joinSince;
-    if (joined.month >= 1 && joined.month <= 12 && joined.day > g.maxDayOfMonth(joined.month)) {
-        joined.day -= g.maxDayOfMonth(joined.month);
-        if (++joined.month > 12) {
-            joined.month = 1;
-            ++joined.year;
-        }
-    }
-    int days = today.day;
-    if (joined.month == today.month && joined.year == today.year) days -= joined.day;
-
-    int dayOfWeek = g.currentDayOfTheWeek;
-    int workingDays = 0;
-    for (int i = 0; i < days; ++i) {
-        dayOfWeek = dayOfWeek == 0 ? 6 : dayOfWeek - 1;
-        if (dayOfWeek != 0 && dayOfWeek != 6) ++workingDays;
-    }
-    return dailyPay * Number(workingDays);
-}
-
-}  // namespace qv

@@ -9,7 +9,7 @@
 #include "ui/Window.h"
 
 namespace qv {
-class Game;
+class GameModel;
 class Global;
 }  // namespace qv
 
@@ -21,7 +21,7 @@ class PlayerInfo : public ui::Window {
     // Months a dismissed member refuses paid positions.
     static constexpr int fireDelay = 6;
 
-    explicit PlayerInfo(Game& game);
+    explicit PlayerInfo(GameModel& game);
 
     void onPress(const std::string& id) override;
 
@@ -39,15 +39,7 @@ class PlayerInfo : public ui::Window {
 
   private:
     void build();
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv::win
-
-namespace qv {
-
-// The pay a member is still owed for the current month: the working days since the month began,
-// or since joining when that was this month, at 8 of the month's 160 hours a day.
-Number calculateRemainingPayment(const Global& global, int peopleIndex);
-
-}  // namespace qv

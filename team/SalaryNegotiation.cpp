@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
-#include "game/SkillRows.h"
+#include "model/GameModel.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -30,8 +30,9 @@ std::string perMonth(const Number& amount) {
 
 }  // namespace
 
-SalaryNegotiation::SalaryNegotiation(Game& game)
+SalaryNegotiation::SalaryNegotiation(GameModel& game)
     : ui::Window("SalaryNegotiation", kWidth, kHeight), game_(game) {
+    setKeyButtons({"offer", "close"}, {"cancel", "close"});
     build();
 }
 

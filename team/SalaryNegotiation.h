@@ -9,7 +9,7 @@
 #include "ui/Window.h"
 
 namespace qv {
-class Game;
+class GameModel;
 }
 
 namespace qv::win {
@@ -22,7 +22,7 @@ class SalaryNegotiation : public ui::Window {
     // The slider adds up to this much to the minimum offer, a dollar at a time.
     static constexpr double sliderMax = 2000;
 
-    explicit SalaryNegotiation(Game& game);
+    explicit SalaryNegotiation(GameModel& game);
 
     // Shows the candidate at this people-list position and starts the bargaining.
     void initData(int index);
@@ -50,7 +50,7 @@ class SalaryNegotiation : public ui::Window {
     void calculateOffer();
     void judgeOffer();
     void endNegotiation();
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv::win

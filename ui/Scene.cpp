@@ -146,7 +146,166 @@ Widget* Scene::hit(float px, float py) const {
     return found;
 }
 
+const Widget* Scene::focused() const {
+    Window* w = inputTarget();
+    return w ? w->focused() : nullptr;
+}
+
+void Scene::setFocus(const std::string& id) {
+    Window* w = inputTarget();
+    if (!w || w->focusId() == id) return;
+    w->setFocus(id);
+    ++revision_;
+}
+
+namespace {
+bool focusable(const Widget& w) {
+    return !w.id.empty() && w.enabled && w.w > 0 && w.h > 0 &&
+           (w.kind == WidgetKind::Button || w.kind == WidgetKind::Slider || w.kind == WidgetKind::TextField ||
+            w.kind == WidgetKind::CheckBox);
+}
+
+void collectFocusable(Widget& w, std::vector<Widget*>& out) {
+    if (!w.visible) return;
+    if (focusable(w)) out.push_back(&w);
+    for (auto& c : w.children) collectFocusable(*c, out);
+}
+}  // namespace
+
+bool Scene::moveFocus(Window& w, bool back, std::string* why) {
+    std::vector<Widget*> all;
+    collectFocusable(w.root(), all);
+    if (all.empty()) return fail(why, "nothing in " + w.name() + " takes the focus");
+    const Widget* now = w.focused();
+    auto at = std::find(all.begin(), all.end(), now);
+    std::size_t next = 0;
+    if (at == all.end()) {
+        next = back ? all.size() - 1 : 0;
+    } else {
+        const std::size_t i = static_cast<std::size_t>(at - all.begin());
+        next = back ? (i + all.size() - 1) % all.size() : (i + 1) % all.size();
+    }
+    w.setFocus(all[next]->id);
+    ++revision_;
+    return true;
+}
+
+bool Scene::stepSlider(Widget& s, int steps, std::string* why) {
+    // A slider without a step moves by a hundredth of its range.
+    const double step = s.step > 0 ? s.step : (s.max - s.min) / 100;
+    const double target = std::clamp(s.value + step * steps, s.min, s.max);
+    if (target == s.value) return fail(why, "the slider '" + s.id + "' is at its end");
+    return slide(s.id, target, why);
+}
+
+bool Scene::key(Key k, bool shift, std::string* why) {
+    Window* w = inputTarget();
+    if (!w) return fail(why, "nothing on screen");
+    Widget* focus = w->focused();
+    const bool typing = focus && focus->kind == WidgetKind::TextField;
+    auto done = [&](bool ok) {
+        collectClosed();
+        return ok;
+    };
+
+    if (k == Key::Tab) return moveFocus(*w, shift, why);
+    if (k == Key::Escape) {
+        Widget* b = w->escapeButton();
+        if (!b) return fail(why, "Esc has nothing to press in " + w->name());
+        return press(b->id, why);
+    }
+    if (k == Key::Return) {
+        if (focus && focus->kind == WidgetKind::Button) return press(focus->id, why);
+        if (focus && focus->kind == WidgetKind::CheckBox) return toggle(focus->id, why);
+        Widget* b = w->enterButton();
+        if (!b) return fail(why, "Enter has nothing to press in " + w->name());
+        return press(b->id, why);
+    }
+    if (typing && typesText(k)) return fail(why, "the text field '" + focus->id + "' has the focus");
+    if (w->onKey(k, shift)) return done(true);
+
+    if (k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down) {
+        Widget* s = focus && focus->kind == WidgetKind::Slider ? focus : nullptr;
+        if (!s) {
+            Widget* p = pointed();
+            if (p && p->kind == WidgetKind::Slider && p->enabled) s = p;
+        }
+        if (!s) return fail(why, "no slider has the focus or the pointer in " + w->name());
+        const int sign = (k == Key::Left || k == Key::Down) ? -1 : 1;
+        return stepSlider(*s, sign * (shift ? 10 : 1), why);
+    }
+    if (k == Key::Space && focus) {
+        if (focus->kind == WidgetKind::Button) return press(focus->id, why);
+        if (focus->kind == WidgetKind::CheckBox) return toggle(focus->id, why);
+    }
+    return fail(why, std::string("the key ") + keyName(k) + " does nothing in " + w->name());
+}
+
+Widget* Scene::underPointer(float px, float py) const {
+    Window* w = inputTarget();
+    if (!w) return nullptr;
+    Widget* found = nullptr;
+    // The last shown widget under the point that takes input or has a tip: later children draw
+    // on top, and panels, labels and pictures without a tip are only decoration.
+    std::function<void(Widget&)> walk = [&](Widget& x) {
+        if (!x.visible) return;
+        const float ax = x.absX(), ay = x.absY();
+        const bool inside = px >= ax && py >= ay && px < ax + x.w && py < ay + x.h;
+        const bool decoration =
+            x.kind == WidgetKind::Panel || x.kind == WidgetKind::Label || x.kind == WidgetKind::Image;
+        if (inside && &x != &w->root() && (!decoration || !x.tip.empty())) found = &x;
+        for (auto& c : x.children) walk(*c);
+    };
+    walk(w->root());
+    return found;
+}
+
+Widget* Scene::pointed() const {
+    Window* w = inputTarget();
+    if (!w || w != pointerWindow_ || pointerId_.empty()) return nullptr;
+    Widget* x = w->find(pointerId_);
+    return x && x->shown() ? x : nullptr;
+}
+
+void Scene::setPointerOn(const Widget* x) {
+    const Window* w = x ? inputTarget() : nullptr;
+    const std::string id = x ? x->id : std::string();
+    if (w == pointerWindow_ && id == pointerId_) return;
+    if (shownTip()) ++revision_;
+    pointerWindow_ = w;
+    pointerId_ = id;
+    pointerTicks_ = 0;
+}
+
+void Scene::pointerAt(float x, float y) {
+    setPointerOn(underPointer(x, y));
+}
+
+void Scene::pointerGone() {
+    setPointerOn(nullptr);
+}
+
+bool Scene::hover(const std::string& target, std::string* why) {
+    Window* w = inputTarget();
+    if (!w) return fail(why, "nothing on screen");
+    Widget* x = w->find(target);
+    if (!x || !x->shown()) return fail(why, "no visible widget '" + target + "' in " + w->name());
+    setPointerOn(x);
+    return true;
+}
+
+const Widget* Scene::shownTip() const {
+    if (pointerTicks_ < tipDelayTicks) return nullptr;
+    const Widget* x = pointed();
+    return x && !x->tip.empty() ? x : nullptr;
+}
+
 void Scene::update() {
+    // The pointer rests while no new widget comes under it; a window opening over it moves it off.
+    if (pointerWindow_ && pointerWindow_ != inputTarget()) setPointerOn(nullptr);
+    if (pointerWindow_ && pointerTicks_ < tipDelayTicks) {
+        if (++pointerTicks_ == tipDelayTicks && shownTip()) ++revision_;
+    }
     // Copy first: an update may open windows.
     std::vector<Window*> all;
     for (auto& s : screens_) all.push_back(s.get());
@@ -158,6 +317,11 @@ void Scene::update() {
 }
 
 void Scene::collectClosed() {
+    const auto closing = [this](const auto& w) { return w->isClosed() && w.get() == pointerWindow_; };
+    if (std::any_of(popups_.begin(), popups_.end(), closing) ||
+        std::any_of(screens_.begin(), screens_.end(), closing)) {
+        setPointerOn(nullptr);
+    }
     std::erase_if(popups_, [](const auto& p) { return p->isClosed(); });
     std::erase_if(screens_, [](const auto& s) { return s->isClosed(); });
 }

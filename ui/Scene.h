@@ -2,11 +2,13 @@
 // The scene holds the screens (title, main) and the pop-up windows in z-order. Pop-ups are
 // modal: input goes to the topmost one only. Only the front screen is drawn and takes input.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/Keys.h"
 #include "ui/Window.h"
 
 namespace qv::ui {
@@ -46,6 +48,31 @@ class Scene {
     // The widget under a point of the logical canvas, in the input target (for the renderer).
     Widget* hit(float x, float y) const;
 
+    // A key as the player presses it, to the input target. Tab moves the focus through its text
+    // field, sliders, buttons and check boxes in building order (Shift: backwards); the arrows
+    // move the focused, else the hovered, slider by a step (Shift: ten); Enter presses the
+    // focused button, else the window's Enter button; Space the focused button or check box; Esc
+    // the window's Esc button. The window's onKey comes first for every key but Tab, Enter and
+    // Esc, and no key but those reaches anything while a text field has the focus (it types).
+    bool key(Key key, bool shift, std::string* why = nullptr);
+    // The focused widget of the input target, if any (the renderer rings it); setFocus moves it
+    // there (a click into a text field), or nowhere with an empty id.
+    const Widget* focused() const;
+    void setFocus(const std::string& id);
+
+    // Where the pointer is on the canvas (the renderer, after each frame), or that it left.
+    void pointerAt(float x, float y);
+    void pointerGone();
+    // As if the pointer rested on the widget `target` of the input target (the driver's `hover`).
+    bool hover(const std::string& target, std::string* why = nullptr);
+    // The widget whose tip shows: the pointer has rested on it for tipDelayTicks.
+    static constexpr int tipDelayTicks = 30;  // half a second
+    const Widget* shownTip() const;
+
+    // Counts changes of what the scene shows beyond its windows' widgets (the focus ring, a tip
+    // coming or going), so a renderer that draws only on change knows to draw again.
+    std::uint64_t revision() const { return revision_; }
+
     // One fixed-rate tick for every screen and window.
     void update();
     // Frees closed windows; called after input and after each tick, outside every callback.
@@ -61,10 +88,20 @@ class Scene {
 
   private:
     Widget* findPressable(Window& w, const std::string& target) const;
+    Widget* underPointer(float x, float y) const;
+    void setPointerOn(const Widget* w);
+    Widget* pointed() const;
+    bool stepSlider(Widget& s, int steps, std::string* why);
+    bool moveFocus(Window& w, bool back, std::string* why);
     std::vector<std::unique_ptr<Window>> screens_;
     std::vector<std::unique_ptr<Window>> popups_;
     float canvasW_ = 1024, canvasH_ = 600;
     bool quitRequested_ = false;
+    // The pointer: the window and widget it rests on, for how many ticks.
+    const Window* pointerWindow_ = nullptr;
+    std::string pointerId_;
+    int pointerTicks_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace qv::ui

@@ -25,6 +25,7 @@ struct Widget {
     bool enabled = true;  // buttons, sliders, fields, check boxes
 
     std::string text;   // label text, button caption, field content, check box caption
+    std::string tip;    // shown after the pointer rests on the widget a moment; empty for none
     bool bold = false;  // labels
     bool wrap = true;   // labels wrap to their width
     float fontSize = 16;

@@ -4,7 +4,9 @@
 // windows after the callback has returned, never inside it.
 
 #include <string>
+#include <vector>
 
+#include "ui/Keys.h"
 #include "ui/Widget.h"
 
 namespace qv::ui {
@@ -52,6 +54,9 @@ class Window {
     virtual void onSlide(const std::string& id, double value) { (void)id, (void)value; }
     virtual void onToggle(const std::string& id, bool checked) { (void)id, (void)checked; }
     virtual void onText(const std::string& id, const std::string& text) { (void)id, (void)text; }
+    // A key the scene does not answer for every window (Space, F, N, C, arrows off a slider);
+    // true when the window used it.
+    virtual bool onKey(Key key, bool shift) { return (void)key, (void)shift, false; }
     // One fixed-rate update tick (1/60 s).
     virtual void update() {}
     // The logical canvas changed; screens lay themselves out again.
@@ -59,6 +64,18 @@ class Window {
 
     // Screens fill the canvas and draw no window frame; pop-ups are framed panels.
     bool isScreen() const { return screen_; }
+
+    // The buttons the keyboard presses: Enter the first shown, enabled one of `enter`, Esc the
+    // first of `escape` (the one that changes nothing; empty where none does). By default `ok`
+    // and `cancel` or `close`.
+    void setKeyButtons(std::vector<std::string> enter, std::vector<std::string> escape);
+    Widget* enterButton() { return firstPressable(enterButtons_); }
+    Widget* escapeButton() { return firstPressable(escapeButtons_); }
+
+    // The widget Tab moved to, while it is shown and enabled; null otherwise.
+    Widget* focused();
+    const std::string& focusId() const { return focus_; }
+    void setFocus(std::string id) { focus_ = std::move(id); }
 
   protected:
     void setScreen(bool s) { screen_ = s; }
@@ -68,8 +85,13 @@ class Window {
     Widget& widgets() const { return const_cast<Widget&>(root_); }
 
   private:
+    Widget* firstPressable(const std::vector<std::string>& ids);
+
     std::string name_;
     Widget root_;
+    std::vector<std::string> enterButtons_{"ok"};
+    std::vector<std::string> escapeButtons_{"cancel", "close"};
+    std::string focus_;
     bool closed_ = false;
     bool screen_ = false;
 };

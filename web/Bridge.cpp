@@ -238,7 +238,7 @@ class Page {
     }
 
     // A running game is saved as a closed desktop window saves it.
-    bool saveOnHide() { return game_->files.saveOnWindowClose(); }
+    bool saveOnHide() { return game_->saveOnWindowClose(); }
     bool gameRunning() const { return game_->mainScreen() != nullptr; }
     bool onTitle() const {
         return game_->mainScreen() == nullptr && !game_->scene.hasPopups();

@@ -22,21 +22,25 @@ class Payroll : public ::testing::TestWithParam<PayCase> {};
 
 TEST_P(Payroll, PaysOnTheFifth) {
     const PayCase& c = GetParam();
-    Session s(2026, 2, 5);
-    MainScreen& ms = s.newGame();
-    People& member = s.game.global.peopleArray.at(7);
+    FixedDate date(2026, 2, 5);
+    ScriptedRandom random;
+    SilentAudio audio;
+    GameModel game(GamePorts{random, date, audio, ""});
+    game.global.initData();
+    game.project.initData();
+    game.finance.initData();
+    People& member = game.global.peopleArray.at(7);
     member.unlocked = true;
     member.isFirstMonth = c.firstMonth;
     member.joinSince = c.joinSince;
     member.salaryReal = Number(c.salary);
 
-    ms.processPayment();
-    EXPECT_DOUBLE_EQ(s.game.project.cash.toDouble(), -c.paid) << c.what;
+    EXPECT_TRUE(game.finance.processPayment());
+    EXPECT_DOUBLE_EQ(game.project.cash.toDouble(), -c.paid) << c.what;
     EXPECT_EQ(member.isFirstMonth, c.stillFirstMonth) << c.what;
-    const FinanceData& month = s.game.finance.currentFinanceData;
+    const FinanceData& month = game.finance.currentFinanceData;
     EXPECT_DOUBLE_EQ(month.salariesExpense.toDouble(), c.paid) << c.what;
     EXPECT_DOUBLE_EQ(month.endBalance.toDouble(), -c.paid) << c.what;
-    EXPECT_EQ(ms.get("cash").text, "Cash: $" + s.game.project.cash.toString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,6 +70,7 @@ TEST(Payroll, OnlyTheFifthAndOnlyMembers) {
     ms.runDay();  // the 5th
     EXPECT_EQ(s.game.project.cash, -1000);
     EXPECT_TRUE(s.game.project.cash.isWhole());
+    EXPECT_EQ(ms.get("cash").text, "Cash: $-1000");
     ms.runDay();
     EXPECT_EQ(s.game.project.cash, -1000);
 }

@@ -250,20 +250,20 @@ TEST(SaveSafety, AMissingDataDirectoryIsMade) {
 TEST(WindowClose, SavesOnlyARunningGameThatIsNotBankrupt) {
     TempDir dir;
     TestGame t(dir.path(), 4);
-    EXPECT_FALSE(t.game.files.saveOnWindowClose()) << "no game";
+    EXPECT_FALSE(t.game.saveOnWindowClose()) << "no game";
     t.start();
-    EXPECT_FALSE(t.game.files.saveOnWindowClose()) << "the player is not made yet";
+    EXPECT_FALSE(t.game.saveOnWindowClose()) << "the player is not made yet";
     EXPECT_FALSE(t.game.files.hasSave());
 
     test::addPlayer(t);
     t.playDays(3);
-    EXPECT_TRUE(t.game.files.saveOnWindowClose());
+    EXPECT_TRUE(t.game.saveOnWindowClose());
     const std::string kept = test::readFile(t.game.files.savePath());
     EXPECT_EQ(kept, t.text());
 
     t.playDays(3);
     t.screen().isBankrupt = true;
-    EXPECT_FALSE(t.game.files.saveOnWindowClose());
+    EXPECT_FALSE(t.game.saveOnWindowClose());
     EXPECT_EQ(test::readFile(t.game.files.savePath()), kept);
 }
 

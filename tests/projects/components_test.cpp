@@ -147,7 +147,7 @@ const proj::Cost& dockCost() {
 
 TEST(ComponentScore, AFirstDockReleaseByAnAverageMember) {
     ScriptedRandom random;
-    const proj::Score s = Review::calculateScore(Skill{}, dockCost(), 1, random);
+    const proj::Score s = Project::calculateComponentScore(Skill{}, dockCost(), 1, random);
     EXPECT_EQ(s.programming, 24);
     EXPECT_EQ(s.design, 62);
     EXPECT_EQ(s.writing, 100);
@@ -160,12 +160,12 @@ TEST(ComponentScore, AFirstDockReleaseByAnAverageMember) {
 
 TEST(ComponentScore, TheSecondReleaseGainsATenthToAFifthOfEachPart) {
     testing::RecordingRandom recorded;
-    Review::calculateScore(Skill{}, dockCost(), 2, recorded);
+    Project::calculateComponentScore(Skill{}, dockCost(), 2, recorded);
     EXPECT_EQ(recorded.asked, (std::vector<std::pair<int, int>>{{2, 3}, {6, 11}, {10, 19}}));
 
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         EngineRandom random(seed);
-        const proj::Score s = Review::calculateScore(Skill{}, dockCost(), 2, random);
+        const proj::Score s = Project::calculateComponentScore(Skill{}, dockCost(), 2, random);
         EXPECT_GE(s.writing, 110) << seed;  // not capped
         EXPECT_GE(s.total, 68) << seed;
         EXPECT_LE(s.total, 73) << seed;
@@ -177,14 +177,14 @@ TEST(ComponentScore, SmallPartsStillGrowOnLaterReleases) {
     weak.programming = 300;  // 7 % of the 4100 expected
     weak.design = 0;
     testing::RecordingRandom random;
-    const proj::Score s = Review::calculateScore(weak, dockCost(), 3, random);
+    const proj::Score s = Project::calculateComponentScore(weak, dockCost(), 3, random);
     EXPECT_EQ(s.programming, 9);
     EXPECT_EQ(s.design, 2);
     for (auto [lo, hi] : random.asked) EXPECT_LE(lo, hi);
 
     proj::Cost nothingExpected = dockCost();
     nothingExpected.minSkillProgramming = 0;
-    EXPECT_EQ(Review::calculateScore(weak, nothingExpected, 1, random).programming, 100);
+    EXPECT_EQ(Project::calculateComponentScore(weak, nothingExpected, 1, random).programming, 100);
 }
 
 TEST(ComponentScore, CommentLevelsChangeAtSeventyAndEightyFive) {

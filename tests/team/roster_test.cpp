@@ -126,7 +126,7 @@ TEST_F(Roster, RemainingPayCountsTheWorkingDaysBeforeToday) {
         today(c.today.day, c.today.month, c.today.year, c.dayOfWeek);
         a.joinSince = c.joined;
         a.salaryReal = c.salary == 0 ? Number(0) : Number::real(c.salary);
-        EXPECT_EQ(calculateRemainingPayment(game.global, 1), Number::real(c.owed)) << c.what;
+        EXPECT_EQ(game.global.remainingPayment(1), Number::real(c.owed)) << c.what;
     }
 }
 

@@ -1,6 +1,6 @@
-#include "game/Finance.h"
+#include "model/Finance.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 
@@ -34,6 +34,32 @@ void Finance::closeMonth() {
     c.salariesExpense = 0;
     c.startBalance = c.endBalance;
     if (financeData.size() > maxClosedMonths) financeData.erase(financeData.begin());
+}
+
+bool Finance::processPayment() {
+    Global& g = game_.global;
+    if (!g.isPayDay()) return false;
+    const Number total = g.collectMonthlySalaries();
+    Number& cash = game_.project.cash;
+    cash -= total;
+    book(0, total, cash);
+    return true;
+}
+
+bool Finance::fireMember(int peopleIndex) {
+    Global& g = game_.global;
+    if (!g.validPerson(peopleIndex)) return false;
+    const People& p = g.peopleArray[static_cast<std::size_t>(peopleIndex)];
+    if (p.isPlayer || !p.unlocked) return false;
+    // The stored amount keeps only whole dollars; the pay owed is the same today, to the cent.
+    const Number owed = g.remainingPayment(peopleIndex);
+    if (owed > 0) {
+        Number& cash = game_.project.cash;
+        cash -= owed;
+        book(0, owed, cash);
+    }
+    g.dismiss(peopleIndex);
+    return true;
 }
 
 }  // namespace qv

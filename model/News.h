@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 struct NewsData {
     int index = 0;  // list size when the item was added; never renumbered
@@ -19,7 +19,7 @@ class News {
   public:
     static constexpr std::size_t maxItems = 5;
 
-    explicit News(Game& game) : game_(game) {}
+    explicit News(GameModel& game) : game_(game) {}
 
     std::vector<NewsData> newsData;
 
@@ -29,7 +29,7 @@ class News {
     void addNews(const std::string& title, const std::string& text);
 
   private:
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

@@ -1,8 +1,8 @@
-#include "research/Research.h"
+#include "model/Research.h"
 
 #include <algorithm>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "market/LinuxDistroData.h"
+#include "model/LinuxDistroData.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 

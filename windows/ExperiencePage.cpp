@@ -1,4 +1,4 @@
-#include "game/ExperiencePage.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv::win {
 
@@ -11,19 +11,6 @@ std::string reviewId(const ExperienceSkill& row) {
 }
 
 }  // namespace
-
-void gainWorkExperience(Global& g, RandomSource& random, int person, const proj::Cost& cost) {
-    const int bProgramming = random.random(0, 19) / 10;
-    const int bDesign = random.random(0, 19) / 10;
-    const int bWriting = random.random(0, 19) / 10;
-    const int bCreativity = random.random(0, 19) / 10;
-    const Skill& before = g.peopleArray[static_cast<std::size_t>(person)].skill;
-    const double incProgramming = bProgramming + cost.programming / 30000.0;
-    const double incDesign = bDesign + cost.design / 30000.0;
-    const double incWriting = bWriting + cost.writing / 30000.0;
-    const double incCreativity = bCreativity + before.creativity * 2 / 4000.0;
-    g.incPeopleSkill(person, incProgramming, incDesign, incWriting, incCreativity);
-}
 
 std::string experienceText(const Skill& skill, const ExperienceSkill& row) {
     return std::to_string(skill.*row.value) + " (+" + std::to_string(skill.*row.inc) + ")";

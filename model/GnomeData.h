@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace gnome {
 
@@ -42,7 +42,7 @@ class GnomeData {
   public:
     static constexpr int maxReleasedVersions = 2;
 
-    explicit GnomeData(Game& game) : game_(game) {}
+    explicit GnomeData(GameModel& game) : game_(game) {}
 
     gnome::ReleaseData releaseData;
 
@@ -58,7 +58,7 @@ class GnomeData {
     bool checkReleaseDate(int currentDay, int currentMonth, int currentYear) const;
 
   private:
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

@@ -5,15 +5,9 @@
 #include <string>
 
 #include "core/Global.h"
-#include "core/Random.h"
-#include "projects/Project.h"
 #include "ui/Window.h"
 
 namespace qv::win {
-
-// Grows each skill by a coin toss (0 or 1, drawn skill by skill) plus the work's size in it;
-// creativity by a coin toss plus a little of what the person already has.
-void gainWorkExperience(Global& g, RandomSource& random, int person, const proj::Cost& cost);
 
 // The four skills work teaches, under the captions the reviews show them by.
 struct ExperienceSkill {
@@ -40,7 +34,7 @@ struct ExperiencePortrait {
 };
 
 void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait);
-// The person's skills as they stand after gainWorkExperience; an empty page for nobody.
+// The person's skills as they stand after Global::gainWorkExperience; an empty page for nobody.
 void showExperience(ui::Window& w, const Global& g, int person);
 
 }  // namespace qv::win

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 struct FinanceData {
     int month = 0;
@@ -23,7 +23,7 @@ class Finance {
   public:
     static constexpr std::size_t maxClosedMonths = 12;
 
-    explicit Finance(Game& game) : game_(game) {}
+    explicit Finance(GameModel& game) : game_(game) {}
 
     FinanceData currentFinanceData;
     std::vector<FinanceData> financeData;  // closed months, oldest first
@@ -34,9 +34,14 @@ class Finance {
     void book(Number donation, Number salariesExpense, Number cash);
     // Closes the month in progress and opens the one the calendar now stands in.
     void closeMonth();
+    // On pay day the month's salaries leave the cash and are booked; false on any other day.
+    bool processPayment();
+    // A member leaves the team, paid what this month owes them; false (and nothing paid) for the
+    // player, for someone not on the team and for nobody.
+    bool fireMember(int peopleIndex);
 
   private:
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

@@ -1,9 +1,9 @@
-#include "projects/Project.h"
+#include "model/Project.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 
@@ -112,6 +112,9 @@ std::string requirementOf(int group) {
     }
     return "Complete " + std::string(research) + ".";
 }
+
+// A part of a review's score can grow without bound over many releases; this keeps the sums finite.
+constexpr long long kScoreLimit = 1'000'000'000;
 
 }  // namespace
 
@@ -385,6 +388,80 @@ void Project::setupOSComponentProject(const ProjectRef& project, int timeToCompl
     p.devData.projectMember.peopleIndex = peopleIndex;
     p.devData.projectMember.workloadAllocated = workload;
     if (game_.global.validPerson(peopleIndex)) game_.global.peopleArray[peopleIndex].workload += workload;
+}
+
+Score Project::calculateComponentScore(const Skill& skill, const Cost& cost, int level,
+                                       RandomSource& random) {
+    auto part = [](int value, int expected) -> long long {
+        if (expected <= 0) return 100;
+        return std::min(value * 100LL / expected, 100LL);
+    };
+    long long p = part(skill.programming, cost.minSkillProgramming);
+    long long q = part(skill.design, cost.minSkillDesign);
+    long long w = part(skill.writing, cost.minSkillWriting);
+
+    // Each later release adds 10 to 20 percent. Below 10 a tenth is nothing, so it adds the
+    // smallest step there is instead of an empty range.
+    auto grow = [&random](long long& x) {
+        const int tenth = static_cast<int>(std::min(x, kScoreLimit) / 10);
+        const int lo = std::max(1, tenth);
+        const int hi = std::max(lo, 2 * tenth - 1);
+        x = std::min(x + std::clamp(random.random(lo, hi), lo, hi), kScoreLimit);
+    };
+    for (int i = 1; i < level; ++i) {
+        random.randomize();
+        grow(p);
+        grow(q);
+        grow(w);
+    }
+
+    const long long total = std::min((p + q + w) / 3, 100LL);
+    Score s;
+    s.programming = Number(p);
+    s.design = Number(q);
+    s.writing = Number(w);
+    s.total = Number::real(static_cast<double>(total));
+    return s;
+}
+
+Score Project::reviewComponentRelease(ProjectInfo& p) {
+    const Global& g = game_.global;
+    const int person = p.devData.projectMember.peopleIndex;
+    p.devData.isActive = true;
+    const Skill developer =
+        g.validPerson(person) ? g.peopleArray[static_cast<std::size_t>(person)].skill : Skill{};
+    p.score = calculateComponentScore(developer, p.cost, std::max(p.level, 1), game_.random);
+    return p.score;
+}
+
+void Project::setupDistroLinux(const ProjectRef& project, const DistroSetup& setup) {
+    Global& g = game_.global;
+    ProjectInfo& p = *project;
+    DevData& d = p.devData;
+
+    d.currentPhase = Phase_PreAlpha;
+    d.progress = 0;
+    p.name = setup.name;
+    p.majorVersion = setup.majorVersion;
+    p.minorVersion = setup.minorVersion;
+    p.gnomeVer = setup.gnomeVer;
+    d.alphaDayCount = setup.timeToComplete;
+    d.totalISO = setup.totalISO;
+    // Between two days the calendar may stand one past its month's end; record the real day.
+    d.startDate = g.dateAdd(0);
+
+    if (setup.peopleIndex >= 0)
+        g.peopleArray[static_cast<std::size_t>(setup.peopleIndex)].workload += setup.workload;
+    d.projectMember = ProjectMember{setup.peopleIndex, setup.workload};
+
+    if (!d.isActive) {
+        d.isActive = true;
+        std::erase(projectArray, project);
+        if (std::find(activeProjectArray.begin(), activeProjectArray.end(), project) ==
+            activeProjectArray.end()) {
+            activeProjectArray.insert(activeProjectArray.begin(), project);
+        }
+    }
 }
 
 void Project::releaseWorkload(const ProjectMember& member) {

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 // The hardware a distribution project is built for.
 inline constexpr int Platform_X64 = 0;
@@ -78,7 +78,7 @@ class LinuxDistroData {
     static constexpr int fedoraId = 4;
     static constexpr int debianId = 6;
 
-    explicit LinuxDistroData(Game& game) : game_(game) {}
+    explicit LinuxDistroData(GameModel& game) : game_(game) {}
 
     std::vector<mkt::LinuxDistroData> linuxDistroArray;
     mkt::ReleaseData ubuntu;
@@ -128,7 +128,7 @@ class LinuxDistroData {
         return position >= 0 && position < static_cast<int>(linuxDistroArray.size());
     }
 
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

@@ -9,11 +9,11 @@
 
 #include "core/Number.h"
 #include "core/People.h"
-#include "projects/Project.h"
+#include "model/Project.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace res {
 
@@ -73,7 +73,7 @@ using ResearchRef = std::shared_ptr<res::ResearchInfo>;
 
 class Research {
   public:
-    explicit Research(Game& game) : game_(game) {}
+    explicit Research(GameModel& game) : game_(game) {}
 
     std::vector<ResearchRef> availableResearchArray;  // catalog order, compatibility research appended
     std::vector<ResearchRef> activeResearchArray;     // order of starting; finished research stays
@@ -99,7 +99,7 @@ class Research {
     int getTotalProgress() const;
 
   private:
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

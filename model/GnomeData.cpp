@@ -1,6 +1,6 @@
-#include "market/GnomeData.h"
+#include "model/GnomeData.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "game/SetupPages.h"
+#include "windows/SetupPages.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ std::vector<int> availablePeople(const Global& g) {
     std::vector<int> people;
     for (std::size_t i = 0; i < g.peopleArray.size(); ++i) {
         const People& p = g.peopleArray[i];
-        if (p.unlocked && Number(100) - p.workload > 10) people.push_back(static_cast<int>(i));
+        if (Global::canTakeMoreWork(p)) people.push_back(static_cast<int>(i));
     }
     return people;
 }

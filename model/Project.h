@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/Number.h"
+#include "core/People.h"
+#include "core/Random.h"
 
 namespace qv {
 
-class Game;
+class GameModel;
 
 namespace proj {
 
@@ -147,13 +149,25 @@ struct ProjectInfo {
     bool unlocked = false;
 };
 
+// What the player chose in the distribution setup for its next version.
+struct DistroSetup {
+    std::string name;
+    int majorVersion = 1;
+    int minorVersion = 0;
+    int gnomeVer = 40;
+    int timeToComplete = 0;  // planned pre-alpha length in days
+    int totalISO = 0;        // megabytes
+    int peopleIndex = -1;    // position of the developer in the people list
+    Number workload = 0;     // the developer's share
+};
+
 }  // namespace proj
 
 using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
 
 class Project {
   public:
-    explicit Project(Game& game) : game_(game) {}
+    explicit Project(GameModel& game) : game_(game) {}
 
     // --- state ---
     std::vector<ProjectRef> projectArray;        // never started, catalog order
@@ -209,6 +223,16 @@ class Project {
     int getTotalProgress() const;
     void setupOSComponentProject(const ProjectRef& project, int timeToComplete, int peopleIndex,
                                  Number workload);
+    // The score of a component's release from the developer's skills against the project's
+    // expected skills; later releases (level above 1) add a random 10 to 20 percent per release
+    // to each part.
+    static proj::Score calculateComponentScore(const Skill& skill, const proj::Cost& cost, int level,
+                                               RandomSource& random);
+    // Reviews a component's release: marks it active and gives it the score its developer earned.
+    proj::Score reviewComponentRelease(proj::ProjectInfo& project);
+    // Starts the next version of a distribution in pre-alpha as set up; its first version moves
+    // from the waiting list to the front of the active one.
+    void setupDistroLinux(const ProjectRef& project, const proj::DistroSetup& setup);
     // Gives a finished item's workload back to its developer.
     void releaseWorkload(const proj::ProjectMember& member);
 
@@ -222,7 +246,7 @@ class Project {
   private:
     std::string today() const;
     int draw(int lo, int hi);
-    Game& game_;
+    GameModel& game_;
 };
 
 }  // namespace qv

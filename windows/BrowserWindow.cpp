@@ -1,4 +1,4 @@
-#include "game/BrowserWindow.h"
+#include "windows/BrowserWindow.h"
 
 namespace qv::win {
 

@@ -1,4 +1,5 @@
-// Where the WebAssembly driver finds its files under Node.js, which sees the host's own files.
+// Where the WebAssembly driver finds its files under Node.js, which sees the host's own files
+// (the desktop asks SDL instead).
 
 #include "platform/Paths.h"
 

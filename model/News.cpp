@@ -1,6 +1,6 @@
-#include "game/News.h"
+#include "model/News.h"
 
-#include "game/Game.h"
+#include "model/GameModel.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "game/SkillRows.h"
+#include "windows/SkillRows.h"
 
 #include <string>
 
