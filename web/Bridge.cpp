@@ -244,6 +244,7 @@ class Page {
         return game_->mainScreen() == nullptr && !game_->scene.hasPopups();
     }
     bool hasSave() const { return game_->files.hasSave(); }
+    static double maxImportBytes() { return static_cast<double>(Files::maxFileBytes) + 1; }
 
     // The save file's text for a download; empty when there is none.
     std::string saveText() const {
@@ -255,14 +256,15 @@ class Page {
     }
 
     // A save file brought from elsewhere is continued through the title screen's own Continue, so
-    // it meets the same all-or-nothing read. Refused, the save that was here before is put back
+    // it meets the same all-or-nothing read (an oversized file included: the page hands over at
+    // most one byte past the limit, and the read refuses it). Refused, the save that was here before is put back
     // and the title screen says why.
     bool importSave(const std::string& text) {
         if (!onTitle()) return false;
         const std::string path = game_->files.savePath();
         std::optional<std::string> previous;
         if (game_->files.hasSave()) previous = saveText();
-        if (text.size() > Files::maxFileBytes || !writeWhole(path, text)) {
+        if (!writeWhole(path, text)) {
             restore(path, previous);
             return false;
         }
@@ -349,5 +351,6 @@ EMSCRIPTEN_BINDINGS(quorvale) {
         .function("hasSave", &Page::hasSave)
         .function("saveText", &Page::saveText)
         .function("importSave", &Page::importSave)
-        .function("musicFinished", &Page::musicFinished);
+        .function("musicFinished", &Page::musicFinished)
+        .class_function("maxImportBytes", &Page::maxImportBytes);
 }

@@ -281,6 +281,13 @@ function layout() {
   draw();
 }
 
+// A frame's script time (the ticks and the redraw), the last few hundred kept for the benchmark.
+state.frameMs = [];
+function recordFrame(ms) {
+  state.frameMs.push(ms);
+  if (state.frameMs.length > 600) state.frameMs.shift();
+}
+
 // ---- Time: the 60-tick update from animation frames; a hidden page stops the clock and coming
 // back does not fast-forward the missed time.
 let last = null, banked = 0;
@@ -291,8 +298,10 @@ function loop(now) {
     while (banked >= TICK && ticks < MAX_CATCH_UP) { banked -= TICK; ticks += 1; }
     if (banked >= TICK) banked = 0;
     if (ticks) {
+      const t0 = performance.now();
       const quit = page.tick(ticks);
       draw();
+      recordFrame(performance.now() - t0);
       if (quit) { location.reload(); return; }
     }
   }
@@ -317,7 +326,7 @@ importInput.addEventListener('change', async () => {
   const file = importInput.files[0];
   importInput.value = '';
   if (!file) return;
-  const text = await file.text();
+  const text = await file.slice(0, Module.Page.maxImportBytes()).text();
   page.importSave(text);
   after();
 });
@@ -337,6 +346,8 @@ window.addEventListener('resize', layout);
 document.addEventListener('dblclick', (e) => e.preventDefault(), { passive: false });
 
 layout();
+// The title's first paint: the frame after its elements were laid out.
+requestAnimationFrame(() => { state.titlePaintMs = performance.now(); });
 requestAnimationFrame(loop);
 if ('serviceWorker' in navigator && params.get('sw') !== '0') {
   navigator.serviceWorker.register('sw.js').catch(() => {});

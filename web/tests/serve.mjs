@@ -26,8 +26,15 @@ export function serve(root, port = 0) {
       return;
     }
     const ext = path.extname(file);
+    // Revalidation as any static server answers it: a file the browser holds costs no body.
+    const modified = fs.statSync(file).mtime.toUTCString();
+    stats.requests += 1;
+    if (req.headers['if-modified-since'] === modified) {
+      res.writeHead(304, { 'Last-Modified': modified, 'Cache-Control': 'no-cache' }).end();
+      return;
+    }
     let body = fs.readFileSync(file);
-    const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', 'Last-Modified': modified };
     if (COMPRESS.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       if (!gz.has(file)) gz.set(file, zlib.gzipSync(body, { level: 9 }));
       body = gz.get(file);
@@ -35,7 +42,6 @@ export function serve(root, port = 0) {
     }
     headers['Content-Length'] = body.length;
     stats.bytes += body.length;
-    stats.requests += 1;
     res.writeHead(200, headers).end(req.method === 'HEAD' ? undefined : body);
   });
   return new Promise((resolve) => {
