@@ -169,6 +169,11 @@ class Page {
     bool slide(const std::string& id, double v) { return game_->scene.slide(id, v); }
     bool toggle(const std::string& id) { return game_->scene.toggle(id); }
     bool type(const std::string& id, const std::string& text) { return game_->scene.type(id, text); }
+    // A key by its name ("space", "escape", "f", ...), as the desktop's keyboard gives it.
+    bool key(const std::string& name, bool shift) {
+        auto k = ui::keyFromName(name);
+        return k && game_->scene.key(*k, shift);
+    }
 
     // The viewport changed: the canvas follows the desktop's rule for a window of that size.
     std::string resize(double w, double h) {
@@ -343,6 +348,7 @@ EMSCRIPTEN_BINDINGS(quorvale) {
         .function("slide", &Page::slide)
         .function("toggle", &Page::toggle)
         .function("type", &Page::type)
+        .function("key", &Page::key)
         .function("resize", &Page::resize)
         .function("frame", &Page::frame)
         .function("saveOnHide", &Page::saveOnHide)

@@ -71,7 +71,7 @@ const phone = { viewport: { width: 851, height: 393 }, isMobile: true, hasTouch:
   await top('ok').tap();
   await page.locator('.win:not(.idle) [data-id="name"] input').fill('Ana');
   await top('ok').tap();
-  await top('fast_forward').tap();
+  await top("fast_forward").tap();
   await page.evaluate(() => { window.qv.frameMs.length = 0; });
   await page.waitForTimeout(5000);
   const ms = await page.evaluate(() => window.qv.frameMs);

@@ -340,8 +340,22 @@ exportButton.addEventListener('click', () => {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 });
 
+// The desktop's keys, for a browser with a keyboard. While the page's own text input has the
+// focus it types; only Enter, Esc and Tab reach the game then.
+const KEYS = { ' ': 'space', Escape: 'escape', Enter: 'return', Tab: 'tab', ArrowLeft: 'left',
+  ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', f: 'f', n: 'n', c: 'c', F: 'f', N: 'n', C: 'c' };
+window.addEventListener('keydown', (e) => {
+  audio.unlock();
+  const name = KEYS[e.key];
+  if (!name || e.ctrlKey || e.metaKey || e.altKey) return;
+  const typing = e.target instanceof HTMLInputElement && e.target.type === 'text';
+  if (typing && !['return', 'escape', 'tab'].includes(name)) return;
+  // A focused slider steps itself with the arrows (its input event slides the game's).
+  if (e.target instanceof HTMLInputElement && e.target.type === 'range' && ['left', 'right', 'up', 'down'].includes(name)) return;
+  e.preventDefault();
+  if (page.key(name, e.shiftKey)) after();
+}, { capture: true });
 window.addEventListener('pointerdown', () => audio.unlock(), { capture: true });
-window.addEventListener('keydown', () => audio.unlock(), { capture: true });
 window.addEventListener('resize', layout);
 document.addEventListener('dblclick', (e) => e.preventDefault(), { passive: false });
 

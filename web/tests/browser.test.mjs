@@ -220,3 +220,16 @@ test('on a 740 x 360 phone every button is a 44 px touch area and no text is und
   await shot(page, 'phone-740x360');
   await context.close();
 }));
+
+test('a browser with a keyboard plays with the desktop keys', () => withServer(async (server) => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await open(context, server.url);
+  await page.keyboard.press('n');
+  await page.locator('.win:not(.idle) [data-id="ok"]').first().waitFor();
+  await page.keyboard.press('Enter');
+  await top(page, 'name').locator('input').fill('Ana');
+  await page.keyboard.press('Enter');
+  await page.locator('.win:not(.idle)[data-id="MainScreen"]').waitFor();
+  await dateMovesOn(page);
+  await context.close();
+}));
