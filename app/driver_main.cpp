@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "app/Lifecycle.h"
 
 int main(int argc, char** argv) {
+    qv::ignoreFileSizeSignal();
 #ifndef QV_DRIVER_NO_SHOT
     SDL_SetMainReady();
 #endif

@@ -1,6 +1,7 @@
 #include "game/MainScreen.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "game/ConfirmDialogWindow.h"
 #include "game/DialogWindow.h"
@@ -47,13 +48,26 @@ constexpr BarEntry bar[] = {
     {"finance", "Finance", "finance_count", "Months", nullptr, nullptr},
 };
 
+// A counter's caption and value, one line of counterH.
+constexpr float counterH = 18, counterFont = 14;
+
 void counterRow(ui::Widget& parent, float x, float y, const char* caption, const char* id) {
-    ui::Widget& c = ui::label(parent, "", x, y, 56, 22, caption);
-    c.fontSize = 14;
+    ui::Widget& c = ui::label(parent, "", x, y, 56, counterH, caption);
+    c.fontSize = counterFont;
     c.wrap = false;
-    ui::Widget& v = ui::label(parent, id, x + 56, y, 86, 22, "0", true);
-    v.fontSize = 14;
+    ui::Widget& v = ui::label(parent, id, x + 56, y, 86, counterH, "0", true);
+    v.fontSize = counterFont;
     v.wrap = false;
+    v.fit = ui::Fit::Shrink;
+    v.minFontSize = 11;
+}
+
+// Status texts grow with the game (seven-digit sums, negative cash): each keeps to its place.
+ui::Widget& statusLabel(ui::Widget& bar, const char* id, float x, float w, bool bold) {
+    ui::Widget& l = ui::label(bar, id, x, 18, w, 24, "", bold);
+    l.wrap = false;
+    l.fit = ui::Fit::Shrink;
+    return l;
 }
 
 void buildMainScreen(ui::Widget& r) {
@@ -62,10 +76,10 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    ui::label(status, "date", 20, 18, 190, 24, "", true).wrap = false;
-    ui::label(status, "cash", 215, 18, 190, 24, "").wrap = false;
-    ui::label(status, "donation", 410, 18, 230, 24, "").wrap = false;
-    ui::label(status, "active_users", 645, 18, 200, 24, "").wrap = false;
+    statusLabel(status, "date", 20, 190, true);
+    statusLabel(status, "cash", 215, 190, false);
+    statusLabel(status, "donation", 410, 230, false);
+    statusLabel(status, "active_users", 645, 200, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -73,8 +87,11 @@ void buildMainScreen(ui::Widget& r) {
         ui::Widget& counters =
             ui::panel(r, std::string(e.id) + "_counters", barX + barButtonW + 6, y, 150, barButtonH);
         counters.color = ui::Color{246, 246, 250, 200};
-        counterRow(counters, 4, e.second ? 1 : 12, e.counterCaption, e.counter);
-        if (e.second) counterRow(counters, 4, 23, e.secondCaption, e.second);
+        // One row or two, their letters centred with even room above and below.
+        const float letters = (e.second ? counterH : 0) + counterFont;
+        const float top = std::round((barButtonH - letters) / 2);
+        counterRow(counters, 4, top, e.counterCaption, e.counter);
+        if (e.second) counterRow(counters, 4, top + counterH, e.secondCaption, e.second);
         y += barStep;
     }
     ui::button(r, "quit", barX, y, barButtonW, barButtonH, "Quit");
@@ -94,8 +111,9 @@ void buildMainScreen(ui::Widget& r) {
     rank.color = ui::Color{246, 246, 250, 225};
     ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
-    // Drawn over everything while a window is up, so it is the last child.
-    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, 0, 1024, 600);
+    // Drawn over everything while a window is up, so it is the last child. It leaves the status
+    // bar clear, as the windows open below it: the date and cash stay readable in any window.
+    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, statusBarH, 1024, 600 - statusBarH);
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
@@ -189,7 +207,7 @@ void MainScreen::runDay() {
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
         isBankrupt = true;
-        showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+        showDialogWindow("Sorry, you're bankrupt!\n", 0);
     }
     ++g.currentDay;
     g.currentDayOfTheWeek = (g.currentDayOfTheWeek + 1) % 7;
@@ -202,8 +220,27 @@ void MainScreen::setPause(bool stat) {
 }
 
 void MainScreen::checkPauseStat() {
+    // Windows are modal, so under another one still open the player could not reach Pause: the
+    // clock and the veil stay until the last window closes.
+    if (anyWindowOpen()) return;
     get("pause_overlay").visible = false;
     if (!pauseButtonPressed) pauseGame = false;
+}
+
+bool MainScreen::anyWindowOpen() const {
+    // Every handler empties its window's slot before it resumes, so a slot still held is a
+    // window still on screen.
+    const void* const slots[] = {gameInfo,           createPlayer,        distroLinuxInfo,
+                                 playerInfo,         findMembers,         dialogWindow,
+                                 projectInfo,        projectOSComponents, devCompleteProjectOSComponents,
+                                 projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
+                                 researchInfo,       researchProject,     researchComplete,
+                                 researchList,       projectList,         newsInfo,
+                                 financeInfo,        salaryNegotiation};
+    for (const void* w : slots) {
+        if (w) return true;
+    }
+    return false;
 }
 
 void MainScreen::pauseButtonPressed_handler() {
@@ -285,7 +322,7 @@ void MainScreen::onCanvasResized(float width, float height) {
     get("rank_panel").x = width - rankMargin - rankW;
     ui::Widget& overlay = get("pause_overlay");
     overlay.w = width;
-    overlay.h = height;
+    overlay.h = height - statusBarH;
     for (ui::Window* w : game_.scene.visibleWindows()) {
         if (!w->isScreen()) w->setPosX((width - w->getWidth()) / 2);
     }
@@ -397,6 +434,8 @@ void MainScreen::setupRankLabel() {
                                    rankW - 24, 28, "");
         b.flat = true;
         b.fontSize = 15;
+        // A long name is cut; the users in brackets stay, and the whole row shows on hover.
+        b.fit = ui::Fit::Cut;
     }
 }
 
@@ -406,7 +445,8 @@ void MainScreen::placeWindow(ui::Window& w, bool pauses) {
     get("pause_overlay").visible = true;
     if (pauses) setPause(true);
     w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
-    w.setPosY(0);
+    // The tallest window fits between the status bar and the bottom of the smallest canvas.
+    w.setPosY(statusBarH);
 }
 
 void MainScreen::showGameInfo() {
@@ -421,6 +461,11 @@ void MainScreen::showDialogWindow(const std::string& text, int peopleIndex, bool
 void MainScreen::showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
                                          const std::string& buttonText) {
     openWindow(confirmDialogWindow, true, stat, peopleIndex, messageText, buttonText);
+}
+
+void MainScreen::showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
+                                         const std::string& buttonText, const std::string& cancelText) {
+    openWindow(confirmDialogWindow, true, stat, peopleIndex, messageText, buttonText, cancelText);
 }
 
 void MainScreen::showNewsInfo() {
@@ -441,21 +486,15 @@ void MainScreen::dialogWindow_OK_button_pressed_handler(bool, int, int) {
     game_.audio.playClick();
     dialogWindow = nullptr;
     checkPauseStat();
-    if (isBankrupt || quitAfterMessage_) game_.signals.backToWelcomeScreen_signal.announce();
+    if (isBankrupt) game_.signals.backToWelcomeScreen_signal.announce();
 }
 
 void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex) {
     game_.audio.playClick();
     confirmDialogWindow = nullptr;
     checkPauseStat();
-    if (stat == CONFIRM_QUIT_GAME) {
-        if (game_.files.save()) {
-            game_.signals.backToWelcomeScreen_signal.announce();
-        } else {
-            // The previous save is still on disk; the player hears of it before the game ends.
-            quitAfterMessage_ = true;
-            showDialogWindow("Sorry, the game could not be saved. Your previous save is kept.\n", -4);
-        }
+    if (stat == CONFIRM_QUIT_GAME || stat == CONFIRM_SAVE_FAILED) {
+        saveAndQuit();
     } else {
         // The closing steps are done above; fireMember does the dismissal itself.
         fireMember(peopleIndex);
@@ -464,8 +503,36 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
 
 void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {
     game_.audio.playClick();
+    // The window is closed but not yet freed: its kind tells which question was turned down.
+    const bool quitWithoutSaving = confirmDialogWindow && confirmDialogWindow->stat == CONFIRM_SAVE_FAILED;
     confirmDialogWindow = nullptr;
     checkPauseStat();
+    if (quitWithoutSaving) game_.signals.backToWelcomeScreen_signal.announce();
+}
+
+// A save that fails keeps the game on screen: all its play would be lost with it. The player
+// tries again (after freeing the disk, say) or leaves knowingly.
+void MainScreen::saveAndQuit() {
+    if (game_.files.save()) {
+        game_.signals.backToWelcomeScreen_signal.announce();
+        return;
+    }
+    std::string reason = "the save file could not be written";
+    switch (game_.files.lastSaveProblem()) {
+        case Files::SaveProblem::NoRoom:
+            reason = "the disk is full";
+            break;
+        case Files::SaveProblem::NotAllowed:
+            reason = "the game may not write to its data folder";
+            break;
+        default:
+            break;
+    }
+    const std::string kept =
+        game_.files.hasSave() ? "Your previous save is kept." : "There is no earlier save to go back to.";
+    showConfirmDialogWindow(CONFIRM_SAVE_FAILED, -1,
+                            "Sorry, the game could not be saved: " + reason + ".\n" + kept, "Try Again",
+                            "Quit Without Saving");
 }
 
 void MainScreen::newsInfo_OK_button_pressed_handler() {

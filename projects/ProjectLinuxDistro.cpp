@@ -110,9 +110,11 @@ ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game, int platform) : ProjectL
 void ProjectLinuxDistro::build() {
     ui::Widget& root = this->root();
     ui::label(root, "title", 24, 14, 520, 32, "", true).fontSize = 22;
+    // Its right end lines up with the buttons' right edge.
     ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
     step.fontSize = 14;
     step.wrap = false;
+    step.rightAligned = true;
 
     std::vector<ui::Widget*> pages;
     for (int i = 0; i < pageCount; ++i) {
@@ -199,7 +201,7 @@ void ProjectLinuxDistro::setPlatform(int platform) {
     get("platform").text = arm ? kPlatformArm : kPlatformX64;
     get("base_name").text = arm ? LinuxDistroData::UbuntuText + kArmSuffix : LinuxDistroData::UbuntuText;
     get("improve").text =
-        "Customize  " + (arm ? LinuxDistroData::XfceText : LinuxDistroData::GnomeText) + " Desktop";
+        "Customize " + (arm ? LinuxDistroData::XfceText : LinuxDistroData::GnomeText) + " Desktop";
     get("name").text = defaultName();
 
     // 2. Desktop rows, newest released version first.
@@ -222,7 +224,7 @@ void ProjectLinuxDistro::setPlatform(int platform) {
         majorVersion = last.majorVersion + 1;
         minorVersion = 0;
         get("version_note").text = "Latest version: " + versionText(last.majorVersion, last.minorVersion) +
-                                   ".\nNew version number cann't be lowered than previous version.";
+                                   ".\nNew version number can't be lower than previous version.";
         get("version_note").visible = true;
     } else {
         minMajorVersion = minMinorVersion = 0;
@@ -501,7 +503,7 @@ void ProjectLinuxDistro::refreshSchedule() {
     showSchedule(*this, game_.global, timeToComplete);
     const mkt::LinuxDistroData* u = game_.linuxDistroData.ubuntuEntry();
     get("base_note").text =
-        u ? "*The upcomming version of " + LinuxDistroData::UbuntuText + " is going to be released on " +
+        u ? "*The upcoming version of " + LinuxDistroData::UbuntuText + " is going to be released on " +
                 Global::dateToStr(u->nextReleaseDay, u->nextReleaseMonth, u->nextReleaseYear)
           : "";
 }

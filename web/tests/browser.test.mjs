@@ -161,7 +161,7 @@ test('an imported damaged save is refused with the title message and the good sa
     const m = document.querySelector('.win:not(.idle) [data-id="message"]');
     return m && !m.classList.contains('hidden') && m.innerText.length > 0;
   });
-  assert.equal(await text(page, 'message'), 'The saved game could not be read.');
+  assert.equal(await text(page, 'message'), 'The saved game could not be read: the file is damaged.');
   await shot(page, 'import-refused');
   assert.equal(await page.evaluate(() => window.qvSaveText()), good);
   await tap(page, 'continue');
