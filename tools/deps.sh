@@ -6,7 +6,7 @@
 #                        packages (the machine's own Node.js and npm; never a downloaded browser)
 set -eu
 packages="g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
-libstb-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev"
+libstb-dev libpng-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev"
 web=""
 for arg in "$@"; do
     case "$arg" in
