@@ -188,7 +188,9 @@ function update(rec) {
     case 'label':
       if (old.tx !== rec.tx) face.textContent = rec.tx;
       face.classList.toggle('bold', !!rec.b);
-      face.classList.toggle('nowrap', !rec.wr);
+      // A one-line label stays on one line when the phone's larger type outgrows its box: it runs
+      // on into the room beside it instead of over the line below.
+      face.classList.toggle('nowrap', !rec.wr || rec.h < rec.fs * 2.2);
       face.classList.toggle('centered', !!rec.c);
       face.style.color = rgba(rec.co);
       break;
