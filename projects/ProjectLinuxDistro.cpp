@@ -148,7 +148,9 @@ void ProjectLinuxDistro::build() {
         arrowRow(p2, s.id, std::string(s.id) + "_left", std::string(s.id) + "_right", y, s.caption);
         y += kRowHeight;
     }
-    ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true).fontSize = 18;
+    ui::Widget& iso = ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true);
+    iso.fontSize = 18;
+    iso.tip = "Popular suites make the image larger; reviews count one above 3 GB against the distribution.";
 
     // Page 3: the in-house applications that run on the chosen desktop version.
     ui::Widget& p3 = *pages[2];
@@ -207,6 +209,8 @@ void ProjectLinuxDistro::setPlatform(int platform) {
     // 2. Desktop rows, newest released version first.
     currentDesktopVersionIndex = static_cast<int>(desktopVersions().size()) - 1;
     refreshDesktopRows();
+
+    gnomeDesktopImprove = linuxProject->devData.gnomeDesktopImprove;
 
     // 3. Base release, applications and the developer.
     get("base_version_caption").text = "     " + LinuxDistroData::UbuntuText + " Version:";
@@ -279,6 +283,7 @@ void ProjectLinuxDistro::showPage(int page) {
     get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the wizard stops at the developer page.
     get("ok").enabled = !(currentPage >= 4 && availablePeopleArray.empty());
+    get("ok").tip = get("ok").enabled ? "" : nobodyFreeTip;
     switch (currentPage) {
         case 2:
             buildInHouseList();
@@ -341,6 +346,10 @@ void ProjectLinuxDistro::onPress(const std::string& id) {
     }
 }
 
+void ProjectLinuxDistro::onToggle(const std::string& id, bool on) {
+    if (id == "improve") gnomeDesktopImprove = on;
+}
+
 void ProjectLinuxDistro::onSlide(const std::string& id, double value) {
     if (id != "workload") return;
     showWorkloadValue(*this, value);
@@ -372,7 +381,7 @@ void ProjectLinuxDistro::refreshBase() {
     }
     get("base_version").text = text;
     get("base_status").text = status;
-    linuxProject->devData.baseVersionStr = text;
+    baseVersionStr = text;
 }
 
 void ProjectLinuxDistro::refreshDesktopRows() {
@@ -428,16 +437,10 @@ void ProjectLinuxDistro::buildInHouseList() {
 
 void ProjectLinuxDistro::refreshImprovement() {
     const int level = game_.project.getGnomeDesktopCustomLevel(selectedGnomeVersion());
-    proj::DevData& d = linuxProject->devData;
     ui::Widget& box = get("improve");
-    if (level >= maxCustomLevel) {
-        d.gnomeDesktopImprove = false;
-        box.visible = false;
-    } else {
-        box.visible = true;
-        box.checked = d.gnomeDesktopImprove;
-    }
-    const proj::Cost& c = d.gnomeDesktopImproveCost;
+    box.visible = level < maxCustomLevel;
+    box.checked = box.visible && gnomeDesktopImprove;
+    const proj::Cost& c = linuxProject->devData.gnomeDesktopImproveCost;
     get("improve_level").text = "Level " + std::to_string(level);
     get("improve_programming").text = "Programming: " + std::to_string(c.programming) + " XP";
     get("improve_design").text = "Design: " + std::to_string(c.design) + " XP";
@@ -448,7 +451,7 @@ void ProjectLinuxDistro::computeCosts() {
     proj::ProjectInfo& p = *linuxProject;
     proj::DevData& d = p.devData;
     const int level = game_.project.getGnomeDesktopCustomLevel(selectedGnomeVersion());
-    d.gnomeDesktopImprove = level < maxCustomLevel && get("improve").checked;
+    const bool improve = level < maxCustomLevel && gnomeDesktopImprove;
 
     int programming = 40000;
     int design = 25000;
@@ -458,7 +461,7 @@ void ProjectLinuxDistro::computeCosts() {
         design = 80 * design / 100;
         writing = 80 * writing / 100;
     }
-    if (d.gnomeDesktopImprove) {
+    if (improve) {
         programming += d.gnomeDesktopImproveCost.programming;
         design += d.gnomeDesktopImproveCost.design;
         writing += d.gnomeDesktopImproveCost.writing;
@@ -519,6 +522,9 @@ void ProjectLinuxDistro::setupDistroLinux() {
             .gnomeVer = selectedGnomeVersion(),
             .timeToComplete = timeToComplete,
             .totalISO = totalISO,
+            .baseVersionStr = baseVersionStr,
+            .gnomeDesktopImprove = gnomeDesktopImprove && game_.project.getGnomeDesktopCustomLevel(
+                                                              selectedGnomeVersion()) < maxCustomLevel,
             .peopleIndex = chosenDeveloper(game_.global, availablePeopleArray, currentPeopleIndex),
             .workload = workload(),
         });

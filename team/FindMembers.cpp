@@ -1,5 +1,6 @@
 #include "team/FindMembers.h"
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 #include "windows/SkillRows.h"
 
@@ -79,10 +80,12 @@ void FindMembers::showEntry() {
     get("position").text = std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
     get("name").text = p.name;
     showSkills(*this, p.skill);
-    get("salary").text = "$" + std::to_string(p.salaryAvgPerMonth) + " per month";
+    get("salary").text = moneyText(p.salaryAvgPerMonth) + " per month";
     get("volunteer_note").visible = p.joinOpenSource;
     get("portrait").image = game_.global.portraitOf(position);
     get("join_free").enabled = p.joinOpenSource;
+    get("join_free").tip = p.joinOpenSource ? "Joins the team at once, for no salary."
+                                            : "Only someone happy to work as a volunteer joins free.";
 }
 
 void FindMembers::onPress(const std::string& id) {

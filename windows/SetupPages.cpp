@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "windows/SkillRows.h"
+
 namespace qv::win {
 
 namespace {
@@ -30,13 +32,15 @@ void buildDeveloperPage(ui::Widget& page, const DeveloperPageLayout& layout) {
     ui::button(page, "person_left", 0, layout.arrowsY, 60, 34, kLeft);
     ui::button(page, "person_right", 68, layout.arrowsY, 60, 34, kRight);
     ui::label(page, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
-    ui::label(page, "logic", 150, 36, 400, 24, "");
-    ui::label(page, "art", 150, 62, 400, 24, "");
-    ui::label(page, "writing", 150, 88, 400, 24, "");
-    ui::label(page, "creativity", 150, 114, 400, 24, "");
-    ui::label(page, "available_workload", 150, 146, 400, 24, "");
+    float y = 36;
+    for (const char* skill : {"logic", "art", "writing", "creativity"}) {
+        ui::label(page, skill, 150, y, 400, 24, "").tip = skillTip(skill);
+        y += 26;
+    }
+    ui::label(page, "available_workload", 150, 146, 400, 24, "").tip = availableWorkloadTip;
     caption(page, layout.workloadText - 5, kWorkloadCaption);
-    ui::slider(page, "workload", kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100);
+    ui::slider(page, "workload", kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100).tip =
+        "Each percent does 10 units of each kind of work a day; the largest amount sets the time.";
     ui::label(page, "workload_value", kValueX + 372, layout.workloadText, 80, 24, "").wrap = false;
     ui::label(page, "time_to_complete", 0, layout.estimateY, page.w, 28, "", true).fontSize = 18;
 }
@@ -125,11 +129,15 @@ float buildScheduleRows(ui::Widget& page) {
 }
 
 void showSchedule(ui::Window& w, const Global& g, int timeToComplete) {
-    const int t = timeToComplete;
-    w.get("alpha_date").text = g.dateAdd(t);
-    w.get("beta_date").text = g.dateAdd(t + 15);
-    w.get("rc_date").text = g.dateAdd(t + 25);
-    w.get("release_date").text = g.dateAdd(t + 30);
+    // Pre-alpha gains 80 a planned day's share, so it reaches 100 on its ⌈5T/4⌉th day, today
+    // counting as the first; alpha, beta and release candidate then take at least 15, 10 and 5
+    // days. These are the dates a version with few bugs really gets.
+    const int t = std::max(1, timeToComplete);
+    const int alpha = (5 * t + 3) / 4 - 1;
+    w.get("alpha_date").text = g.dateAdd(alpha);
+    w.get("beta_date").text = g.dateAdd(alpha + 15);
+    w.get("rc_date").text = g.dateAdd(alpha + 25);
+    w.get("release_date").text = g.dateAdd(alpha + 30);
 }
 
 }  // namespace qv::win
