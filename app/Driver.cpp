@@ -19,7 +19,13 @@
 #include "core/Random.h"
 #include "game/Game.h"
 #include "game/MainScreen.h"
+#ifdef QV_DRIVER_NO_SHOT
+namespace qv::platform {
+class Offscreen {};  // the WebAssembly driver has no renderer to take screenshots with
+}  // namespace qv::platform
+#else
 #include "platform/Offscreen.h"
+#endif
 #include "platform/Paths.h"
 
 namespace qv::driver {
@@ -389,9 +395,15 @@ bool Driver::shot(const std::string& file, std::optional<std::pair<int, int>> si
         auto canvas = Global::window_resize(w, h);
         if (canvas) scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
     }
+#ifdef QV_DRIVER_NO_SHOT
+    (void)file, (void)pngLevel_;
+    std::string reason = "this build of the driver takes no screenshots";
+    bool ok = false;
+#else
     if (!offscreen_) offscreen_ = std::make_unique<platform::Offscreen>(assetRoot_);
     std::string reason;
     bool ok = offscreen_->draw(scene, w, h, &reason) && offscreen_->savePng(file, &reason, pngLevel_);
+#endif
     if (size) scene.setCanvas(keepW, keepH);
     if (!ok) return fail(why, reason);
     return true;

@@ -268,6 +268,9 @@ TEST_F(FailedSave, TheDirectoryIsReadOnly) {
 }
 
 TEST_F(FailedSave, TheDiskIsFull) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "no file size limit under WebAssembly";
+#endif
     // A file size limit fails the write the way a full disk does, for root too.
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
