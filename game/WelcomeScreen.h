@@ -22,6 +22,7 @@ class WelcomeScreen : public ui::Window {
   public:
     // The ids of its widgets, for presses and look-ups.
     struct Id {
+        static constexpr const char* continue_backup = "continue_backup";
         static constexpr const char* settings = "settings";
         static constexpr const char* title = "title";
         static constexpr const char* message = "message";
@@ -54,7 +55,12 @@ class WelcomeScreen : public ui::Window {
   private:
     void build();
     void newGame();
+    // New over a saved game asks first; Start goes on to newGame().
+    void askNewGame();
     void continueGame();
+    void continueBackup();
+    // Continue's common end: the read went well or the title screen says why not.
+    void afterRead(bool ok, const std::string& failure, bool offerBackup);
     void showMessage(const std::string& text);
     void refreshContinue();
     void showSettings();
@@ -62,6 +68,7 @@ class WelcomeScreen : public ui::Window {
 
     Game& game_;
     MainScreen* mainScreen_ = nullptr;
+    ui::Window* newGameConfirm_ = nullptr;
     win::SettingsWindow* settings_ = nullptr;
     std::unique_ptr<Banner> banner_;
     SubscriptionSet subscriptions_;

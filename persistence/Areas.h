@@ -9,6 +9,7 @@
 #include "core/People.h"
 #include "model/Finance.h"
 #include "model/GnomeData.h"
+#include "model/History.h"
 #include "model/LinuxDistroData.h"
 #include "model/News.h"
 #include "model/Project.h"
@@ -77,10 +78,13 @@ struct SavedGame {
     std::vector<NewsData> newsData;
     // desktop cycle
     gnome::ReleaseData releaseData;
+    // what the game remembers beyond them (written last)
+    History history;
 };
 
 // Each area writes itself, reads itself into the scratch copy, checks what it read, and hands it
-// over to the game.
+// over to the game. Areas run in the file's order: people and calendar, finance, market,
+// research, projects, news, desktop cycle, and last what the game remembers beyond them.
 void saveGlobal(SaveWriter& w, const GameModel& game);
 void readGlobal(SaveReader& r, SavedGame& s);
 void checkGlobal(SaveReader& r, const SavedGame& s);
@@ -114,7 +118,12 @@ void readGnome(SaveReader& r, SavedGame& s);
 void checkGnome(SaveReader& r, const SavedGame& s);
 void applyGnome(GameModel& game, SavedGame& s);
 
-// The seven areas in the file's order; save, read, check and apply each run through them all.
+void saveHistory(SaveWriter& w, const GameModel& game);
+void readHistory(SaveReader& r, SavedGame& s);
+void checkHistory(SaveReader& r, const SavedGame& s);
+void applyHistory(GameModel& game, SavedGame& s);
+
+// The areas in the file's order; save, read, check and apply each run through them all.
 struct Area {
     void (*save)(SaveWriter& w, const GameModel& game);
     void (*read)(SaveReader& r, SavedGame& s);
@@ -129,6 +138,7 @@ inline constexpr Area areas[] = {
     {saveProjects, readProjects, checkProjects, applyProjects},
     {saveNews, readNews, nullptr, applyNews},
     {saveGnome, readGnome, checkGnome, applyGnome},
+    {saveHistory, readHistory, checkHistory, applyHistory},
 };
 
 // Checks shared by the areas.

@@ -24,7 +24,8 @@ SavedGame::SavedGame(const GameModel& game)
       market(game.linuxDistroData),
       project(game.project),
       distroLastAppsData(game.project.distroLastAppsData),
-      releaseData(game.gnomeData.releaseData) {}
+      releaseData(game.gnomeData.releaseData),
+      history(game.history) {}
 
 }  // namespace savefile
 
@@ -32,9 +33,18 @@ std::string Files::savePath() const {
     return (std::filesystem::path(game_.dataDir) / fileName).string();
 }
 
+std::string Files::backupPath() const {
+    return (std::filesystem::path(game_.dataDir) / backupFileName).string();
+}
+
 bool Files::hasSave() const {
     std::error_code ec;
     return !game_.dataDir.empty() && std::filesystem::is_regular_file(savePath(), ec);
+}
+
+bool Files::hasBackup() const {
+    std::error_code ec;
+    return !game_.dataDir.empty() && std::filesystem::is_regular_file(backupPath(), ec);
 }
 
 Store Files::saveStore() const {
@@ -68,7 +78,7 @@ bool Files::save() {
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
     int number = 0;
-    if (writeFileReplacing(savePath(), text, lastError_, &number)) return true;
+    if (keepPrevious(number) && writeFileReplacing(savePath(), text, lastError_, &number)) return true;
     switch (number) {
         case ENOSPC:
         case EDQUOT:
@@ -86,6 +96,18 @@ bool Files::save() {
     return false;
 }
 
+// Only a file that is still a save is worth keeping: a damaged one must not push out the good
+// backup that Continue may need. When it cannot be kept, the save does not replace it.
+bool Files::keepPrevious(int& systemError) {
+    if (!hasSave()) return true;
+    std::string why;
+    std::optional<std::string> previous = readWholeFile(savePath(), maxFileBytes, why);
+    if (!previous || !Store::fromJson(*previous)) return true;
+    if (writeFileReplacing(backupPath(), *previous, why, &systemError)) return true;
+    lastError_ = "cannot keep the previous save: " + why;
+    return false;
+}
+
 bool Files::refuse(SaveFlaw flaw, std::string why) {
     lastReadFlaw_ = flaw;
     lastError_ = std::move(why);
@@ -93,15 +115,23 @@ bool Files::refuse(SaveFlaw flaw, std::string why) {
 }
 
 bool Files::read() {
+    return readFrom(savePath());
+}
+
+bool Files::readBackup() {
+    return readFrom(backupPath());
+}
+
+bool Files::readFrom(const std::string& path) {
     lastError_.clear();
     lastReadFlaw_ = SaveFlaw::None;
     std::error_code ec;
     // Anything but a plain file (a directory, a pipe that would block) is no save.
-    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec))
+    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(path, ec))
         return refuse(SaveFlaw::NoFile, "there is no saved game");
-    const auto size = std::filesystem::file_size(savePath(), ec);
+    const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > maxFileBytes) return refuse(SaveFlaw::TooLarge, "the save file is too large");
-    std::optional<std::string> text = readWholeFile(savePath(), maxFileBytes, lastError_);
+    std::optional<std::string> text = readWholeFile(path, maxFileBytes, lastError_);
     if (!text) return refuse(SaveFlaw::Unreadable, lastError_);
     return readText(*text);
 }
