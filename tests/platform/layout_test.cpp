@@ -179,6 +179,7 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
     const std::vector<WindowCase> cases = {
         {"main screen", Open([](MainScreen&, Game&) {}), nullptr},
         {"game info", Open([](MainScreen& ms, Game&) { ms.showGameInfo(); }), nullptr},
+        {"player creation", Open([](MainScreen& ms, Game&) { ms.showCreatePlayer(); }), nullptr},
         {"distribution info", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(0); }), nullptr},
         {"distribution info, rolling", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(1); }),
          nullptr},
