@@ -15,6 +15,7 @@
 #include "platform/SdlAudio.h"
 
 int main() {
+    qv::ignoreFileSizeSignal();
     SDL_SetMainReady();
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "quorvale: cannot start SDL: %s\n", SDL_GetError());

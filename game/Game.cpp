@@ -19,8 +19,10 @@ MainScreen* Game::mainScreen() const {
 }
 
 bool Game::saveOnWindowClose() {
-    const MainScreen* screen = mainScreen();
+    MainScreen* screen = mainScreen();
     if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
+    // Continue cannot open the windows again: what their OK would still do is done first.
+    screen->settleOpenWindows();
     return files.save();
 }
 

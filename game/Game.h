@@ -26,7 +26,8 @@ class Game : public GameModel {
     MainScreen* mainScreen() const;
 
     // The window was closed: keep the progress of a running game as a confirmed Quit would, but
-    // never save a game that has not started or has gone bankrupt.
+    // never save a game that has not started or has gone bankrupt. What the open windows would
+    // still do when closed is done first, so the save holds no half-finished step.
     bool saveOnWindowClose();
 
     // One fixed-rate update tick (1/60 s) of everything on screen.

@@ -220,8 +220,27 @@ void MainScreen::setPause(bool stat) {
 }
 
 void MainScreen::checkPauseStat() {
+    // Windows are modal, so under another one still open the player could not reach Pause: the
+    // clock and the veil stay until the last window closes.
+    if (anyWindowOpen()) return;
     get("pause_overlay").visible = false;
     if (!pauseButtonPressed) pauseGame = false;
+}
+
+bool MainScreen::anyWindowOpen() const {
+    // Every handler empties its window's slot before it resumes, so a slot still held is a
+    // window still on screen.
+    const void* const slots[] = {gameInfo,           createPlayer,        distroLinuxInfo,
+                                 playerInfo,         findMembers,         dialogWindow,
+                                 projectInfo,        projectOSComponents, devCompleteProjectOSComponents,
+                                 projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
+                                 researchInfo,       researchProject,     researchComplete,
+                                 researchList,       projectList,         newsInfo,
+                                 financeInfo,        salaryNegotiation};
+    for (const void* w : slots) {
+        if (w) return true;
+    }
+    return false;
 }
 
 void MainScreen::pauseButtonPressed_handler() {
@@ -444,6 +463,11 @@ void MainScreen::showConfirmDialogWindow(int stat, int peopleIndex, const std::s
     openWindow(confirmDialogWindow, true, stat, peopleIndex, messageText, buttonText);
 }
 
+void MainScreen::showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
+                                         const std::string& buttonText, const std::string& cancelText) {
+    openWindow(confirmDialogWindow, true, stat, peopleIndex, messageText, buttonText, cancelText);
+}
+
 void MainScreen::showNewsInfo() {
     openWindow(newsInfo, true);
 }
@@ -462,21 +486,15 @@ void MainScreen::dialogWindow_OK_button_pressed_handler(bool, int, int) {
     game_.audio.playClick();
     dialogWindow = nullptr;
     checkPauseStat();
-    if (isBankrupt || quitAfterMessage_) game_.signals.backToWelcomeScreen_signal.announce();
+    if (isBankrupt) game_.signals.backToWelcomeScreen_signal.announce();
 }
 
 void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex) {
     game_.audio.playClick();
     confirmDialogWindow = nullptr;
     checkPauseStat();
-    if (stat == CONFIRM_QUIT_GAME) {
-        if (game_.files.save()) {
-            game_.signals.backToWelcomeScreen_signal.announce();
-        } else {
-            // The previous save is still on disk; the player hears of it before the game ends.
-            quitAfterMessage_ = true;
-            showDialogWindow("Sorry, the game could not be saved. Your previous save is kept.\n", -4);
-        }
+    if (stat == CONFIRM_QUIT_GAME || stat == CONFIRM_SAVE_FAILED) {
+        saveAndQuit();
     } else {
         // The closing steps are done above; fireMember does the dismissal itself.
         fireMember(peopleIndex);
@@ -485,8 +503,36 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
 
 void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {
     game_.audio.playClick();
+    // The window is closed but not yet freed: its kind tells which question was turned down.
+    const bool quitWithoutSaving = confirmDialogWindow && confirmDialogWindow->stat == CONFIRM_SAVE_FAILED;
     confirmDialogWindow = nullptr;
     checkPauseStat();
+    if (quitWithoutSaving) game_.signals.backToWelcomeScreen_signal.announce();
+}
+
+// A save that fails keeps the game on screen: all its play would be lost with it. The player
+// tries again (after freeing the disk, say) or leaves knowingly.
+void MainScreen::saveAndQuit() {
+    if (game_.files.save()) {
+        game_.signals.backToWelcomeScreen_signal.announce();
+        return;
+    }
+    std::string reason = "the save file could not be written";
+    switch (game_.files.lastSaveProblem()) {
+        case Files::SaveProblem::NoRoom:
+            reason = "the disk is full";
+            break;
+        case Files::SaveProblem::NotAllowed:
+            reason = "the game may not write to its data folder";
+            break;
+        default:
+            break;
+    }
+    const std::string kept =
+        game_.files.hasSave() ? "Your previous save is kept." : "There is no earlier save to go back to.";
+    showConfirmDialogWindow(CONFIRM_SAVE_FAILED, -1,
+                            "Sorry, the game could not be saved: " + reason + ".\n" + kept, "Try Again",
+                            "Quit Without Saving");
 }
 
 void MainScreen::newsInfo_OK_button_pressed_handler() {

@@ -9,6 +9,27 @@ namespace {
 constexpr float artWidth = 600, artHeight = 220;
 constexpr float cardWidth = 700, cardHeight = 400;
 constexpr float buttonWidth = 150, buttonHeight = 46;
+// Why Continue failed, in the player's words; the file's own fault is in Files::lastError().
+std::string readFlawText(SaveFlaw flaw) {
+    switch (flaw) {
+        case SaveFlaw::NoFile:
+            return "there is no saved game.";
+        case SaveFlaw::Unreadable:
+            return "the file cannot be opened.";
+        case SaveFlaw::TooLarge:
+            return "the file is too large to be a saved game.";
+        case SaveFlaw::Missing:
+            return "part of the game is missing from the file.";
+        case SaveFlaw::TooMuch:
+            return "the file holds more than a game can.";
+        case SaveFlaw::Impossible:
+            return "the file holds what no game can reach.";
+        case SaveFlaw::Damaged:
+        case SaveFlaw::None:
+            break;
+    }
+    return "the file is damaged.";
+}
 }  // namespace
 
 WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600), game_(game) {
@@ -128,7 +149,7 @@ void WelcomeScreen::continueGame() {
         mainScreen_->destroy();
         mainScreen_ = nullptr;
         refreshContinue();
-        showMessage("The saved game could not be read.");
+        showMessage("The saved game could not be read: " + readFlawText(game_.files.lastReadFlaw()));
         return;
     }
     mainScreen_->resumeAfterRead();

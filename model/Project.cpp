@@ -225,8 +225,7 @@ std::string Project::appsDataToText(int value) {
 }
 
 std::string Project::today() const {
-    const Global& g = game_.global;
-    return Global::dateToStr(g.currentDay, g.currentMonth, g.currentYear);
+    return game_.global.todayStr();
 }
 
 int Project::draw(int lo, int hi) {
@@ -448,7 +447,7 @@ void Project::setupDistroLinux(const ProjectRef& project, const DistroSetup& set
     d.alphaDayCount = setup.timeToComplete;
     d.totalISO = setup.totalISO;
     // Between two days the calendar may stand one past its month's end; record the real day.
-    d.startDate = g.dateAdd(0);
+    d.startDate = g.todayStr();
 
     if (setup.peopleIndex >= 0)
         g.peopleArray[static_cast<std::size_t>(setup.peopleIndex)].workload += setup.workload;

@@ -6,12 +6,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Keys.h"
 #include "ui/Window.h"
 
 namespace qv::ui {
+
+// What a text field keeps of typed text: well-formed UTF-8 without control characters, cut at a
+// letter's boundary to at most `maxBytes`; so the name saved is the name shown.
+std::string typedText(std::string_view text, std::size_t maxBytes);
 
 class Scene {
   public:

@@ -96,7 +96,8 @@ TEST(PauseControl, PauseThenAWindowStaysPausedUntilPlay) {
     EXPECT_EQ(s.game.global.currentDay, 21);
 }
 
-TEST(PauseControl, ClosingOneOfTwoWindowsResumesTheClock) {
+// Windows are modal: under the one still open the player could not reach Pause.
+TEST(PauseControl, TheClockStaysHeldUntilTheLastWindowCloses) {
     Session s(2026, 3, 20);
     MainScreen& ms = s.newGame();
     ms.showDialogWindow("A release review, say", -3);
@@ -104,9 +105,15 @@ TEST(PauseControl, ClosingOneOfTwoWindowsResumesTheClock) {
     EXPECT_EQ(s.popupCount(), 2u);
     EXPECT_TRUE(ms.pauseGame);
     s.press("ok");  // the finance window, on top
-    EXPECT_FALSE(ms.pauseGame);
+    EXPECT_TRUE(ms.pauseGame);
+    EXPECT_TRUE(ms.get("pause_overlay").visible);
     EXPECT_EQ(s.topName(), "DialogWindow");
     ms.delayIndex = 0;
+    s.ticks(MainScreen::ticksPerDay);
+    EXPECT_EQ(s.game.global.currentDay, 20);
+    s.press("ok");
+    EXPECT_FALSE(ms.pauseGame);
+    EXPECT_FALSE(ms.get("pause_overlay").visible);
     s.ticks(MainScreen::ticksPerDay);
     EXPECT_EQ(s.game.global.currentDay, 21);
 }

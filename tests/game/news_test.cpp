@@ -22,9 +22,9 @@ TEST(News, KeepsTheLastFiveWithTheirOwnIndex) {
     }
     EXPECT_EQ(news.newsData[0].date, "January 31, 2026");
 
-    ms.runDay();  // the calendar now stands one past January's end
+    ms.runDay();  // the calendar now stands one past January's end; the news is dated right
     news.addNews("Late", "");
-    EXPECT_EQ(news.newsData.back().date, "January 32, 2026");
+    EXPECT_EQ(news.newsData.back().date, "February 1, 2026");
     EXPECT_EQ(news.newsData.back().index, 5);
 
     ms.showNewsInfo();
