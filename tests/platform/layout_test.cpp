@@ -127,6 +127,9 @@ class LayoutCheck {
 struct Names {
     std::string player, distro;
 };
+void PrintTo(const Names& n, std::ostream* os) {
+    *os << n.player << " / " << n.distro;
+}
 
 class LongestTexts : public ::testing::TestWithParam<Names> {
   protected:
@@ -243,7 +246,11 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Names, LongestTexts,
                          ::testing::Values(Names{"Maximilian Alexander von", std::string(24, 'W')},
-                                           Names{std::string(24, 'W'), "Maximilian Alexander von"}));
+                                           Names{std::string(24, 'W'), "Maximilian Alexander von"}),
+                         [](const ::testing::TestParamInfo<Names>& info) {
+                             return info.param.player[0] == 'W' ? std::string("WidestPlayer")
+                                                                : std::string("WidestDistribution");
+                         });
 
 }  // namespace
 }  // namespace qv::platform
