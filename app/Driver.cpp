@@ -25,7 +25,7 @@
 namespace qv::driver {
 
 const char* const usage =
-    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR]\n"
+    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level 0-9]\n"
     "Runs Quorvale from a script (standard input without --script), one command a line:\n"
     "  press TARGET | type TARGET TEXT | slide TARGET VALUE | toggle TARGET\n"
     "  key [shift+]NAME | hover TARGET\n"
@@ -158,7 +158,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             name = name.substr(0, eq);
             hasValue = true;
         }
-        if (name != "--script" && name != "--date" && name != "--seed" && name != "--data-dir") {
+        if (name != "--script" && name != "--date" && name != "--seed" && name != "--data-dir" &&
+            name != "--png-level") {
             error = name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + name + "'";
             return false;
         }
@@ -187,6 +188,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 error = "--seed wants a whole number from 0 to 18446744073709551615, not '" + value + "'";
                 return false;
             }
+        } else if (name == "--png-level") {
+            const auto level = parseCount(value, 0, 9);
+            if (!level) {
+                error = "--png-level wants a whole number from 0 to 9, not '" + value + "'";
+                return false;
+            }
+            o.pngLevel = *level;
         } else {
             if (value.empty()) {
                 error = "--data-dir needs a directory";
@@ -248,8 +256,8 @@ std::string screenText(const ui::Scene& scene) {
     return out.str();
 }
 
-Driver::Driver(Game& game, std::string assetRoot, std::ostream& out)
-    : game_(game), assetRoot_(std::move(assetRoot)), out_(out) {}
+Driver::Driver(Game& game, std::string assetRoot, std::ostream& out, int pngLevel)
+    : game_(game), assetRoot_(std::move(assetRoot)), out_(out), pngLevel_(pngLevel) {}
 
 Driver::~Driver() = default;
 
@@ -294,11 +302,18 @@ std::optional<std::string> Driver::clockHeld() const {
     return std::nullopt;
 }
 
-bool Driver::shows(const std::string& text) const {
+bool Driver::shows(const std::string& text) {
     bool found = false;
-    forEachShown(game_.scene, [&](const ui::Widget& w) {
-        if (!found && widgetText(w).find(text) != std::string::npos) found = true;
-    });
+    game_.scene.visibleWindows(windows_);
+    for (const ui::Window* win : windows_) {
+        if (found || !win->root().visible) continue;
+        forEachShown(win->root(), [&](const ui::Widget& w) {
+            if (found) return;
+            // Most widgets read as their own text or picture: looked at where it is, not copied.
+            const bool plain = w.kind != ui::WidgetKind::Slider && w.kind != ui::WidgetKind::CheckBox;
+            found = (plain ? w.label().find(text) : widgetText(w).find(text)) != std::string::npos;
+        });
+    }
     return found;
 }
 
@@ -325,8 +340,12 @@ bool Driver::days(int count, std::string& why) {
 
 bool Driver::until(const std::string& text, int maxDays, std::string& why) {
     int done = 0, idle = 0;
+    // The clock runs only while the main screen is alone, and its ticks change nothing on screen
+    // but at the turn of a day: the texts are read again only then, or when a window came or went.
+    bool look = true;
+    std::size_t windows = 0;
     while (true) {
-        if (shows(text)) return true;
+        if (look && shows(text)) return true;
         if (auto held = clockHeld()) {
             return fail(why, "'" + text + "' not shown after " + std::to_string(done) +
                                  " days; the clock is held: " + *held);
@@ -336,6 +355,9 @@ bool Driver::until(const std::string& text, int maxDays, std::string& why) {
         const int before = game_.global.projectAge;
         tick();
         if (ended_) return fail(why, "the game ended before '" + text + "' showed");
+        game_.scene.visibleWindows(windows_);
+        look = game_.global.projectAge != before || windows_.size() != windows;
+        windows = windows_.size();
         if (game_.global.projectAge > before) {
             ++done;
             idle = 0;
@@ -358,7 +380,7 @@ bool Driver::shot(const std::string& file, std::optional<std::pair<int, int>> si
     }
     if (!offscreen_) offscreen_ = std::make_unique<platform::Offscreen>(assetRoot_);
     std::string reason;
-    bool ok = offscreen_->draw(scene, w, h, &reason) && offscreen_->savePng(file, &reason);
+    bool ok = offscreen_->draw(scene, w, h, &reason) && offscreen_->savePng(file, &reason, pngLevel_);
     if (size) scene.setCanvas(keepW, keepH);
     if (!ok) return fail(why, reason);
     return true;
@@ -503,7 +525,7 @@ int runDriver(const std::vector<std::string>& args, std::istream& in, std::ostre
     SilentAudio audio;
     Game game({*random, *date, audio, dataDir});
     game.openTitleScreen();
-    Driver driver(game, platform::findAssetRoot(), out);
+    Driver driver(game, platform::findAssetRoot(), out, o.pngLevel);
     return driver.run(*script, err);
 }
 

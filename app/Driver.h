@@ -15,6 +15,7 @@ namespace qv {
 class Game;
 namespace ui {
 class Scene;
+class Window;
 }
 namespace platform {
 class Offscreen;
@@ -28,6 +29,8 @@ struct Options {
     std::optional<DeviceDay> date;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> dataDir;
+    // zlib's level for `shot`: fast by default, 9 for pictures that are kept.
+    int pngLevel = 1;
     bool help = false;
 };
 
@@ -46,7 +49,7 @@ std::string screenText(const ui::Scene& scene);
 
 class Driver {
   public:
-    Driver(Game& game, std::string assetRoot, std::ostream& out);
+    Driver(Game& game, std::string assetRoot, std::ostream& out, int pngLevel = 1);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -62,7 +65,7 @@ class Driver {
   private:
     void tick();
     std::optional<std::string> clockHeld() const;
-    bool shows(const std::string& text) const;
+    bool shows(const std::string& text);
     bool days(int count, std::string& why);
     bool until(const std::string& text, int maxDays, std::string& why);
     bool shot(const std::string& file, std::optional<std::pair<int, int>> size, std::string& why);
@@ -71,6 +74,8 @@ class Driver {
     std::string assetRoot_;
     std::ostream& out_;
     std::unique_ptr<platform::Offscreen> offscreen_;
+    int pngLevel_;
+    std::vector<ui::Window*> windows_;
     bool ended_ = false;
 };
 

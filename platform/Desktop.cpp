@@ -1,18 +1,29 @@
 #include "platform/Desktop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 
 #include <cfloat>
+#include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/Global.h"
 #include "platform/FixedStep.h"
+#include "platform/FramePacer.h"
 #include "platform/KeyInput.h"
+#include "platform/Look.h"
 #include "platform/SceneRenderer.h"
 
 namespace qv::platform {
+
+namespace {
+constexpr const char* iconPath = "images/logo_CMYK.png";
+// The caret of a text field blinks; while one has the focus, a frame this often shows it.
+constexpr double caretSeconds = 0.25;
+}  // namespace
 
 Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::string& title) : scene_(scene) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -20,38 +31,40 @@ Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::stri
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(Global::minimum_size.width),
-                               static_cast<int>(Global::minimum_size.height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(Global::minimum_size.width),
+                                   static_cast<int>(Global::minimum_size.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, 320, 200);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), minimumWidth, minimumHeight);
+    // A missing icon leaves the system's own: not worth stopping the game for.
+    if (SurfaceHandle icon{IMG_Load((std::filesystem::path(assetRoot) / iconPath).string().c_str())}) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
 
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, assetRoot);
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_.get(), assetRoot);
     ImGui::SetCurrentContext(sceneRenderer_->context());
-    ImGui_ImplSDL2_InitForSDLRenderer(window_);
+    if (!ImGui_ImplSDL2_InitForSDLRenderer(window_.get())) {
+        throw std::runtime_error("cannot connect the window to the toolkit");
+    }
+    backendOpen_ = true;
     applyWindowSize();
 }
 
 Desktop::~Desktop() {
-    ImGui::SetCurrentContext(sceneRenderer_->context());
-    ImGui_ImplSDL2_Shutdown();
-    sceneRenderer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    if (backendOpen_) {
+        ImGui::SetCurrentContext(sceneRenderer_->context());
+        ImGui_ImplSDL2_Shutdown();
+    }
+    // The members go in reverse: the scene renderer, the renderer, then the window.
 }
 
 void Desktop::applyWindowSize() {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowSize(window_.get(), &w, &h);
     if (w == windowW_ && h == windowH_) return;
     windowW_ = w;
     windowH_ = h;
@@ -61,16 +74,33 @@ void Desktop::applyWindowSize() {
     }
 }
 
+bool Desktop::takeEvent(const SDL_Event& e) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    feedKey(scene_, e, ImGui::GetIO().WantTextInput);
+    return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                  e.window.windowID == SDL_GetWindowID(window_.get()));
+}
+
+std::uint64_t Desktop::sceneLook() {
+    Look look;
+    look.add(static_cast<double>(scene_.canvasWidth())).add(static_cast<double>(scene_.canvasHeight()));
+    // The focus ring and a tip that came up are the scene's own, not a widget's.
+    look.add(scene_.revision());
+    scene_.visibleWindows(windows_);
+    for (const ui::Window* w : windows_) look.add(w->root());
+    return look.value();
+}
+
 void Desktop::drawFrame() {
     int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    if (pw < 1 || ph < 1 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    if (pw < 1 || ph < 1 || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) return;
     ImGui::SetCurrentContext(sceneRenderer_->context());
     ImGui_ImplSDL2_NewFrame();
     // The backend prefers the global pointer state, which some X servers leave stale until a
     // button is pressed; the window's own state follows every motion event.
     ImGuiIO& io = ImGui::GetIO();
-    if (SDL_GetMouseFocus() == window_) {
+    if (SDL_GetMouseFocus() == window_.get()) {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         io.MousePos = ImVec2(static_cast<float>(mx), static_cast<float>(my));
@@ -84,46 +114,51 @@ void Desktop::drawFrame() {
     frameIn.pointerSpaceHeight = static_cast<float>(windowH_);
     frameIn.backendInput = true;
     sceneRenderer_->frame(scene_, frameIn);
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_.get());
     sceneRenderer_->dispatch(scene_);
 }
 
 void Desktop::run(const std::function<void()>& tick, const std::function<void()>& onClose) {
     FixedStep step;
+    FramePacer pacer;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto clock = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+    double last = clock();
     while (!scene_.quitRequested()) {
-        SDL_Event e;
         ImGui::SetCurrentContext(sceneRenderer_->context());
+        // Asleep in the event queue until the next tick is due, or until input comes. Rounded
+        // down to whole milliseconds, so a tick is never late; the last part is spent in
+        // the queue's own check.
+        const double wait = pacer.waitSeconds(clock(), step.untilNextTick());
+        SDL_Event e;
+        bool any = SDL_WaitEventTimeout(&e, static_cast<int>(std::floor(wait * 1000))) != 0;
         // Closing the only window sends both a close and a quit event: one request to the game.
         bool closeSent = false;
-        while (SDL_PollEvent(&e)) {
-            ImGui_ImplSDL2_ProcessEvent(&e);
-            feedKey(scene_, e, ImGui::GetIO().WantTextInput);
-            const bool closing =
-                e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-                                       e.window.windowID == SDL_GetWindowID(window_));
-            if (closing && !closeSent) {
+        while (any) {
+            if (takeEvent(e) && !closeSent) {
                 closeSent = true;
                 onClose();
             }
+            pacer.invalidate();
+            any = SDL_PollEvent(&e) != 0;
         }
         if (scene_.quitRequested()) break;
         applyWindowSize();
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int ticks = step.advance(static_cast<double>(now - last) / frequency);
+        const double now = clock();
+        const int ticks = step.advance(now - last);
         last = now;
         for (int i = 0; i < ticks && !scene_.quitRequested(); ++i) tick();
         if (scene_.quitRequested()) break;
 
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        drawFrame();
-        if (!vsync_) {
-            // Without vertical sync, keep to about the update rate instead of spinning a core.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-            const double rest = FixedStep::tickSeconds - spent;
-            if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+        if (ticks > 0 || pacer.wantsFrame()) pacer.lookIs(sceneLook());
+        if (ImGui::GetIO().WantTextInput) pacer.keepAlive(caretSeconds, now);
+        if (pacer.mayDrawAt(clock())) {
+            drawFrame();
+            pacer.drew(clock());
+            // What the frame's input did to the scene shows in the next one.
+            pacer.lookIs(sceneLook());
         }
     }
 }

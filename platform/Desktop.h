@@ -1,15 +1,15 @@
 #pragma once
 // The desktop window: a resizable SDL2 window with an SDL_Renderer, the logical canvas stretched
-// to it, the 60 Hz update independent of the frame rate, and the scene drawn and fed each frame.
+// to it, the 60 Hz update independent of the frame rate, and the scene drawn and fed only when
+// something it shows has changed.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/SdlHandles.h"
 #include "ui/Scene.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
 
 namespace qv::platform {
 
@@ -17,6 +17,10 @@ class SceneRenderer;
 
 class Desktop {
   public:
+    // The smallest window: every text of the game is still readable at this size.
+    static constexpr int minimumWidth = 800;
+    static constexpr int minimumHeight = 480;
+
     // Opens the window and sets the scene's canvas to its size; throws std::runtime_error when
     // there is no display to open it on.
     Desktop(ui::Scene& scene, const std::string& assetRoot, const std::string& title = "Quorvale");
@@ -31,13 +35,18 @@ class Desktop {
   private:
     void applyWindowSize();
     void drawFrame();
+    // Hands one event to the toolkit; true when it is the request to close the window.
+    bool takeEvent(const SDL_Event& e);
+    std::uint64_t sceneLook();
 
     ui::Scene& scene_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    bool vsync_ = false;
-    int windowW_ = 0, windowH_ = 0;
+    // Declared in the order they are made, so they are freed in reverse, whatever step failed.
+    WindowHandle window_;
+    RendererHandle renderer_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
+    bool backendOpen_ = false;
+    int windowW_ = 0, windowH_ = 0;
+    std::vector<ui::Window*> windows_;
 };
 
 }  // namespace qv::platform

@@ -2,6 +2,8 @@
 // The game updates 60 times a second whatever the frame rate: real time is banked and spent in
 // whole ticks.
 
+#include <algorithm>
+
 namespace qv::platform {
 
 class FixedStep {
@@ -16,15 +18,20 @@ class FixedStep {
     int advance(double seconds) {
         if (seconds > 0) banked_ += seconds;
         int ticks = 0;
-        while (banked_ >= tickSeconds && ticks < maxCatchUp_) {
-            banked_ -= tickSeconds;
+        // A tick due within a nanosecond is due: sleeping exactly until the next tick must not
+        // leave it a rounding error short.
+        while (banked_ >= tickSeconds - slack && ticks < maxCatchUp_) {
+            banked_ = std::max(0.0, banked_ - tickSeconds);
             ++ticks;
         }
         if (banked_ >= tickSeconds) banked_ = 0;
         return ticks;
     }
+    // Seconds of real time until the next tick is due.
+    double untilNextTick() const { return banked_ < tickSeconds - slack ? tickSeconds - banked_ : 0; }
 
   private:
+    static constexpr double slack = 1e-9;
     double banked_ = 0;
     int maxCatchUp_;
 };

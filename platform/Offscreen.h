@@ -23,8 +23,12 @@ class Offscreen {
     bool draw(const ui::Scene& scene, int width, int height, const FrameInput& input,
               std::string* why = nullptr);
     bool draw(const ui::Scene& scene, int width, int height, std::string* why = nullptr);
-    // Writes the last frame drawn as PNG (opaque, as every frame is).
-    bool savePng(const std::string& file, std::string* why = nullptr) const;
+    // zlib's levels: 1 writes fastest, 9 smallest (for pictures that are kept).
+    static constexpr int fastPng = 1;
+    static constexpr int smallPng = 9;
+    // Writes the last frame drawn as PNG (opaque, as every frame is), row by row, to a temporary
+    // file renamed over `file` once whole.
+    bool savePng(const std::string& file, std::string* why = nullptr, int level = fastPng) const;
     // RGBA of one pixel of the last frame; frames are opaque, so alpha is 255.
     unsigned pixel(int x, int y) const;
     int width() const;

@@ -26,30 +26,73 @@ std::uint32_t straighten(const Premul& c) {
     return (a << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
 }
 
-// The source pixels, with weights, that make one output pixel along one axis.
-struct Taps {
-    int first = 0;
-    std::vector<float> weights;
-};
-
+// The source pixels, with weights in 1/4096ths, that make each output pixel along one axis.
 // Each output pixel is the average of the source it covers, source pixels taken as squares: sharp
 // at mild scales either way, and no pixel is ever dropped when shrinking.
-std::vector<Taps> filterTaps(int from, int to) {
-    std::vector<Taps> taps(static_cast<std::size_t>(to));
+struct Taps {
+    struct Span {
+        int first = 0, count = 0, weight = 0;  // weight: index of the first in `weights`
+    };
+    std::vector<Span> spans;
+    std::vector<std::uint32_t> weights;
+    int widest = 0;
+};
+
+constexpr int weightBits = 12;
+
+Taps filterTaps(int from, int to) {
+    Taps taps;
+    taps.spans.resize(static_cast<std::size_t>(to));
     const double step = static_cast<double>(from) / static_cast<double>(to);
+    taps.weights.reserve(static_cast<std::size_t>(to) * (static_cast<std::size_t>(std::ceil(step)) + 1));
     for (int i = 0; i < to; ++i) {
         const double lo = i * step, hi = (i + 1) * step;
-        Taps& t = taps[static_cast<std::size_t>(i)];
+        Taps::Span& t = taps.spans[static_cast<std::size_t>(i)];
         t.first = std::clamp(static_cast<int>(std::floor(lo)), 0, from - 1);
         const int last = std::clamp(static_cast<int>(std::ceil(hi)) - 1, t.first, from - 1);
-        t.weights.resize(static_cast<std::size_t>(last - t.first + 1));
+        t.count = last - t.first + 1;
+        t.weight = static_cast<int>(taps.weights.size());
+        // Whole weights that add up to exactly one, so a plain colour stays exactly itself.
+        std::uint32_t given = 0;
         for (int j = t.first; j <= last; ++j) {
             const double overlap = std::min(hi, j + 1.0) - std::max(lo, static_cast<double>(j));
-            t.weights[static_cast<std::size_t>(j - t.first)] =
-                static_cast<float>(std::max(0.0, overlap) / step);
+            const auto w = static_cast<std::uint32_t>(std::lround(std::max(0.0, overlap) / step * (1 << weightBits)));
+            taps.weights.push_back(w);
+            given += w;
         }
+        std::uint32_t& biggest = *std::max_element(taps.weights.begin() + t.weight, taps.weights.end());
+        biggest = biggest + (1u << weightBits) - given;
+        taps.widest = std::max(taps.widest, t.count);
     }
     return taps;
+}
+
+// A pixel with premultiplied channels in 1/256ths: exact enough that faint edges keep their hue.
+struct Wide {
+    std::uint32_t a = 0, r = 0, g = 0, b = 0;
+};
+
+Wide widen(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    // c * a / 255 in 1/256ths, rounded.
+    const auto pre = [a](std::uint32_t c) { return (c * a * 256 + 127) / 255; };
+    return {a * 256, pre((p >> 16) & 255), pre((p >> 8) & 255), pre(p & 255)};
+}
+
+std::uint32_t narrow(const Wide& w) {
+    // Sums carry the weights' 12 bits on top of the 8 of the channels.
+    constexpr std::uint32_t half = 1u << (weightBits + 7);
+    const std::uint32_t a = (w.a + half) >> (weightBits + 8);
+    if (a == 0) return 0;
+    if (a == 255) {
+        const auto c = [](std::uint32_t v) { return std::min<std::uint32_t>(255, (v + half) >> (weightBits + 8)); };
+        return 0xFF000000u | (c(w.r) << 16) | (c(w.g) << 8) | c(w.b);
+    }
+    const std::uint64_t total = w.a;
+    const auto c = [total](std::uint32_t v) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(255, (std::uint64_t{v} * 255 + total / 2) / total));
+    };
+    return (a << 24) | (c(w.r) << 16) | (c(w.g) << 8) | c(w.b);
 }
 
 // Whether a point lies inside a box with rounded corners (radii of the top and bottom pair).
@@ -69,53 +112,84 @@ bool Pixels::opaque() const {
     return std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
 }
 
+void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height) {
+    if (width < 1 || height < 1) return;
+    const auto w = static_cast<std::size_t>(width);
+    if (source.width < 1 || source.height < 1) {
+        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) std::fill_n(out + y * pitch, w, 0u);
+        return;
+    }
+    if (source.width == width && source.height == height) {
+        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
+            std::copy_n(source.argb.begin() + static_cast<std::ptrdiff_t>(y * w), w, out + y * pitch);
+        return;
+    }
+    const Taps across = filterTaps(source.width, width);
+    const Taps down = filterTaps(source.height, height);
+    const auto sw = static_cast<std::size_t>(source.width);
+
+    // Source rows resampled across, made as the output rows come to need them and kept in a ring
+    // as deep as the most rows one output row reads: a few rows of memory at any size.
+    const auto depth = static_cast<std::size_t>(down.widest);
+    std::vector<Wide> ring(depth * w);
+    std::vector<int> ringRow(depth, -1);
+    std::vector<Wide> srcRow(sw);
+    const auto rowAcross = [&](int sy) -> const Wide* {
+        const std::size_t slot = static_cast<std::size_t>(sy) % depth;
+        Wide* dst = &ring[slot * w];
+        if (ringRow[slot] == sy) return dst;
+        ringRow[slot] = sy;
+        const std::uint32_t* src = &source.argb[static_cast<std::size_t>(sy) * sw];
+        for (std::size_t x = 0; x < sw; ++x) srcRow[x] = widen(src[x]);
+        for (std::size_t x = 0; x < w; ++x) {
+            const Taps::Span& t = across.spans[x];
+            const Wide* p = &srcRow[static_cast<std::size_t>(t.first)];
+            const std::uint32_t* k = &across.weights[static_cast<std::size_t>(t.weight)];
+            Wide sum;
+            for (int i = 0; i < t.count; ++i) {
+                sum.a += p[i].a * k[i];
+                sum.r += p[i].r * k[i];
+                sum.g += p[i].g * k[i];
+                sum.b += p[i].b * k[i];
+            }
+            // Back to 1/256ths, so the second pass cannot overflow.
+            constexpr std::uint32_t half = 1u << (weightBits - 1);
+            dst[x] = {(sum.a + half) >> weightBits, (sum.r + half) >> weightBits, (sum.g + half) >> weightBits,
+                      (sum.b + half) >> weightBits};
+        }
+        return dst;
+    };
+    std::vector<const Wide*> rows(depth);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        const Taps::Span& t = down.spans[y];
+        // Enlarging, most rows come from one source row, as the row above did: the same pixels.
+        if (y > 0 && t.count == 1 && down.spans[y - 1].count == 1 && down.spans[y - 1].first == t.first) {
+            std::copy_n(out + (y - 1) * pitch, w, out + y * pitch);
+            continue;
+        }
+        for (int i = 0; i < t.count; ++i) rows[static_cast<std::size_t>(i)] = rowAcross(t.first + i);
+        const std::uint32_t* k = &down.weights[static_cast<std::size_t>(t.weight)];
+        std::uint32_t* line = out + y * pitch;
+        for (std::size_t x = 0; x < w; ++x) {
+            Wide sum;
+            for (int i = 0; i < t.count; ++i) {
+                const Wide& p = rows[static_cast<std::size_t>(i)][x];
+                sum.a += p.a * k[i];
+                sum.r += p.r * k[i];
+                sum.g += p.g * k[i];
+                sum.b += p.b * k[i];
+            }
+            line[x] = narrow(sum);
+        }
+    }
+}
+
 Pixels resample(const Pixels& source, int width, int height) {
     Pixels out;
     out.width = std::max(0, width);
     out.height = std::max(0, height);
-    out.argb.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), 0);
-    if (source.width < 1 || source.height < 1 || out.argb.empty()) return out;
-    if (source.width == width && source.height == height) {
-        out.argb = source.argb;
-        return out;
-    }
-    const std::vector<Taps> across = filterTaps(source.width, width);
-    const std::vector<Taps> down = filterTaps(source.height, height);
-    const auto sw = static_cast<std::size_t>(source.width);
-    const auto w = static_cast<std::size_t>(width);
-
-    std::vector<Premul> src(source.argb.size());
-    std::transform(source.argb.begin(), source.argb.end(), src.begin(), premultiply);
-    // Rows first, into a picture as wide as the result and as high as the source.
-    std::vector<Premul> rows(w * static_cast<std::size_t>(source.height));
-    for (std::size_t y = 0; y < static_cast<std::size_t>(source.height); ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const Taps& t = across[x];
-            Premul sum;
-            const Premul* p = &src[y * sw + static_cast<std::size_t>(t.first)];
-            for (std::size_t k = 0; k < t.weights.size(); ++k) {
-                sum.a += p[k].a * t.weights[k];
-                sum.r += p[k].r * t.weights[k];
-                sum.g += p[k].g * t.weights[k];
-                sum.b += p[k].b * t.weights[k];
-            }
-            rows[y * w + x] = sum;
-        }
-    }
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const Taps& t = down[y];
-        for (std::size_t x = 0; x < w; ++x) {
-            Premul sum;
-            for (std::size_t k = 0; k < t.weights.size(); ++k) {
-                const Premul& p = rows[(static_cast<std::size_t>(t.first) + k) * w + x];
-                sum.a += p.a * t.weights[k];
-                sum.r += p.r * t.weights[k];
-                sum.g += p.g * t.weights[k];
-                sum.b += p.b * t.weights[k];
-            }
-            out.argb[y * w + x] = straighten(sum);
-        }
-    }
+    out.argb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    resampleInto(source, out.argb.data(), static_cast<std::size_t>(out.width), out.width, out.height);
     return out;
 }
 
@@ -132,25 +206,40 @@ Pixels cornerPixels(const CornerKey& key) {
     // 8 x 8 samples a pixel: smooth enough for edges a few pixels round.
     constexpr int n = 8;
     constexpr float weight = 1.f / (n * n);
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
-            Premul sum;
-            for (int sy = 0; sy < n; ++sy) {
-                for (int sx = 0; sx < n; ++sx) {
-                    const float x = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / n;
-                    const float y = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / n;
-                    if (!insideRounded(x, y, 0, 0, s, s, top, bottom)) continue;
-                    const bool inner = insideRounded(x, y, t, t, s - t, s - t, std::max(0.f, top - t),
-                                                     std::max(0.f, bottom - t));
-                    const Premul& c = inner ? fill : edge;
-                    sum.a += c.a * weight;
-                    sum.r += c.r * weight;
-                    sum.g += c.g * weight;
-                    sum.b += c.b * weight;
-                }
+    const float innerTop = std::max(0.f, top - t), innerBottom = std::max(0.f, bottom - t);
+    const auto inner = [&](float x, float y) {
+        return insideRounded(x, y, t, t, s - t, s - t, innerTop, innerBottom);
+    };
+    const auto pixel = [&](int px, int py) {
+        const float x0 = static_cast<float>(px), y0 = static_cast<float>(py);
+        // The box is convex: a pixel whose four corners lie in its inside is all fill.
+        if (inner(x0, y0) && inner(x0 + 1, y0) && inner(x0, y0 + 1) && inner(x0 + 1, y0 + 1)) return key.fill;
+        Premul sum;
+        for (int sy = 0; sy < n; ++sy) {
+            for (int sx = 0; sx < n; ++sx) {
+                const float x = x0 + (static_cast<float>(sx) + 0.5f) / n;
+                const float y = y0 + (static_cast<float>(sy) + 0.5f) / n;
+                if (!insideRounded(x, y, 0, 0, s, s, top, bottom)) continue;
+                const Premul& c = inner(x, y) ? fill : edge;
+                sum.a += c.a * weight;
+                sum.r += c.r * weight;
+                sum.g += c.g * weight;
+                sum.b += c.b * weight;
             }
-            out.argb[static_cast<std::size_t>(py) * static_cast<std::size_t>(size) +
-                     static_cast<std::size_t>(px)] = straighten(sum);
+        }
+        return straighten(sum);
+    };
+    // The left half is worked out (the lower quarter only when it differs from the upper) and
+    // mirrored into the right.
+    const auto at = [&out, size](int x, int y) -> std::uint32_t& {
+        return out.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)];
+    };
+    const int half = size / 2;
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < half; ++px) {
+            const std::uint32_t v = key.roundBottom && py >= half ? at(px, size - 1 - py) : pixel(px, py);
+            at(px, py) = v;
+            at(size - 1 - px, py) = v;
         }
     }
     return out;

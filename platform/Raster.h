@@ -22,6 +22,8 @@ struct Pixels {
 // sharp at the mild scales of a stretched canvas, and free of the dropped or doubled rows of
 // nearest-pixel scaling. Works on premultiplied colours, so transparent pixels never darken edges.
 Pixels resample(const Pixels& source, int width, int height);
+// The same, written into rows of `pitch` pixels (a locked texture), with no picture in between.
+void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height);
 
 // A box of 2 * corner x 2 * corner pixels whose quadrants are the four corners of a larger box:
 // `fill` inside, `edge` on the outer `border` pixels, rounded with `radius` pixels at the top and,

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/Look.h"
 #include "platform/TextLayout.h"
@@ -80,10 +79,16 @@ ImU32 darker(const ui::Color& c, int by) {
     return IM_COL32(d(c.r), d(c.g), d(c.b), c.a);
 }
 
+// The whole file in one read; empty when it cannot be read whole.
 std::vector<unsigned char> readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
 }
 
 int fontKey(bool bold, float size) {

@@ -81,8 +81,18 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
         it->second.lastUse = frame_;
         return it->second.texture;
     }
-    SDL_Texture* t = upload(renderer_, resample(l.pixels, width, height));
+    // Resampled straight into the texture's own pixels: no picture of that size in between.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!t) return e.texture;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return e.texture;
+    }
+    resampleInto(l.pixels, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
+    SDL_UnlockTexture(t);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     resized_.emplace(key, Resized{t, bytes, frame_});
     resizedBytes_ += bytes;

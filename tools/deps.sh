@@ -3,7 +3,7 @@
 # Costs a dpkg query when everything is present.
 set -eu
 packages="g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
-libstb-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev"
+libstb-dev libpng-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

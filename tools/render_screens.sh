@@ -1,7 +1,7 @@
 #!/bin/sh
 # Renders every screen and window of the game headless into docs/screens/ as PNG, by playing the
 # driver scripts in tools/screens/ (each with its own fixed date and seed on its "#@" line, so the
-# pictures come out the same on every run).
+# pictures come out the same on every run). They are kept, so they are compressed hard.
 #
 #   tools/render_screens.sh [DRIVER [OUTDIR]]
 #
@@ -35,7 +35,7 @@ for script in "$root"/tools/screens/*.txt; do
     if [ -f "${script%.txt}.save" ]; then cp "${script%.txt}.save" "$data/$name/data_quorvale.cfg"; fi
     # Shots are written relative to the output directory; each script plays a game of its own.
     # shellcheck disable=SC2086
-    if (cd "$out" && "$driver" --data-dir "$data/$name" $opts --script "$script" >/dev/null); then
+    if (cd "$out" && "$driver" --data-dir "$data/$name" --png-level 9 $opts --script "$script" >/dev/null); then
         echo "rendered $name"
     else
         echo "render_screens.sh: $name failed" >&2

@@ -14,11 +14,16 @@ Window* Scene::frontScreen() const {
 
 std::vector<Window*> Scene::visibleWindows() const {
     std::vector<Window*> out;
+    visibleWindows(out);
+    return out;
+}
+
+void Scene::visibleWindows(std::vector<Window*>& out) const {
+    out.clear();
     if (Window* s = frontScreen()) out.push_back(s);
     for (const auto& p : popups_) {
         if (!p->isClosed()) out.push_back(p.get());
     }
-    return out;
 }
 
 bool Scene::hasPopups() const {
@@ -354,13 +359,17 @@ void Scene::update() {
     if (pointerWindow_ && pointerTicks_ < tipDelayTicks) {
         if (++pointerTicks_ == tipDelayTicks && shownTip()) ++revision_;
     }
-    // Copy first: an update may open windows.
+    // Copy first: an update may open windows. The list keeps its room from tick to tick; it is
+    // taken out while in use, so an update that runs a tick of its own cannot pull it from under us.
     std::vector<Window*> all;
+    all.swap(updating_);
+    all.clear();
     for (auto& s : screens_) all.push_back(s.get());
     for (auto& p : popups_) all.push_back(p.get());
     for (Window* w : all) {
         if (!w->isClosed()) w->update();
     }
+    all.swap(updating_);
     collectClosed();
 }
 

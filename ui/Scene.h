@@ -41,6 +41,8 @@ class Scene {
     Window* frontScreen() const;
     // The windows a player sees, bottom to top: the front screen, then every open pop-up.
     std::vector<Window*> visibleWindows() const;
+    // The same into a list the caller keeps, so asking every tick allocates nothing.
+    void visibleWindows(std::vector<Window*>& out) const;
     // Where input goes: the topmost open pop-up, otherwise the front screen.
     Window* inputTarget() const;
     bool hasPopups() const;
@@ -100,6 +102,7 @@ class Scene {
     bool moveFocus(Window& w, bool back, std::string* why);
     std::vector<std::unique_ptr<Window>> screens_;
     std::vector<std::unique_ptr<Window>> popups_;
+    std::vector<Window*> updating_;  // kept between ticks so a tick allocates nothing
     float canvasW_ = 1024, canvasH_ = 600;
     bool quitRequested_ = false;
     // The pointer: the window and widget it rests on, for how many ticks.

@@ -47,7 +47,7 @@ bool Widget::shown() const {
     return true;
 }
 
-std::string Widget::label() const {
+const std::string& Widget::label() const {
     if (kind == WidgetKind::Image) return image;
     if (kind == WidgetKind::Button && text.empty()) return image;
     return text;

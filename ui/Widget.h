@@ -61,7 +61,7 @@ struct Widget {
     bool shown() const;
     float absX() const { return parent ? parent->absX() + x : x; }
     float absY() const { return parent ? parent->absY() + y : y; }
-    std::string label() const;  // what a player reads on it: caption, text or image path
+    const std::string& label() const;  // what a player reads on it: caption, text or image path
 };
 
 // Builders: each returns the new child so the caller can set more fields.

@@ -26,7 +26,8 @@ TEST(DriverOptions, AcceptsEveryOption) {
     Options o;
     std::string error;
     ASSERT_TRUE(parseOptions(
-        {"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615", "--data-dir=/tmp/x"},
+        {"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615", "--data-dir=/tmp/x",
+         "--png-level", "9"},
         o, error))
         << error;
     EXPECT_EQ(o.script, "a.txt");
@@ -35,6 +36,7 @@ TEST(DriverOptions, AcceptsEveryOption) {
     EXPECT_EQ(o.date->dayOfWeek, 4);  // a Thursday
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.pngLevel, 9);
 }
 
 TEST(DriverOptions, RejectsBadValuesWithAReason) {
@@ -52,6 +54,8 @@ TEST(DriverOptions, RejectsBadValuesWithAReason) {
         {{"--seed", "18446744073709551616"}, "--seed"},
         {{"--script"}, "needs a value"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--png-level", "10"}, "--png-level"},
+        {{"--png-level=fast"}, "--png-level"},
         {{"--fast"}, "unknown option"},
         {{"play.txt"}, "unexpected argument"},
     };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "game/Game.h"
 #include "game/WelcomeScreen.h"
 #include "platform/FixedStep.h"
+#include "platform/FramePacer.h"
 #include "platform/Offscreen.h"
 #include "platform/Paths.h"
 #include "ui/Scene.h"
@@ -50,6 +52,45 @@ struct TitleShot : ::testing::Test {
     Offscreen offscreen{findAssetRoot()};
     void SetUp() override { game.openTitleScreen(); }
 };
+
+// Every compression level gives the very pixels drawn; only the file size differs. A write that
+// fails leaves no file behind, half or whole.
+TEST_F(TitleShot, EveryPngLevelWritesTheSamePixels) {
+    ASSERT_TRUE(offscreen.draw(game.scene, 320, 200));
+    std::vector<std::uintmax_t> sizes;
+    for (int level : {Offscreen::fastPng, 6, Offscreen::smallPng}) {
+        SCOPED_TRACE(level);
+        const fs::path file = fs::temp_directory_path() / "qv-level-shot.png";
+        ASSERT_TRUE(offscreen.savePng(file.string(), nullptr, level));
+        EXPECT_FALSE(fs::exists(file.string() + ".part"));
+        sizes.push_back(fs::file_size(file));
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(png, nullptr);
+        int differing = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                Uint32 v = 0;
+                std::memcpy(&v, static_cast<const unsigned char*>(png->pixels) + y * png->pitch + x * 4, 4);
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(v, png->format, &r, &g, &b);
+                const unsigned drawn = offscreen.pixel(x, y);
+                if ((unsigned{r} << 24 | unsigned{g} << 16 | unsigned{b} << 8 | 255u) != drawn) ++differing;
+            }
+        }
+        SDL_FreeSurface(png);
+        EXPECT_EQ(differing, 0);
+        fs::remove(file);
+    }
+    EXPECT_LT(sizes.back(), sizes.front()) << "the strongest level writes the smaller file";
+
+    const fs::path nowhere = fs::temp_directory_path() / "qv-no-such-dir" / "shot.png";
+    std::string why;
+    EXPECT_FALSE(offscreen.savePng(nowhere.string(), &why));
+    EXPECT_NE(why.find("cannot write"), std::string::npos) << why;
+}
 
 TEST_F(TitleShot, ShowsTheArtAndTheButtonsAtTheCanvasSize) {
     ASSERT_TRUE(offscreen.draw(game.scene, 1024, 600));
@@ -217,6 +258,76 @@ TEST(FixedStep, DropsTheBacklogOfAStall) {
     EXPECT_EQ(step.advance(0), 0);
     EXPECT_EQ(step.advance(-1), 0);
     EXPECT_EQ(step.advance(1.0 / 60), 1);
+}
+
+// The desktop loop on a simulated clock: it sleeps as long as the pacer allows, runs the ticks that
+// are due, and draws when the pacer lets it. `changes` says whether a tick changed the look.
+struct SimulatedLoop {
+    FixedStep step;
+    FramePacer pacer;
+    double now = 0;
+    int ticks = 0, frames = 0;
+    std::uint64_t look = 1;
+
+    void runFor(double seconds, bool (*changes)(int tick), double sleepError = 0) {
+        const double end = now + seconds;
+        double last = now;
+        while (now < end) {
+            now += pacer.waitSeconds(now, step.untilNextTick()) + sleepError;
+            const int due = step.advance(now - last);
+            last = now;
+            for (int i = 0; i < due; ++i) {
+                if (changes(++ticks)) ++look;
+            }
+            pacer.lookIs(look);
+            if (pacer.mayDrawAt(now)) {
+                ++frames;
+                pacer.drew(now);
+            }
+        }
+    }
+};
+
+TEST(FramePacer, DrawsOnlyWhatChangedAndKeepsTheTicksExact) {
+    struct Case {
+        const char* what;
+        bool (*changes)(int tick);
+        double sleepError;
+        int minFrames, maxFrames;
+    };
+    const Case cases[] = {
+        {"nothing changes: the first frame only", [](int) { return false; }, 0, 1, 1},
+        {"a new day about every second", [](int t) { return t % 65 == 0; }, 0, 10, 11},
+        {"a change every tick: still 60 a second", [](int) { return true; }, 0, 590, 602},
+        {"sleeps that overrun by a millisecond", [](int) { return true; }, 0.001, 500, 602},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedLoop loop;
+        loop.runFor(10.0, c.changes, c.sleepError);
+        EXPECT_NEAR(loop.ticks, 600, 1) << "the clock runs while nothing is drawn";
+        EXPECT_GE(loop.frames, c.minFrames);
+        EXPECT_LE(loop.frames, c.maxFrames);
+    }
+}
+
+TEST(FramePacer, InputDrawsTheFramesThatShowItAndThenSleeps) {
+    SimulatedLoop loop;
+    loop.runFor(1.0, [](int) { return false; });
+    const int before = loop.frames;
+    loop.pacer.invalidate();
+    EXPECT_DOUBLE_EQ(loop.pacer.waitSeconds(loop.now, 1.0), 0) << "a frame is due at once";
+    loop.runFor(1.0, [](int) { return false; });
+    EXPECT_EQ(loop.frames - before, 2);
+    EXPECT_FALSE(loop.pacer.wantsFrame());
+    // While a text field has the focus its caret still blinks, a few frames a second.
+    const int idle = loop.frames;
+    for (int i = 0; i < 60; ++i) {
+        loop.pacer.keepAlive(0.25, loop.now);
+        loop.runFor(1.0 / 60, [](int) { return false; });
+    }
+    EXPECT_GE(loop.frames - idle, 3);
+    EXPECT_LE(loop.frames - idle, 5);
 }
 
 }  // namespace
