@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/GameInfo.h"
 #include "game/NewsInfo.h"
+#include "game/SettingsWindow.h"
 
 namespace qv {
 
@@ -17,7 +18,7 @@ namespace {
 // Layout in logical units. Only the computer picture, the clock controls and the ranking panel
 // follow the canvas; everything else keeps to the top left corner.
 constexpr float statusBarH = 60;
-constexpr float clockW = 140, clockH = 56, clockMargin = 10;
+constexpr float clockW = 182, clockH = 56, clockMargin = 10;
 constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
 constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
@@ -30,6 +31,7 @@ constexpr const char* playIcon = "images/SymbolPlay.png";
 constexpr const char* playIconDark = "images/SymbolPlayBlack.png";
 constexpr const char* fastIcon = "images/SymbolFastForward.png";
 constexpr const char* fastIconDark = "images/SymbolFastForwardBlack.png";
+constexpr const char* settingsIcon = "images/SettingsSmall.png";
 
 // The button bar: each button with up to two counters beside it.
 struct BarEntry {
@@ -79,7 +81,7 @@ void buildMainScreen(ui::Widget& r) {
     statusLabel(status, "date", 20, 190, true);
     statusLabel(status, "cash", 215, 190, false);
     statusLabel(status, "donation", 410, 230, false);
-    statusLabel(status, "active_users", 645, 200, false);
+    statusLabel(status, "active_users", 645, 180, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -98,9 +100,12 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& clock = ui::panel(r, "clock_panel", 1024 - clockMargin - clockW, 2, clockW, clockH);
     clock.framed = false;
-    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon);
-    ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark).enabled = false;
-    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon);
+    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon).tip = "Pause (Space)";
+    ui::Widget& play = ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark);
+    play.enabled = false;
+    play.tip = "Normal speed, about a day a second (Space after a pause)";
+    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon).tip = "Fast speed, four days a second (F)";
+    ui::iconButton(clock, "settings", 141, 0, 38, 38, settingsIcon).tip = win::SettingsWindow::gearTip;
     ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
     paused.centered = true;
     paused.fontSize = 13;
@@ -169,6 +174,10 @@ void MainScreen::subscribeHandlers() {
         s.newsInfo_OK_button_pressed_signal.subscribe([this] { newsInfo_OK_button_pressed_handler(); }));
     subscriptions_.add(s.financeInfo_OK_button_pressed_signal.subscribe(
         [this] { financeInfo_OK_button_pressed_handler(); }));
+    subscriptions_.add(
+        s.settingsWindow_OK_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
+    subscriptions_.add(
+        s.settingsWindow_Cancel_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
     subscribeProjectHandlers();
     subscribeProjectWindowHandlers();
     subscribeResearchHandlers();
@@ -346,6 +355,9 @@ void MainScreen::onPress(const std::string& id) {
         showFinanceInfo();
     } else if (id == "quit") {
         quitButtonPressed_handler();
+    } else if (id == "settings") {
+        game_.audio.playClick();
+        showSettings();
     } else if (id == "pause") {
         pauseButtonPressed_handler();
     } else if (id == "play") {
@@ -474,6 +486,17 @@ void MainScreen::showNewsInfo() {
 
 void MainScreen::showFinanceInfo() {
     openWindow(financeInfo, true);
+}
+
+void MainScreen::showSettings() {
+    openWindow(settingsWindow, true);
+}
+
+void MainScreen::settingsWindow_closed_handler() {
+    if (!settingsWindow) return;
+    game_.audio.playClick();
+    settingsWindow = nullptr;
+    checkPauseStat();
 }
 
 void MainScreen::gameInfo_OK_button_pressed_handler() {

@@ -47,6 +47,7 @@ class ProjectList;
 class NewsInfo;
 class FinanceInfo;
 class SalaryNegotiation;
+class SettingsWindow;
 }  // namespace win
 
 using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
@@ -94,6 +95,7 @@ class MainScreen : public ui::Window {
     win::NewsInfo* newsInfo = nullptr;
     win::FinanceInfo* financeInfo = nullptr;
     win::SalaryNegotiation* salaryNegotiation = nullptr;
+    win::SettingsWindow* settingsWindow = nullptr;
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
@@ -141,6 +143,9 @@ class MainScreen : public ui::Window {
                                  const std::string& buttonText, const std::string& cancelText);
     void showNewsInfo();
     void showFinanceInfo();
+    // The gear beside the clock controls; OK and Cancel both end in settingsWindow_closed_handler.
+    void showSettings();
+    void settingsWindow_closed_handler();
     void gameInfo_OK_button_pressed_handler();
     void dialogWindow_OK_button_pressed_handler(bool isProMember, int peopleIndex, int projectIndex);
     void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);

@@ -148,7 +148,9 @@ void ProjectLinuxDistro::build() {
         arrowRow(p2, s.id, std::string(s.id) + "_left", std::string(s.id) + "_right", y, s.caption);
         y += kRowHeight;
     }
-    ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true).fontSize = 18;
+    ui::Widget& iso = ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true);
+    iso.fontSize = 18;
+    iso.tip = "Popular suites make the image larger; reviews count one above 3 GB against the distribution.";
 
     // Page 3: the in-house applications that run on the chosen desktop version.
     ui::Widget& p3 = *pages[2];
@@ -279,6 +281,7 @@ void ProjectLinuxDistro::showPage(int page) {
     get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the wizard stops at the developer page.
     get("ok").enabled = !(currentPage >= 4 && availablePeopleArray.empty());
+    get("ok").tip = get("ok").enabled ? "" : nobodyFreeTip;
     switch (currentPage) {
         case 2:
             buildInHouseList();

@@ -146,6 +146,7 @@ void ProjectOSComponents::showPage(int page) {
     get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the window stops at the developer page.
     get("ok").enabled = !(currentPage >= 1 && availablePeopleArray.empty());
+    get("ok").tip = get("ok").enabled ? "" : nobodyFreeTip;
     if (currentPage == 1) calculateTimeToComplete();
     if (currentPage == 2) refreshSchedule();
 }

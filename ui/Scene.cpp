@@ -269,7 +269,6 @@ bool Scene::key(Key k, bool shift, std::string* why) {
     }
     if (k == Key::Return) {
         if (focus && focus->kind == WidgetKind::Button) return press(focus->id, why);
-        if (focus && focus->kind == WidgetKind::CheckBox) return toggle(focus->id, why);
         Widget* b = w->enterButton();
         if (!b) return fail(why, "Enter has nothing to press in " + w->name());
         return press(b->id, why);
@@ -313,20 +312,30 @@ Widget* Scene::underPointer(float px, float py) const {
     return found;
 }
 
+namespace {
+// Whether `x` is still part of the tree (a window may have rebuilt a part of itself).
+Widget* within(Widget& tree, const Widget* x) {
+    if (&tree == x) return &tree;
+    for (auto& c : tree.children) {
+        if (Widget* f = within(*c, x)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Widget* Scene::pointed() const {
     Window* w = inputTarget();
-    if (!w || w != pointerWindow_ || pointerId_.empty()) return nullptr;
-    Widget* x = w->find(pointerId_);
+    if (!w || w != pointerWindow_ || !pointerWidget_) return nullptr;
+    Widget* x = within(w->root(), pointerWidget_);
     return x && x->shown() ? x : nullptr;
 }
 
 void Scene::setPointerOn(const Widget* x) {
     const Window* w = x ? inputTarget() : nullptr;
-    const std::string id = x ? x->id : std::string();
-    if (w == pointerWindow_ && id == pointerId_) return;
+    if (w == pointerWindow_ && x == pointerWidget_) return;
     if (shownTip()) ++revision_;
     pointerWindow_ = w;
-    pointerId_ = id;
+    pointerWidget_ = x;
     pointerTicks_ = 0;
 }
 
@@ -342,6 +351,9 @@ bool Scene::hover(const std::string& target, std::string* why) {
     Window* w = inputTarget();
     if (!w) return fail(why, "nothing on screen");
     Widget* x = w->find(target);
+    // A caption without an id (a skill's name, say) is found by its text.
+    if (!x || !x->shown())
+        x = findIn(w->root(), [&](const Widget& c) { return c.id.empty() && c.text == target; });
     if (!x || !x->shown()) return fail(why, "no visible widget '" + target + "' in " + w->name());
     setPointerOn(x);
     return true;

@@ -25,6 +25,7 @@
 #include "game/GameInfo.h"
 #include "game/MainScreen.h"
 #include "game/NewsInfo.h"
+#include "game/SettingsWindow.h"
 #include "game/WelcomeScreen.h"
 #include "market/DistroLinuxInfo.h"
 #include "projects/DevCompleteLinuxDistro.h"
@@ -880,7 +881,9 @@ class Runner {
         MainScreen* ms = game.mainScreen();
         const std::vector<ui::Window*> windows = game.scene.visibleWindows();
         if (!ms) {
-            if (windows.size() > 1) fail(windows.back()->name() + " is still open over the title screen");
+            // Only the settings may be up over the title screen.
+            if (windows.size() > 2 || (windows.size() == 2 && windows.back()->name() != "SettingsWindow"))
+                fail(windows.back()->name() + " is still open over the title screen");
             return;
         }
         std::map<std::string, int> kinds;
@@ -908,6 +911,7 @@ class Runner {
             {"newsInfo", ms->newsInfo},
             {"financeInfo", ms->financeInfo},
             {"salaryNegotiation", ms->salaryNegotiation},
+            {"settingsWindow", ms->settingsWindow},
         };
         for (auto [name, w] : slots) {
             if (w && std::find(windows.begin() + 1, windows.end(), w) == windows.end())
