@@ -223,6 +223,7 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
         {"news", Open([](MainScreen& ms, Game&) { ms.showNewsInfo(); }), "news3"},
         {"finance", Open([](MainScreen& ms, Game&) { ms.showFinanceInfo(); }), "prev"},
         {"quit", Open([](MainScreen& ms, Game&) { ms.quitButtonPressed_handler(); }), nullptr},
+        {"settings", Open([](MainScreen& ms, Game&) { ms.showSettings(); }), nullptr},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
