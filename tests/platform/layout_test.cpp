@@ -106,16 +106,20 @@ class LayoutCheck {
             faults.push_back(where + " text " + show(e.ink) + " leaves its parent " + show(parentArea));
         if (c.kind == ui::WidgetKind::Button && !inside(e.ink, boxOf(c)))
             faults.push_back(where + " caption " + show(e.ink) + " leaves its button " + show(boxOf(c)));
-        for (const auto& s : c.parent->children) {
-            if (s.get() == &c) continue;
-            std::vector<Area> marks;
-            footprint(*s, marks);
-            for (const Area& m : marks) {
-                // A sibling wholly under the text is its backdrop (a picture, a veil).
-                if (overlaps(e.ink, m) && !inside(e.ink, m)) {
-                    faults.push_back(where + " text " + show(e.ink) + " crosses " + nameOf(*s) + " " +
-                                     show(m));
-                    break;
+        // Its siblings, and those of each panel it lies in (a status text and the clock beside the
+        // status bar).
+        for (const ui::Widget* a = &c; a->parent; a = a->parent) {
+            for (const auto& s : a->parent->children) {
+                if (s.get() == a) continue;
+                std::vector<Area> marks;
+                footprint(*s, marks);
+                for (const Area& m : marks) {
+                    // A sibling wholly under the text is its backdrop (a picture, a veil).
+                    if (overlaps(e.ink, m) && !inside(e.ink, m)) {
+                        faults.push_back(where + " text " + show(e.ink) + " crosses " + nameOf(*s) + " " +
+                                         show(m));
+                        break;
+                    }
                 }
             }
         }
