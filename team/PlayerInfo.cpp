@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 #include "windows/SkillRows.h"
 
@@ -103,8 +104,7 @@ void PlayerInfo::selectEntry(int rosterPosition) {
     showSkills(*this, p.skill);
     get("workload").text = p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
     get("join_date").text = Global::dateToStrEx(p.joinSince);
-    get("salary").text =
-        "$" + p.salaryReal.toString() + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
+    get("salary").text = moneyText(p.salaryReal) + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
     get("current_work").text = currentWorkText(position);
     get("name").text = p.name + (selectedIndex == 0 ? kProjectLeader : "");
     get("portrait").image = g.portraitOf(position);
