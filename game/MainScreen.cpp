@@ -90,10 +90,12 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    statusLabel(status, "date", 20, 190, true);
-    statusLabel(status, "cash", 215, 190, false);
-    statusLabel(status, "donation", 410, 230, false);
-    statusLabel(status, "active_users", 645, 180, false);
+    // Room for the longest of each (a date in September, seven-digit sums with cents), with a
+    // clear gap between them.
+    statusLabel(status, "date", 20, 175, true);
+    statusLabel(status, "cash", 205, 180, false);
+    statusLabel(status, "donation", 395, 245, false);
+    statusLabel(status, "active_users", 654, 170, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
