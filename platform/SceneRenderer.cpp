@@ -392,6 +392,8 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
             io.MouseDown[0] = frameIn.pointer->down;
         }
         if (!frameIn.typed.empty()) io.AddInputCharactersUTF8(frameIn.typed.c_str());
+        io.MouseWheel = frameIn.wheel;
+        io.KeyShift = frameIn.shift;
     }
     if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2) {
         const float spaceW = frameIn.pointerSpaceWidth > 0 ? frameIn.pointerSpaceWidth
@@ -517,6 +519,10 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
         if (a.kind == UiAction::Kind::Press) break;
     }
     actions_.clear();
+    if (keyboardAsked_) {
+        keyboardAsked_ = false;
+        scene.markChanged();
+    }
     if (pointerKnown_) {
         if (pointer_) {
             scene.pointerAt(pointer_->x, pointer_->y);
@@ -830,7 +836,10 @@ void SceneRenderer::drawTextField(const ui::Widget& w, float x, float y) {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
         PaintedFrame frame(ImGui::GetWindowDrawList());
-        if (focusMoved_ && focus_ == &w) ImGui::SetKeyboardFocusHere();
+        if (focusMoved_ && focus_ == &w) {
+            ImGui::SetKeyboardFocusHere();
+            keyboardAsked_ = true;
+        }
         changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), buffer.size());
         // A click into the field moves the scene's focus there, so Tab goes on from it.
         if (ImGui::IsItemActivated() && focus_ != &w)

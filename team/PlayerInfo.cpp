@@ -4,6 +4,7 @@
 
 #include "core/Money.h"
 #include "model/GameModel.h"
+#include "windows/SetupPages.h"
 #include "windows/SkillRows.h"
 
 namespace qv::win {
@@ -69,6 +70,7 @@ void PlayerInfo::build() {
         ui::label(r, id, kRowValueX, y, kWidth - kRowValueX - 24, 24, "").wrap = false;
         y += 28;
     }
+    get("workload").tip = availableWorkloadTip;
     ui::label(r, "", kDetailX, y + 8, kDetailW, 24, "Current work:", true);
     ui::label(r, "current_work", kDetailX, y + 36, kDetailW, kHeight - 72 - (y + 36), "").fontSize = 15;
 
