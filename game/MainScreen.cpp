@@ -274,7 +274,8 @@ bool MainScreen::anyWindowOpen() const {
                                  projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
                                  researchInfo,       researchProject,     researchComplete,
                                  researchList,       projectList,         newsInfo,
-                                 financeInfo,        salaryNegotiation,   settingsWindow};
+                                 financeInfo,        salaryNegotiation,   savedNotice,
+                                 settingsWindow};
     for (const void* w : slots) {
         if (w) return true;
     }
