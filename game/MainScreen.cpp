@@ -273,7 +273,7 @@ bool MainScreen::anyWindowOpen() const {
                                  projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
                                  researchInfo,       researchProject,     researchComplete,
                                  researchList,       projectList,         newsInfo,
-                                 financeInfo,        salaryNegotiation};
+                                 financeInfo,        salaryNegotiation,   settingsWindow};
     for (const void* w : slots) {
         if (w) return true;
     }

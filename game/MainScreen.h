@@ -104,6 +104,7 @@ class MainScreen : public ui::Window {
     win::SalaryNegotiation* salaryNegotiation = nullptr;
     win::SavedNotice* savedNotice = nullptr;
     win::SettingsWindow* settingsWindow = nullptr;
+    // A new window slot joins the list in anyWindowOpen(), which holds the clock while any is up.
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
