@@ -235,10 +235,11 @@ void MainScreen::runDay() {
         saveFinanceData();
         const ProjectRef& x64 = game_.project.linuxDistroProject;
         game_.history.closeMonth(g.currentMonth, g.currentYear, x64 ? x64->activeUser : Number(0));
+        displayUserChart();
         updatePeopleStat();
     }
     WriteDateLabel();
-    displayUserChart();
+    updateUserChartToday();
     dayUpstreamReleases();
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
