@@ -45,6 +45,7 @@ class Desktop {
     RendererHandle renderer_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     bool backendOpen_ = false;
+    bool freshInput_ = true;  // events came since the last frame
     int windowW_ = 0, windowH_ = 0;
     std::vector<ui::Window*> windows_;
 };

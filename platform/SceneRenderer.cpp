@@ -413,6 +413,12 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     lastParts_.swap(parts_);
     parts_.clear();
     ImGui_ImplSDLRenderer_NewFrame();
+    // The atlas is in its texture now; its colour copy on this side (over ten MB at 4K) is not
+    // needed again: ImGui makes it anew from the coverage it keeps, should anyone ask.
+    if (ImFontAtlas* atlas = ImGui::GetIO().Fonts; atlas->TexID && atlas->TexPixelsRGBA32 && atlas->TexPixelsAlpha8) {
+        IM_FREE(atlas->TexPixelsRGBA32);
+        atlas->TexPixelsRGBA32 = nullptr;
+    }
     textures_.newFrame();
     painter_.begin(sx, sy);
 
