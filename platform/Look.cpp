@@ -35,6 +35,7 @@ Look& Look::add(const ui::Widget& w) {
                                    w.wrap,
                                    w.centered,
                                    w.keepAspect,
+                                   w.cover,
                                    w.flat,
                                    w.framed,
                                    w.checked,

@@ -226,7 +226,7 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
     if (software_) {
         op.texture = textures_.scaled(path, r.w, r.h);
     } else {
-        op.texture = e.texture;
+        op.texture = textures_.level(path, r.w, r.h);
         op.fx = a.x0 * sx_;
         op.fy = a.y0 * sy_;
         op.fw = (a.x1 - a.x0) * sx_;

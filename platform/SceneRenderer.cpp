@@ -745,7 +745,7 @@ void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY
             drawCheckBox(w, x, y);
             break;
         case ui::WidgetKind::Image:
-            drawImage(w.image, x, y, w.w, w.h, w.keepAspect);
+            drawImage(w.image, x, y, w.w, w.h, w.keepAspect, 1, w.cover);
             break;
     }
     for (const auto& c : w.children) drawWidget(*c, x, y);
@@ -976,7 +976,7 @@ void SceneRenderer::drawCheckBox(const ui::Widget& w, float x, float y) {
 }
 
 void SceneRenderer::drawImage(const std::string& path, float x, float y, float w, float h, bool keepAspect,
-                              float alpha) {
+                              float alpha, bool cover) {
     if (w <= 0 || h <= 0 || path.empty()) return;
     const Textures::Entry& t = textures_.get(path);
     ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -995,13 +995,17 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
         return;
     }
     float dw = w, dh = h;
-    if (keepAspect && t.width > 0 && t.height > 0) {
-        const float s = std::min(w / static_cast<float>(t.width), h / static_cast<float>(t.height));
+    if ((keepAspect || cover) && t.width > 0 && t.height > 0) {
+        const float across = w / static_cast<float>(t.width), down = h / static_cast<float>(t.height);
+        const float s = cover ? std::max(across, down) : std::min(across, down);
         dw = static_cast<float>(t.width) * s;
         dh = static_cast<float>(t.height) * s;
     }
     const float ix = x + (w - dw) / 2, iy = y + (h - dh) / 2;
+    // A covering picture larger than its box is cut to the box: round shapes stay round.
+    if (cover) dl->PushClipRect(ImVec2(x, y), ImVec2(x + w, y + h), true);
     painter_.image(dl, path, {ix, iy, ix + dw, iy + dh}, alpha);
+    if (cover) dl->PopClipRect();
 }
 
 void SceneRenderer::drawFocusRing(const ui::Widget& w) {

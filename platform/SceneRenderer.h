@@ -104,7 +104,7 @@ class SceneRenderer {
     void drawTextField(const ui::Widget& w, float x, float y);
     void drawCheckBox(const ui::Widget& w, float x, float y);
     void drawImage(const std::string& path, float x, float y, float w, float h, bool keepAspect,
-                   float alpha = 1);
+                   float alpha = 1, bool cover = false);
     // Over every window: the ring around the widget the keyboard is on, and the tip shown.
     void drawFocusRing(const ui::Widget& w);
     void drawTip(const ui::Widget& w, float canvasW, float canvasH);

@@ -32,6 +32,7 @@ struct Widget {
     bool centered = false;         // labels: centre the text in the box
     std::string image;             // image asset path; a button with an image is an icon button
     bool keepAspect = false;       // images: fit inside the box, centred, instead of filling it
+    bool cover = false;            // images: fill the box in the picture's own shape, cutting off the rest
     bool flat = false;             // a button drawn as plain text (the ranking labels)
     Color color{40, 40, 48, 255};  // text colour; panels use it as fill
     bool framed = true;            // panels: draw a fill and border
