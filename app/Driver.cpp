@@ -28,7 +28,7 @@ const char* const usage =
     "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level 0-9]\n"
     "Runs Quorvale from a script (standard input without --script), one command a line:\n"
     "  press TARGET | type TARGET TEXT | slide TARGET VALUE | toggle TARGET\n"
-    "  key [shift+]NAME | hover TARGET\n"
+    "  key [shift+]NAME | hover TARGET | expect-tip TEXT\n"
     "  ticks N | days N | until TEXT [MAXDAYS] | screen | expect TEXT | expect-not TEXT\n"
     "  shot FILE [W H] | quit\n";
 
@@ -426,6 +426,14 @@ bool Driver::command(const std::vector<std::string>& words, std::string& why) {
     if (c == "hover") {
         if (!arity(words, 1, 1, "hover TARGET", why)) return false;
         return scene.hover(words[1], &why);
+    }
+    if (c == "expect-tip") {
+        if (!arity(words, 1, 1, "expect-tip TEXT", why)) return false;
+        const ui::Widget* tip = scene.shownTip();
+        if (!tip) return fail(why, "no tip shows");
+        if (tip->tip.find(words[1]) == std::string::npos)
+            return fail(why, "the tip shown is '" + tip->tip + "', not '" + words[1] + "'");
+        return true;
     }
     if (c == "ticks") {
         if (!arity(words, 1, 1, "ticks N", why)) return false;

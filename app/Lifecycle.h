@@ -11,4 +11,8 @@ class Game;
 // place where ending the application meets a running game, so saving on close belongs here.
 void onWindowClose(Game& game);
 
+// A file size limit must make a save fail, which the game answers, instead of killing the
+// process with all the play since the last save. Called first thing by each program.
+void ignoreFileSizeSignal();
+
 }  // namespace qv

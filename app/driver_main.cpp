@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "app/Lifecycle.h"
 
 int main(int argc, char** argv) {
+    qv::ignoreFileSizeSignal();
     SDL_SetMainReady();
     std::vector<std::string> args(argv + 1, argv + argc);
     int status = qv::driver::runDriver(args, std::cin, std::cout, std::cerr);

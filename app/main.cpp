@@ -15,6 +15,7 @@
 #include "platform/SdlAudio.h"
 
 int main() {
+    qv::ignoreFileSizeSignal();
     SDL_SetMainReady();
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "quorvale: cannot start SDL: %s\n", SDL_GetError());
@@ -28,8 +29,12 @@ int main() {
         qv::platform::SdlAudio audio(assets);
         qv::Game game({random, date, audio, qv::platform::userDataDir()});
         qv::platform::Desktop desktop(game.scene, assets);
+        game.hasFullscreen = true;
+        game.onDisplay = [&](const qv::Settings& s) { desktop.applySettings(s); };
+        desktop.applySettings(game.settings());
         game.openTitleScreen();
         desktop.run([&] { game.update(); }, [&] { qv::onWindowClose(game); });
+        game.onDisplay = nullptr;  // the desktop goes first
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvale: %s\n", e.what());
         status = 1;

@@ -16,6 +16,8 @@ class Audio {
     virtual void playClick() = 0;
     // The second player, for longer effects (the applause).
     virtual void playEffect(const std::string& path) = 0;
+    // Loudness in percent of full, for the music and for the click and the effects; muted, none.
+    virtual void setVolumes(int music, int effects, bool mute) { (void)music, (void)effects, (void)mute; }
 };
 
 // Plays nothing; remembers what it was asked so tests can check it, and lets a test end a track.
@@ -33,10 +35,15 @@ class SilentAudio : public Audio {
     void playClick() override { ++clicks; }
     void playEffect(const std::string& path) override { effects.push_back(path); }
     void finishTrack() { finished_ = true; }
+    void setVolumes(int m, int e, bool mute) override {
+        musicVolume = mute ? 0 : m;
+        effectsVolume = mute ? 0 : e;
+    }
 
     std::vector<std::string> music;
     std::vector<std::string> effects;
     int clicks = 0;
+    int musicVolume = 100, effectsVolume = 100;
 
   private:
     bool finished_ = false;

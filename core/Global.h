@@ -13,6 +13,7 @@ namespace qv {
 
 inline constexpr int CONFIRM_QUIT_GAME = 0;
 inline constexpr int CONFIRM_FIRE_MEMBER = 1;
+inline constexpr int CONFIRM_SAVE_FAILED = 2;  // the quit's save failed: try again or quit without it
 
 struct CanvasSize {
     double width = 0;
@@ -44,6 +45,9 @@ class Global {
     // The date `val` days after today, normalised.
     DateData dateAddData(int val) const;
     DateData currentDate() const { return DateData{currentDay, currentMonth, currentYear}; }
+    // Today's date text, normalised: between a month's last tick and the next the calendar reads
+    // one past the month's end ("March 32"), which no date shown or stored may carry.
+    std::string todayStr() const { return dateAdd(0); }
 
     // --- people ---
     std::vector<People> peopleArray;

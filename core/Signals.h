@@ -49,6 +49,8 @@ class Signals {
     Event<> financeInfo_OK_button_pressed_signal;
     Event<> salaryNegotiation_Cancel_button_pressed_signal;
     Event<int, Number> salaryNegotiation_Accept_button_pressed_signal;  // person index, offer
+    Event<> settingsWindow_OK_button_pressed_signal;
+    Event<> settingsWindow_Cancel_button_pressed_signal;
 };
 
 }  // namespace qv

@@ -13,9 +13,9 @@ namespace qv::win {
 
 class ConfirmDialogWindow : public ui::Window {
   public:
-    // `stat` is CONFIRM_QUIT_GAME or CONFIRM_FIRE_MEMBER; it travels back with the answer.
+    // `stat` is one of the CONFIRM_ kinds; it travels back with the answer.
     ConfirmDialogWindow(Game& game, int stat, int peopleIndex, const std::string& messageText,
-                        const std::string& buttonText);
+                        const std::string& buttonText, const std::string& cancelText = "Cancel");
     void onPress(const std::string& id) override;
 
     int stat = 0;

@@ -36,7 +36,10 @@ void DialogWindow::build(const std::string& text) {
     ui::Widget& picture = ui::image(r, "picture", 24, 28, 128, 128, "");
     picture.keepAspect = true;
     picture.visible = false;
-    ui::label(r, "name", 16, 164, 144, 24, "", true).centered = true;
+    // A long name wraps under the picture, smaller if need be.
+    ui::Widget& name = ui::label(r, "name", 16, 164, 144, 36, "", true);
+    name.centered = true;
+    name.fit = ui::Fit::Shrink;
     ui::label(r, "text", 176, 28, 400, 150, text).fontSize = 18;
     ui::button(r, "ok", 240, 200, 120, 40, "OK");
 }

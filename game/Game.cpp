@@ -2,10 +2,23 @@
 
 #include "game/MainScreen.h"
 #include "game/WelcomeScreen.h"
+#include "persistence/SettingsFile.h"
 
 namespace qv {
 
-Game::Game(GamePorts ports) : GameModel(std::move(ports)), files(*this) {}
+Game::Game(GamePorts ports) : GameModel(std::move(ports)), files(*this) {
+    applySettings(readSettings(dataDir));
+}
+
+void Game::applySettings(const Settings& s) {
+    settings_ = s.clamped();
+    audio.setVolumes(settings_.musicVolume, settings_.effectsVolume, settings_.mute);
+    if (onDisplay) onDisplay(settings_);
+}
+
+bool Game::saveSettings(std::string& error) const {
+    return writeSettings(dataDir, settings_, error);
+}
 
 Game::~Game() = default;
 
@@ -19,8 +32,10 @@ MainScreen* Game::mainScreen() const {
 }
 
 bool Game::saveOnWindowClose() {
-    const MainScreen* screen = mainScreen();
+    MainScreen* screen = mainScreen();
     if (!screen || !screen->isGameStarted || screen->isBankrupt) return false;
+    // Continue cannot open the windows again: what their OK would still do is done first.
+    screen->settleOpenWindows();
     return files.save();
 }
 

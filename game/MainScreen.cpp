@@ -1,6 +1,7 @@
 #include "game/MainScreen.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "game/ConfirmDialogWindow.h"
 #include "game/DialogWindow.h"
@@ -8,6 +9,7 @@
 #include "game/Game.h"
 #include "game/GameInfo.h"
 #include "game/NewsInfo.h"
+#include "game/SettingsWindow.h"
 
 namespace qv {
 
@@ -16,7 +18,7 @@ namespace {
 // Layout in logical units. Only the computer picture, the clock controls and the ranking panel
 // follow the canvas; everything else keeps to the top left corner.
 constexpr float statusBarH = 60;
-constexpr float clockW = 140, clockH = 56, clockMargin = 10;
+constexpr float clockW = 182, clockH = 56, clockMargin = 10;
 constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
 constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
@@ -29,6 +31,7 @@ constexpr const char* playIcon = "images/SymbolPlay.png";
 constexpr const char* playIconDark = "images/SymbolPlayBlack.png";
 constexpr const char* fastIcon = "images/SymbolFastForward.png";
 constexpr const char* fastIconDark = "images/SymbolFastForwardBlack.png";
+constexpr const char* settingsIcon = "images/SettingsSmall.png";
 
 // The button bar: each button with up to two counters beside it.
 struct BarEntry {
@@ -47,13 +50,26 @@ constexpr BarEntry bar[] = {
     {"finance", "Finance", "finance_count", "Months", nullptr, nullptr},
 };
 
+// A counter's caption and value, one line of counterH.
+constexpr float counterH = 18, counterFont = 14;
+
 void counterRow(ui::Widget& parent, float x, float y, const char* caption, const char* id) {
-    ui::Widget& c = ui::label(parent, "", x, y, 56, 22, caption);
-    c.fontSize = 14;
+    ui::Widget& c = ui::label(parent, "", x, y, 56, counterH, caption);
+    c.fontSize = counterFont;
     c.wrap = false;
-    ui::Widget& v = ui::label(parent, id, x + 56, y, 86, 22, "0", true);
-    v.fontSize = 14;
+    ui::Widget& v = ui::label(parent, id, x + 56, y, 86, counterH, "0", true);
+    v.fontSize = counterFont;
     v.wrap = false;
+    v.fit = ui::Fit::Shrink;
+    v.minFontSize = 11;
+}
+
+// Status texts grow with the game (seven-digit sums, negative cash): each keeps to its place.
+ui::Widget& statusLabel(ui::Widget& bar, const char* id, float x, float w, bool bold) {
+    ui::Widget& l = ui::label(bar, id, x, 18, w, 24, "", bold);
+    l.wrap = false;
+    l.fit = ui::Fit::Shrink;
+    return l;
 }
 
 void buildMainScreen(ui::Widget& r) {
@@ -63,10 +79,10 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    ui::label(status, "date", 20, 18, 190, 24, "", true).wrap = false;
-    ui::label(status, "cash", 215, 18, 190, 24, "").wrap = false;
-    ui::label(status, "donation", 410, 18, 230, 24, "").wrap = false;
-    ui::label(status, "active_users", 645, 18, 200, 24, "").wrap = false;
+    statusLabel(status, "date", 20, 190, true);
+    statusLabel(status, "cash", 215, 190, false);
+    statusLabel(status, "donation", 410, 230, false);
+    statusLabel(status, "active_users", 645, 180, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -74,17 +90,23 @@ void buildMainScreen(ui::Widget& r) {
         ui::Widget& counters =
             ui::panel(r, std::string(e.id) + "_counters", barX + barButtonW + 6, y, 150, barButtonH);
         counters.color = ui::Color{246, 246, 250, 200};
-        counterRow(counters, 4, e.second ? 1 : 12, e.counterCaption, e.counter);
-        if (e.second) counterRow(counters, 4, 23, e.secondCaption, e.second);
+        // One row or two, their letters centred with even room above and below.
+        const float letters = (e.second ? counterH : 0) + counterFont;
+        const float top = std::round((barButtonH - letters) / 2);
+        counterRow(counters, 4, top, e.counterCaption, e.counter);
+        if (e.second) counterRow(counters, 4, top + counterH, e.secondCaption, e.second);
         y += barStep;
     }
     ui::button(r, "quit", barX, y, barButtonW, barButtonH, "Quit");
 
     ui::Widget& clock = ui::panel(r, "clock_panel", 1024 - clockMargin - clockW, 2, clockW, clockH);
     clock.framed = false;
-    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon);
-    ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark).enabled = false;
-    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon);
+    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon).tip = "Pause (Space)";
+    ui::Widget& play = ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark);
+    play.enabled = false;
+    play.tip = "Normal speed, about a day a second (Space after a pause)";
+    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon).tip = "Fast speed, four days a second (F)";
+    ui::iconButton(clock, "settings", 141, 0, 38, 38, settingsIcon).tip = win::SettingsWindow::gearTip;
     ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
     paused.centered = true;
     paused.fontSize = 13;
@@ -95,8 +117,9 @@ void buildMainScreen(ui::Widget& r) {
     rank.color = ui::Color{246, 246, 250, 225};
     ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
-    // Drawn over everything while a window is up, so it is the last child.
-    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, 0, 1024, 600);
+    // Drawn over everything while a window is up, so it is the last child. It leaves the status
+    // bar clear, as the windows open below it: the date and cash stay readable in any window.
+    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, statusBarH, 1024, 600 - statusBarH);
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
@@ -152,6 +175,10 @@ void MainScreen::subscribeHandlers() {
         s.newsInfo_OK_button_pressed_signal.subscribe([this] { newsInfo_OK_button_pressed_handler(); }));
     subscriptions_.add(s.financeInfo_OK_button_pressed_signal.subscribe(
         [this] { financeInfo_OK_button_pressed_handler(); }));
+    subscriptions_.add(
+        s.settingsWindow_OK_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
+    subscriptions_.add(
+        s.settingsWindow_Cancel_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
     subscribeProjectHandlers();
     subscribeProjectWindowHandlers();
     subscribeResearchHandlers();
@@ -190,7 +217,7 @@ void MainScreen::runDay() {
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
         isBankrupt = true;
-        showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+        showDialogWindow("Sorry, you're bankrupt!\n", 0);
     }
     ++g.currentDay;
     g.currentDayOfTheWeek = (g.currentDayOfTheWeek + 1) % 7;
@@ -203,8 +230,27 @@ void MainScreen::setPause(bool stat) {
 }
 
 void MainScreen::checkPauseStat() {
+    // Windows are modal, so under another one still open the player could not reach Pause: the
+    // clock and the veil stay until the last window closes.
+    if (anyWindowOpen()) return;
     get("pause_overlay").visible = false;
     if (!pauseButtonPressed) pauseGame = false;
+}
+
+bool MainScreen::anyWindowOpen() const {
+    // Every handler empties its window's slot before it resumes, so a slot still held is a
+    // window still on screen.
+    const void* const slots[] = {gameInfo,           createPlayer,        distroLinuxInfo,
+                                 playerInfo,         findMembers,         dialogWindow,
+                                 projectInfo,        projectOSComponents, devCompleteProjectOSComponents,
+                                 projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
+                                 researchInfo,       researchProject,     researchComplete,
+                                 researchList,       projectList,         newsInfo,
+                                 financeInfo,        salaryNegotiation};
+    for (const void* w : slots) {
+        if (w) return true;
+    }
+    return false;
 }
 
 void MainScreen::pauseButtonPressed_handler() {
@@ -286,7 +332,7 @@ void MainScreen::onCanvasResized(float width, float height) {
     get("rank_panel").x = width - rankMargin - rankW;
     ui::Widget& overlay = get("pause_overlay");
     overlay.w = width;
-    overlay.h = height;
+    overlay.h = height - statusBarH;
     for (ui::Window* w : game_.scene.visibleWindows()) {
         if (!w->isScreen()) w->setPosX((width - w->getWidth()) / 2);
     }
@@ -310,6 +356,9 @@ void MainScreen::onPress(const std::string& id) {
         showFinanceInfo();
     } else if (id == "quit") {
         quitButtonPressed_handler();
+    } else if (id == "settings") {
+        game_.audio.playClick();
+        showSettings();
     } else if (id == "pause") {
         pauseButtonPressed_handler();
     } else if (id == "play") {
@@ -398,6 +447,8 @@ void MainScreen::setupRankLabel() {
                                    rankW - 24, 28, "");
         b.flat = true;
         b.fontSize = 15;
+        // A long name is cut; the users in brackets stay, and the whole row shows on hover.
+        b.fit = ui::Fit::Cut;
     }
 }
 
@@ -407,7 +458,8 @@ void MainScreen::placeWindow(ui::Window& w, bool pauses) {
     get("pause_overlay").visible = true;
     if (pauses) setPause(true);
     w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
-    w.setPosY(0);
+    // The tallest window fits between the status bar and the bottom of the smallest canvas.
+    w.setPosY(statusBarH);
 }
 
 void MainScreen::showGameInfo() {
@@ -424,12 +476,28 @@ void MainScreen::showConfirmDialogWindow(int stat, int peopleIndex, const std::s
     openWindow(confirmDialogWindow, true, stat, peopleIndex, messageText, buttonText);
 }
 
+void MainScreen::showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
+                                         const std::string& buttonText, const std::string& cancelText) {
+    openWindow(confirmDialogWindow, true, stat, peopleIndex, messageText, buttonText, cancelText);
+}
+
 void MainScreen::showNewsInfo() {
     openWindow(newsInfo, true);
 }
 
 void MainScreen::showFinanceInfo() {
     openWindow(financeInfo, true);
+}
+
+void MainScreen::showSettings() {
+    openWindow(settingsWindow, true);
+}
+
+void MainScreen::settingsWindow_closed_handler() {
+    if (!settingsWindow) return;
+    game_.audio.playClick();
+    settingsWindow = nullptr;
+    checkPauseStat();
 }
 
 void MainScreen::gameInfo_OK_button_pressed_handler() {
@@ -442,21 +510,15 @@ void MainScreen::dialogWindow_OK_button_pressed_handler(bool, int, int) {
     game_.audio.playClick();
     dialogWindow = nullptr;
     checkPauseStat();
-    if (isBankrupt || quitAfterMessage_) game_.signals.backToWelcomeScreen_signal.announce();
+    if (isBankrupt) game_.signals.backToWelcomeScreen_signal.announce();
 }
 
 void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex) {
     game_.audio.playClick();
     confirmDialogWindow = nullptr;
     checkPauseStat();
-    if (stat == CONFIRM_QUIT_GAME) {
-        if (game_.files.save()) {
-            game_.signals.backToWelcomeScreen_signal.announce();
-        } else {
-            // The previous save is still on disk; the player hears of it before the game ends.
-            quitAfterMessage_ = true;
-            showDialogWindow("Sorry, the game could not be saved. Your previous save is kept.\n", -4);
-        }
+    if (stat == CONFIRM_QUIT_GAME || stat == CONFIRM_SAVE_FAILED) {
+        saveAndQuit();
     } else {
         // The closing steps are done above; fireMember does the dismissal itself.
         fireMember(peopleIndex);
@@ -465,8 +527,36 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
 
 void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {
     game_.audio.playClick();
+    // The window is closed but not yet freed: its kind tells which question was turned down.
+    const bool quitWithoutSaving = confirmDialogWindow && confirmDialogWindow->stat == CONFIRM_SAVE_FAILED;
     confirmDialogWindow = nullptr;
     checkPauseStat();
+    if (quitWithoutSaving) game_.signals.backToWelcomeScreen_signal.announce();
+}
+
+// A save that fails keeps the game on screen: all its play would be lost with it. The player
+// tries again (after freeing the disk, say) or leaves knowingly.
+void MainScreen::saveAndQuit() {
+    if (game_.files.save()) {
+        game_.signals.backToWelcomeScreen_signal.announce();
+        return;
+    }
+    std::string reason = "the save file could not be written";
+    switch (game_.files.lastSaveProblem()) {
+        case Files::SaveProblem::NoRoom:
+            reason = "the disk is full";
+            break;
+        case Files::SaveProblem::NotAllowed:
+            reason = "the game may not write to its data folder";
+            break;
+        default:
+            break;
+    }
+    const std::string kept =
+        game_.files.hasSave() ? "Your previous save is kept." : "There is no earlier save to go back to.";
+    showConfirmDialogWindow(CONFIRM_SAVE_FAILED, -1,
+                            "Sorry, the game could not be saved: " + reason + ".\n" + kept, "Try Again",
+                            "Quit Without Saving");
 }
 
 void MainScreen::newsInfo_OK_button_pressed_handler() {

@@ -47,6 +47,7 @@ class ProjectList;
 class NewsInfo;
 class FinanceInfo;
 class SalaryNegotiation;
+class SettingsWindow;
 }  // namespace win
 
 using ProjectRef = std::shared_ptr<proj::ProjectInfo>;
@@ -94,6 +95,7 @@ class MainScreen : public ui::Window {
     win::NewsInfo* newsInfo = nullptr;
     win::FinanceInfo* financeInfo = nullptr;
     win::SalaryNegotiation* salaryNegotiation = nullptr;
+    win::SettingsWindow* settingsWindow = nullptr;
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
@@ -101,10 +103,15 @@ class MainScreen : public ui::Window {
     void runDay();           // the day's steps, once the tick counter says a day has passed
     void setPause(bool stat);
     void checkPauseStat();
+    bool anyWindowOpen() const;  // a window slot is held
     void WriteDateLabel();
     void destroy();
     // A saved game has just been read over the fresh services: refresh every display, start the clock.
     void resumeAfterRead();
+    // The application is closing and the game is about to be saved: what the open windows' OK
+    // would still do (an unlock, a compatibility update) is done now, quietly, so Continue
+    // brings back a whole game. MainScreenClose.cpp.
+    void settleOpenWindows();
     void updatePeopleStat();
     void onCanvasResized(float width, float height) override;
     void onPress(const std::string& id) override;
@@ -132,12 +139,18 @@ class MainScreen : public ui::Window {
                           int projectIndex = 0);
     void showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
                                  const std::string& buttonText);
+    void showConfirmDialogWindow(int stat, int peopleIndex, const std::string& messageText,
+                                 const std::string& buttonText, const std::string& cancelText);
     void showNewsInfo();
     void showFinanceInfo();
+    // The gear beside the clock controls; OK and Cancel both end in settingsWindow_closed_handler.
+    void showSettings();
+    void settingsWindow_closed_handler();
     void gameInfo_OK_button_pressed_handler();
     void dialogWindow_OK_button_pressed_handler(bool isProMember, int peopleIndex, int projectIndex);
     void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);
     void confirmDialogWindow_Cancel_button_pressed_handler();
+    void saveAndQuit();
     void newsInfo_OK_button_pressed_handler();
     void financeInfo_OK_button_pressed_handler();
 
@@ -228,6 +241,12 @@ class MainScreen : public ui::Window {
     void placeWindow(ui::Window& w, bool pauses);
 
   private:
+    // The effects of closing a research complete window and the two reviews, shared by their
+    // handlers and settleOpenWindows.
+    void applyCompatibility(int researchIndex);
+    ResearchRef researchUnlockedByComponentReview() const;
+    ResearchRef researchUnlockedByDistroReview() const;
+
     void subscribeHandlers();
     void subscribeProjectHandlers();        // MainScreenProjects.cpp
     void subscribeProjectWindowHandlers();  // MainScreenProjectWindows.cpp
@@ -242,8 +261,6 @@ class MainScreen : public ui::Window {
     // once when someone looks, not at every donation.
     void syncWidgets() const override;
     mutable bool donationStatStale_ = false;
-    // The quit's save failed and its message is up: closing it ends the game like a quit.
-    bool quitAfterMessage_ = false;
     // Space resumes at fast speed when it paused a fast clock.
     bool fastBeforePause_ = false;
     friend class MainScreenAccess;

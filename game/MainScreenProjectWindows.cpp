@@ -103,16 +103,25 @@ void MainScreen::devCompleteProjectOSComponents_OK_button_pressed_handler(int pe
     game_.audio.playClick();
     devCompleteProjectOSComponents = nullptr;
     updateProjectStat();
-    const Project& project = game_.project;
-    auto released = [](const ProjectRef& p) { return p && p->devData.isActive; };
-    const ResearchRef& modernDesktop = game_.research.desktopEnvironments;
-    if (released(project.dockPanelProjectInfo) && released(project.launcherProjectInfo) &&
-        released(project.themesProjectInfo) && modernDesktop && !modernDesktop->unlocked) {
+    if (const ResearchRef modernDesktop = researchUnlockedByComponentReview()) {
         // The unlock message resumes the game when it is closed.
         unlockResearch(*this, modernDesktop);
         return;
     }
     checkPauseStat();
+}
+ResearchRef MainScreen::researchUnlockedByComponentReview() const {
+    const Project& project = game_.project;
+    auto released = [](const ProjectRef& p) { return p && p->devData.isActive; };
+    const ResearchRef& modernDesktop = game_.research.desktopEnvironments;
+    if (released(project.dockPanelProjectInfo) && released(project.launcherProjectInfo) &&
+        released(project.themesProjectInfo) && modernDesktop && !modernDesktop->unlocked)
+        return modernDesktop;
+    return nullptr;
+}
+ResearchRef MainScreen::researchUnlockedByDistroReview() const {
+    const ResearchRef& strawberryPi = game_.research.linuxOnStrawberryPi;
+    return strawberryPi && !strawberryPi->unlocked ? strawberryPi : nullptr;
 }
 void MainScreen::projectLinuxDistro_OK_button_pressed_handler() {
     game_.audio.playClick();
@@ -129,8 +138,7 @@ void MainScreen::devCompleteLinuxDistro_OK_button_pressed_handler() {
     game_.audio.playClick();
     devCompleteLinuxDistro = nullptr;
     updateProjectStat();
-    const ResearchRef& strawberryPi = game_.research.linuxOnStrawberryPi;
-    if (strawberryPi && !strawberryPi->unlocked) {
+    if (const ResearchRef strawberryPi = researchUnlockedByDistroReview()) {
         // The unlock message resumes the game when it is closed.
         unlockResearch(*this, strawberryPi);
         return;

@@ -99,7 +99,7 @@ void MainScreen::updateActiveUserStat() {
 
 void MainScreen::firstDonation_handler() {
     showDialogWindow(
-        "Congratulations for your first donation!\nGet more  active users to increase your chances to get "
+        "Congratulations for your first donation!\nGet more active users to increase your chances to get "
         "more donations.\n",
         -2);
 }

@@ -61,7 +61,7 @@ std::string lowerFirst(std::string s) {
 
 }  // namespace
 
-bool unlockProject(MainScreen& screen, int researchIndex) {
+bool unlockProject(MainScreen& screen, int researchIndex, bool quietly) {
     Game& game = screen.game();
     int group = 0;
     switch (researchIndex) {
@@ -83,13 +83,14 @@ bool unlockProject(MainScreen& screen, int researchIndex) {
     for (const ProjectRef& p : game.project.projectArray) {
         if (p->groupIndex != group) continue;
         p->unlocked = true;
+        if (quietly) continue;
         if (group != proj::GroupLinuxApp) {
             game.audio.playEffect(kApplause);
             screen.showDialogWindow("A new project unlocked! Now you can " + lowerFirst(p->desc), -3);
             return true;
         }
     }
-    if (group == proj::GroupLinuxApp) {
+    if (group == proj::GroupLinuxApp && !quietly) {
         game.audio.playEffect(kApplause);
         screen.showDialogWindow("A new project unlocked! Now you can develop apps for Linux.", -3);
         return true;
@@ -160,6 +161,11 @@ void MainScreen::researchComplete_OK_button_pressed_handler(int researchIndex) {
     game_.audio.playClick();
     researchComplete = nullptr;
     updateResearchStat();
+    applyCompatibility(researchIndex);
+    if (!unlockProject(*this, researchIndex)) checkPauseStat();
+}
+
+void MainScreen::applyCompatibility(int researchIndex) {
     const ResearchRef& appResearch = game_.research.gtk4AppSpec;
     if (researchIndex == Research_GNOME_Compatibility && appResearch) {
         // The know-how is for the desktop now in development, whether or not it is out yet.
@@ -167,7 +173,6 @@ void MainScreen::researchComplete_OK_button_pressed_handler(int researchIndex) {
         appResearch->gnomeVer = version;
         appResearch->nodeValue2 = "GTK " + std::to_string(version / 10);
     }
-    if (!unlockProject(*this, researchIndex)) checkPauseStat();
 }
 
 // With two compatibility research on offer, either entry opens the earlier one.

@@ -8,6 +8,13 @@ namespace {
 std::string titleId(std::size_t k) {
     return "news" + std::to_string(k + 1);
 }
+
+constexpr float kTitleX = 24;
+float titleY(std::size_t k) {
+    return 80 + 56 * static_cast<float>(k);
+}
+const ui::Color kMarked{52, 104, 196, 255};
+const ui::Color kUnmarked = ui::Widget{}.color;
 }  // namespace
 
 NewsInfo::NewsInfo(Game& game) : ui::Window("NewsInfo", 700, 460), game_(game) {
@@ -32,8 +39,10 @@ void NewsInfo::build() {
     ui::image(content, "icon", 24, 16, 48, 48, "images/news128.png");
     ui::label(content, "heading", 84, 26, 300, 28, "News", true).fontSize = 22;
     for (std::size_t k = 0; k < News::maxItems; ++k) {
-        ui::button(content, titleId(k), 24, 80 + 56 * static_cast<float>(k), 220, 48, "");
+        ui::button(content, titleId(k), kTitleX, titleY(k), 220, 48, "");
     }
+    ui::Widget& marker = ui::panel(content, "news_marker", kTitleX - 10, titleY(0) + 6, 5, 36);
+    marker.color = kMarked;
     ui::Widget& detail = ui::panel(content, "detail", 264, 80, 412, 300);
     ui::label(detail, "news_date", 16, 12, 380, 22, "");
     ui::label(detail, "news_title", 16, 38, 380, 50, "", true).fontSize = 18;
@@ -55,8 +64,11 @@ void NewsInfo::showItem(int k) {
     const auto& items = game_.news.newsData;
     if (k < 0 || k >= static_cast<int>(items.size())) return;
     selected = k;
-    // The story being read stands out among the titles.
-    for (std::size_t j = 0; j < News::maxItems; ++j) get(titleId(j)).bold = static_cast<int>(j) == k;
+    // The story being read stands out among the titles: a mark beside it and its title in the
+    // mark's colour, which leaves its lines as they were.
+    for (std::size_t j = 0; j < News::maxItems; ++j)
+        get(titleId(j)).color = static_cast<int>(j) == k ? kMarked : kUnmarked;
+    get("news_marker").y = titleY(static_cast<std::size_t>(k)) + 6;
     const NewsData& n = items[static_cast<std::size_t>(k)];
     get("news_date").text = n.date;
     get("news_title").text = n.title;

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/MainScreen.h"
+#include "game/SettingsWindow.h"
 
 namespace qv {
 
@@ -9,6 +10,28 @@ namespace {
 constexpr float artWidth = 600, artHeight = 220;
 constexpr float cardWidth = 700, cardHeight = 400;
 constexpr float buttonWidth = 150, buttonHeight = 46;
+constexpr float gearSide = 44, gearInset = 12;
+// Why Continue failed, in the player's words; the file's own fault is in Files::lastError().
+std::string readFlawText(SaveFlaw flaw) {
+    switch (flaw) {
+        case SaveFlaw::NoFile:
+            return "there is no saved game.";
+        case SaveFlaw::Unreadable:
+            return "the file cannot be opened.";
+        case SaveFlaw::TooLarge:
+            return "the file is too large to be a saved game.";
+        case SaveFlaw::Missing:
+            return "part of the game is missing from the file.";
+        case SaveFlaw::TooMuch:
+            return "the file holds more than a game can.";
+        case SaveFlaw::Impossible:
+            return "the file holds what no game can reach.";
+        case SaveFlaw::Damaged:
+        case SaveFlaw::None:
+            break;
+    }
+    return "the file is damaged.";
+}
 }  // namespace
 
 WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600), game_(game) {
@@ -21,6 +44,11 @@ WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600
     onCanvasResized(game_.scene.canvasWidth(), game_.scene.canvasHeight());
     subscriptions_.add(
         game_.signals.backToWelcomeScreen_signal.subscribe([this] { backToWelcomeScreen_handler(); }));
+    // The main screen opens the same window; these only concern the one opened here.
+    for (Event<>* closed : {&game_.signals.settingsWindow_OK_button_pressed_signal,
+                            &game_.signals.settingsWindow_Cancel_button_pressed_signal}) {
+        subscriptions_.add(closed->subscribe([this] { settings_ = nullptr; }));
+    }
     musicArray = {"musics/track1.ogg", "musics/track2.ogg", "musics/track3.ogg", "musics/track4.ogg",
                   "musics/track5.ogg"};
     musicIndex = 0;
@@ -41,6 +69,8 @@ void WelcomeScreen::build() {
         b.fontSize = 18;
         b.bold = true;
     }
+    ui::Widget& gear = ui::iconButton(r, "settings", 0, 0, gearSide, gearSide, "images/SettingsSmall.png");
+    gear.tip = win::SettingsWindow::gearTip;
     ui::Widget& message = ui::label(r, "message", 0, 0, 640, 26, "");
     message.centered = true;
     message.color = ui::Color{164, 44, 44, 255};
@@ -70,11 +100,17 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
     ui::Widget& message = get("message");
     message.x = centre - message.w / 2;
     message.y = row + buttonHeight + 14;
+    ui::Widget& gear = get("settings");
+    gear.x = card.x + cardWidth - gearSide - gearInset;
+    gear.y = card.y + gearInset;
+    placeSettings();
     if (banner_) banner_->place(width, height);
 }
 
 void WelcomeScreen::refreshContinue() {
-    get("continue").enabled = game_.files.hasSave();
+    ui::Widget& c = get("continue");
+    c.enabled = game_.files.hasSave();
+    c.tip = c.enabled ? "" : "There is no saved game yet: Quit saves one.";
 }
 
 void WelcomeScreen::showMessage(const std::string& text) {
@@ -100,7 +136,22 @@ void WelcomeScreen::onPress(const std::string& id) {
         continueGame();
     } else if (id == "exit") {
         game_.scene.requestQuit();
+    } else if (id == "settings") {
+        game_.audio.playClick();
+        showSettings();
     }
+}
+
+void WelcomeScreen::showSettings() {
+    if (settings_) return;
+    settings_ = game_.scene.addPopup(std::make_unique<win::SettingsWindow>(game_));
+    placeSettings();
+}
+
+void WelcomeScreen::placeSettings() {
+    if (!settings_) return;
+    settings_->setPosX((getWidth() - settings_->getWidth()) / 2);
+    settings_->setPosY((getHeight() - settings_->getHeight()) / 2);
 }
 
 bool WelcomeScreen::onKey(ui::Key key, bool) {
@@ -128,7 +179,7 @@ void WelcomeScreen::continueGame() {
         mainScreen_->destroy();
         mainScreen_ = nullptr;
         refreshContinue();
-        showMessage("The saved game could not be read.");
+        showMessage("The saved game could not be read: " + readFlawText(game_.files.lastReadFlaw()));
         return;
     }
     mainScreen_->resumeAfterRead();

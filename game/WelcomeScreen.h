@@ -14,6 +14,9 @@ namespace qv {
 
 class Game;
 class MainScreen;
+namespace win {
+class SettingsWindow;
+}
 
 class WelcomeScreen : public ui::Window {
   public:
@@ -44,9 +47,12 @@ class WelcomeScreen : public ui::Window {
     void continueGame();
     void showMessage(const std::string& text);
     void refreshContinue();
+    void showSettings();
+    void placeSettings();
 
     Game& game_;
     MainScreen* mainScreen_ = nullptr;
+    win::SettingsWindow* settings_ = nullptr;
     std::unique_ptr<Banner> banner_;
     SubscriptionSet subscriptions_;
 };

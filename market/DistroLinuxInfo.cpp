@@ -1,6 +1,7 @@
 #include "market/DistroLinuxInfo.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "model/GameModel.h"
 
@@ -10,6 +11,8 @@ namespace {
 // A rolling release has no release lines, so its window ends below the logo instead.
 constexpr float kPointHeight = 400, kRollingHeight = 250;
 constexpr float kOkFromBottom = 60;
+// Where every value starts.
+constexpr float kValueX = 360;
 }  // namespace
 
 DistroLinuxInfo::DistroLinuxInfo(GameModel& game, int selectedIndex)
@@ -24,20 +27,24 @@ void DistroLinuxInfo::build() {
     ui::image(r, "logo", 24, 24, 128, 128, LinuxDistroData::defaultLogo);
     ui::label(r, "name", 176, 28, 420, 34, "", true).fontSize = 26;
     ui::label(r, "share_caption", 176, 76, 180, 24, "Market Share:");
-    ui::label(r, "share", 360, 76, 236, 24, "", true);
+    ui::label(r, "share", kValueX, 76, 236, 24, "", true);
     ui::label(r, "model_caption", 176, 108, 180, 24, "Development Model:");
-    ui::label(r, "model", 360, 108, 236, 24, "", true);
+    ui::label(r, "model", kValueX, 108, 236, 24, "", true);
 
+    // Below the logo the captions start at the edge, but their values keep the column above.
     ui::Widget& details = ui::panel(r, "release_details", 24, 168, 572, 150);
     details.framed = false;
-    ui::label(details, "version_caption", 0, 0, 220, 24, "Version:");
-    ui::label(details, "version", 220, 0, 352, 24, "", true);
-    ui::label(details, "release_date_caption", 0, 34, 220, 24, "Current Release:");
-    ui::label(details, "release_date", 220, 34, 352, 24, "", true);
-    ui::label(details, "next_release_date_caption", 0, 68, 220, 24, "Next Release:");
-    ui::label(details, "next_release_date", 220, 68, 352, 24, "", true);
-    ui::label(details, "days_since_release_caption", 0, 102, 220, 24, "Since Current Release:");
-    ui::label(details, "days_since_release", 220, 102, 352, 24, "", true);
+    const float valueX = kValueX - details.x;
+    const std::pair<const char*, const char*> rows[] = {{"version", "Version:"},
+                                                        {"release_date", "Current Release:"},
+                                                        {"next_release_date", "Next Release:"},
+                                                        {"days_since_release", "Since Current Release:"}};
+    float y = 0;
+    for (const auto& [id, caption] : rows) {
+        ui::label(details, std::string(id) + "_caption", 0, y, valueX - 8, 24, caption);
+        ui::label(details, id, valueX, y, details.w - valueX, 24, "", true);
+        y += 34;
+    }
 
     ui::button(r, "ok", 250, kPointHeight - kOkFromBottom, 120, 40, "OK");
 }

@@ -52,7 +52,7 @@ std::vector<CatalogEntry> catalog() {
              ", allowing you to open applications and documents you need quickly.",
          "images/Launcher.png", "images/Launcher80.png", costOf(110000, 55000, 5000, 3800, 1600)},
         {Project_Gnome_Themes, GroupLinuxApp, "Modern Themes",
-         "Create a pleasing to the eye  and modern theme for those who use the " + gnome +
+         "Create a pleasing to the eye and modern theme for those who use the " + gnome +
              " professionally on a daily basis.",
          "images/ArtCanvas.png", "images/ArtCanvasSmall.png", costOf(30000, 110000, 1000, 3500, 3000)},
         {Project_App_Store, GroupLinuxApp, "App Store",
@@ -75,8 +75,8 @@ std::vector<CatalogEntry> catalog() {
          "images/MovieProductionSmall.png", costOf(100000, 50000, 2000, 3800, 1500)},
         {Project_FileViewer, GroupLinuxApp, "File Viewer", "A simple app for quickly view any file.",
          "images/preview_256.png", "images/preview_256Small.png", costOf(120000, 40000, 2000, 3800, 1500)},
-        {Project_Calender, GroupLinuxApp, "Calender",
-         "Simple but beautiful calender app for quickly check previous and future dates and manage tasks "
+        {Project_Calender, GroupLinuxApp, "Calendar",
+         "Simple but beautiful calendar app for quickly check previous and future dates and manage tasks "
          "and events.",
          "images/Calendar.png", "images/CalendarSmall.png", costOf(110000, 50000, 2000, 3800, 1600)},
         {Project_Notepad, GroupLinuxApp, "Lite Text Editor", "A simple Text Editor.", "images/TextEditor.png",
@@ -225,8 +225,7 @@ std::string Project::appsDataToText(int value) {
 }
 
 std::string Project::today() const {
-    const Global& g = game_.global;
-    return Global::dateToStr(g.currentDay, g.currentMonth, g.currentYear);
+    return game_.global.todayStr();
 }
 
 int Project::draw(int lo, int hi) {
@@ -448,7 +447,7 @@ void Project::setupDistroLinux(const ProjectRef& project, const DistroSetup& set
     d.alphaDayCount = setup.timeToComplete;
     d.totalISO = setup.totalISO;
     // Between two days the calendar may stand one past its month's end; record the real day.
-    d.startDate = g.dateAdd(0);
+    d.startDate = g.todayStr();
 
     if (setup.peopleIndex >= 0)
         g.peopleArray[static_cast<std::size_t>(setup.peopleIndex)].workload += setup.workload;

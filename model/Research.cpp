@@ -130,8 +130,7 @@ void Research::setupResearch(const ResearchRef& researchInfo, int timeToComplete
     ResearchInfo& r = *researchInfo;
     r.devData.currentPhase = Phase_InProgress;
     r.devData.progress = 0;
-    r.devData.startDate =
-        Global::dateToStr(game_.global.currentDay, game_.global.currentMonth, game_.global.currentYear);
+    r.devData.startDate = game_.global.todayStr();
     // A plan of 0 days (a very skilled member on a small research) completes on its first day.
     r.estTimeToComplete = std::max(1, timeToComplete);
     r.devData.projectMember.peopleIndex = peopleIndex;
@@ -153,8 +152,7 @@ void Research::incResearchProgress(const ResearchRef& researchInfo) {
     d.progress = static_cast<int>(static_cast<long long>(d.dayCount) * 100 / plan);
     if (d.progress < 100) return;
     d.progress = 100;
-    d.releaseDate =
-        Global::dateToStr(game_.global.currentDay, game_.global.currentMonth, game_.global.currentYear);
+    d.releaseDate = game_.global.todayStr();
     ++d.currentPhase;
     r.isActive = true;
 }

@@ -38,11 +38,17 @@ void syncDirectory([[maybe_unused]] const std::filesystem::path& dir) {
 
 }  // namespace
 
-bool writeFileReplacing(const std::filesystem::path& path, std::string_view text, std::string& error) {
+bool writeFileReplacing(const std::filesystem::path& path, std::string_view text, std::string& error,
+                        int* systemError) {
     std::filesystem::path temp = path;
     temp += ".tmp";
     std::error_code ec;
+    auto noteError = [&](int number) {
+        if (systemError) *systemError = number;
+    };
+    noteError(0);
     auto discard = [&](std::string why) {
+        noteError(errno);
         error = std::move(why);
         std::filesystem::remove(temp, ec);
         return false;
@@ -53,6 +59,7 @@ bool writeFileReplacing(const std::filesystem::path& path, std::string_view text
     std::filesystem::remove(temp, ec);
     FilePtr f(std::fopen(temp.string().c_str(), "wbx"));
     if (!f) {
+        noteError(errno);
         error = lastSystemError("cannot create the temporary save file");
         return false;
     }
@@ -66,7 +73,10 @@ bool writeFileReplacing(const std::filesystem::path& path, std::string_view text
     if (std::fclose(f.release()) != 0) return discard(lastSystemError("cannot close the save file"));
 
     std::filesystem::rename(temp, path, ec);
-    if (ec) return discard("cannot replace the save file: " + ec.message());
+    if (ec) {
+        errno = ec.value();
+        return discard("cannot replace the save file: " + ec.message());
+    }
     syncDirectory(path.parent_path());
     return true;
 }

@@ -60,6 +60,8 @@ inline constexpr long long maxSavedInteger = 1'000'000'000;
 inline constexpr double maxSavedNumber = 1e15;
 // No list of the game comes near this; a count beyond it is refused before anything is made.
 inline constexpr int maxSavedListLength = 100'000;
+// The longest text the game writes is a research result of a few lines.
+inline constexpr std::size_t maxSavedTextBytes = 4096;
 
 class SaveWriter {
   public:
@@ -145,34 +147,61 @@ class SaveWriter {
 //
 // A stored value of another kind than its field is taken where the meaning is plain: a whole real
 // (40.0) into an integer or flag field, either kind into a number field. Anything else (a
-// fractional real into an integer, a string into a number, a number into a string) is treated as
-// a missing key, so the field keeps its default. Values past the game's bounds refuse the file.
+// fractional real into an integer, a string into a number, a number into a string) refuses the
+// file, as do values past the game's bounds: a default in its place would be a game nobody played.
+// What is wrong with a refused file, in the kinds the title screen tells the player apart.
+enum class SaveFlaw {
+    None,
+    NoFile,
+    Unreadable,  // the system would not let us read it
+    TooLarge,
+    Damaged,     // not the store's text, a section the game never writes, a value of another kind
+    Missing,     // a section or a list count the game always writes is not there
+    TooMuch,     // a list longer than the game ever makes
+    Impossible,  // a value no game can reach
+};
+
 class SaveReader {
   public:
     explicit SaveReader(const Store& store)
-        : store_(store), elementBudget_(2 * static_cast<long long>(store.sectionCount()) + 64) {}
+        : store_(store),
+          elementBudget_(2 * static_cast<long long>(store.sectionCount()) + 64),
+          seen_(store.sectionCount(), false) {}
 
     const Store& store() const { return store_; }
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
-    void fail(std::string why) {
-        if (error_.empty()) error_ = std::move(why);
+    SaveFlaw flaw() const { return flaw_; }
+    void fail(std::string why) { fail(SaveFlaw::Impossible, std::move(why)); }
+    void fail(SaveFlaw flaw, std::string why) {
+        if (!error_.empty()) return;
+        error_ = std::move(why);
+        flaw_ = flaw;
     }
 
-    // Each leaves `out` unchanged when the key is missing or not plainly of the field's kind.
+    // Leaves `out` unchanged when the key or its section is missing; a value not plainly of the
+    // field's kind refuses the file.
     template <class T>
     bool get(std::string_view section, std::string_view key, T& out) {
-        return take(store_.get(section, key), section, key, out);
+        const Store::Section* s = visit(section);
+        return take(s ? s->get(key) : nullptr, section, key, out);
     }
+    // After every area has been read: a section nobody asked for is not the game's (a damaged
+    // tag, or a list element past its count).
+    void refuseUnreadSections();
 
     // The number of elements of a list: 0 when missing. Every list of a file draws on one budget
     // tied to the file's own number of sections, so no count can make reading slow or large.
     int count(const std::string& section, std::string_view key = "count");
 
+    // A record's section is always written, so a missing one refuses the file.
     template <class R>
     void fields(const std::string& tag, R& record) {
-        const Store::Section* s = store_.find(tag);
-        if (!s) return;
+        const Store::Section* s = visit(tag);
+        if (!s) {
+            fail(SaveFlaw::Missing, "the file has no section \"" + tag + "\"");
+            return;
+        }
         for (const Field<R>& f : Schema<R>::fields) {
             std::visit([&](auto member) { take(s->get(f.key), tag, f.key, record.*member); }, f.member);
         }
@@ -201,6 +230,8 @@ class SaveReader {
     }
 
   private:
+    const Store::Section* visit(std::string_view tag);
+    void wrongKind(std::string_view section, std::string_view key);
     // `section` and `key` only name the place in a refusal.
     bool take(const StoreValue* v, std::string_view section, std::string_view key, int& out);
     bool take(const StoreValue* v, std::string_view section, std::string_view key, bool& out);
@@ -239,7 +270,9 @@ class SaveReader {
 
     const Store& store_;
     std::string error_;
+    SaveFlaw flaw_ = SaveFlaw::None;
     long long elementBudget_;
+    std::vector<bool> seen_;  // by position in the store
 };
 
 }  // namespace qv

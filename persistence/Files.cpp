@@ -1,5 +1,6 @@
 #include "persistence/Files.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "persistence/Areas.h"
 #include "persistence/DiskFile.h"
 #include "persistence/Store.h"
+#include "persistence/Validation.h"
 
 namespace qv {
 
@@ -61,8 +63,10 @@ std::string Files::saveText() const {
 
 bool Files::save() {
     lastError_.clear();
+    lastSaveProblem_ = SaveProblem::None;
     if (game_.dataDir.empty()) {
         lastError_ = "there is no data directory to save in";
+        lastSaveProblem_ = SaveProblem::Other;
         return false;
     }
     std::string text;
@@ -70,40 +74,67 @@ bool Files::save() {
         text = saveText();
     } catch (const std::exception& e) {
         lastError_ = std::string("cannot build the save file: ") + e.what();
+        lastSaveProblem_ = SaveProblem::Other;
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
-    return writeFileReplacing(savePath(), text, lastError_);
+    int number = 0;
+    if (writeFileReplacing(savePath(), text, lastError_, &number)) return true;
+    switch (number) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            lastSaveProblem_ = SaveProblem::NoRoom;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            lastSaveProblem_ = SaveProblem::NotAllowed;
+            break;
+        default:
+            lastSaveProblem_ = SaveProblem::Other;
+    }
+    return false;
+}
+
+bool Files::refuse(SaveFlaw flaw, std::string why) {
+    lastReadFlaw_ = flaw;
+    lastError_ = std::move(why);
+    return false;
 }
 
 bool Files::read() {
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     std::error_code ec;
     // Anything but a plain file (a directory, a pipe that would block) is no save.
-    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec)) {
-        lastError_ = "there is no saved game";
-        return false;
-    }
+    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec))
+        return refuse(SaveFlaw::NoFile, "there is no saved game");
+    const auto size = std::filesystem::file_size(savePath(), ec);
+    if (!ec && size > maxFileBytes) return refuse(SaveFlaw::TooLarge, "the save file is too large");
     std::optional<std::string> text = readWholeFile(savePath(), maxFileBytes, lastError_);
-    return text && readText(*text);
+    if (!text) return refuse(SaveFlaw::Unreadable, lastError_);
+    return readText(*text);
 }
 
 bool Files::readText(std::string_view text) {
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     std::optional<Store> store;
     try {
         store = Store::fromJson(text, &lastError_);
     } catch (const std::exception& e) {
-        lastError_ = e.what();
-        return false;
+        return refuse(SaveFlaw::Damaged, e.what());
     }
-    return store && readStore(*store);
+    if (!store) return refuse(SaveFlaw::Damaged, lastError_);
+    return readStore(*store);
 }
 
 bool Files::readStore(const Store& store) {
     using namespace savefile;
     lastError_.clear();
+    lastReadFlaw_ = SaveFlaw::None;
     try {
         SavedGame s = SavedGame::from(game_);
         SaveReader r(store);
@@ -114,17 +145,16 @@ bool Files::readStore(const Store& store) {
         readProjects(r, s);
         readNews(r, s);
         readGnome(r, s);
+        r.refuseUnreadSections();
         if (r.ok()) {
             checkGlobal(r, s);
             checkMarket(r, s);
             checkResearch(r, s);
             checkProjects(r, s);
             checkGnome(r, s);
+            validateSavedGame(r, s, game_);
         }
-        if (!r.ok()) {
-            lastError_ = r.error();
-            return false;
-        }
+        if (!r.ok()) return refuse(r.flaw(), r.error());
         // Nothing below can fail: the game changes all at once or not at all.
         applyGlobal(game_, s);
         applyFinance(game_, s);
@@ -135,8 +165,7 @@ bool Files::readStore(const Store& store) {
         applyGnome(game_, s);
         return true;
     } catch (const std::exception& e) {
-        lastError_ = std::string("cannot read the saved game: ") + e.what();
-        return false;
+        return refuse(SaveFlaw::Damaged, std::string("cannot read the saved game: ") + e.what());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/Fields.h"
+
 namespace qv {
 
 class GameModel;
@@ -33,10 +35,19 @@ class Files {
 
     // Why the last save or read failed; empty after a success.
     const std::string& lastError() const { return lastError_; }
+    // What kind of fault refused the last read; None after a success.
+    SaveFlaw lastReadFlaw() const { return lastReadFlaw_; }
+    // Why the last save failed, in the kinds the player is told apart.
+    enum class SaveProblem { None, NoRoom, NotAllowed, Other };
+    SaveProblem lastSaveProblem() const { return lastSaveProblem_; }
 
   private:
+    bool refuse(SaveFlaw flaw, std::string why);
+
     GameModel& game_;
     std::string lastError_;
+    SaveFlaw lastReadFlaw_ = SaveFlaw::None;
+    SaveProblem lastSaveProblem_ = SaveProblem::None;
 };
 
 }  // namespace qv

@@ -69,7 +69,7 @@ void Desktop::applyWindowSize() {
     windowW_ = w;
     windowH_ = h;
     // A minimised window (height 0) keeps the last canvas.
-    if (auto canvas = Global::window_resize(w, h)) {
+    if (auto canvas = scaledCanvas(w, h, interfaceScale_)) {
         scene_.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
     }
 }
@@ -89,6 +89,20 @@ std::uint64_t Desktop::sceneLook() {
     scene_.visibleWindows(windows_);
     for (const ui::Window* w : windows_) look.add(w->root());
     return look.value();
+}
+
+void Desktop::applySettings(const Settings& settings) {
+    if (settings.fullscreen != fullscreen_) {
+        // A display that refuses full screen leaves the window as it was.
+        if (SDL_SetWindowFullscreen(window_.get(), settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullscreen_ = settings.fullscreen;
+        }
+    }
+    if (settings.interfaceScale != interfaceScale_) {
+        interfaceScale_ = settings.interfaceScale;
+        windowW_ = windowH_ = -1;  // lay the canvas out again
+    }
+    applyWindowSize();
 }
 
 void Desktop::drawFrame() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Settings.h"
 #include "platform/SdlHandles.h"
 #include "ui/Scene.h"
 
@@ -32,6 +33,9 @@ class Desktop {
     // player closes the window (the game decides what closing means).
     void run(const std::function<void()>& tick, const std::function<void()>& onClose);
 
+    // Full screen (on the desktop's own resolution) or a window, and the interface scale.
+    void applySettings(const Settings& settings);
+
   private:
     void applyWindowSize();
     void drawFrame();
@@ -43,6 +47,8 @@ class Desktop {
     // Declared in the order they are made, so they are freed in reverse, whatever step failed.
     WindowHandle window_;
     RendererHandle renderer_;
+    int interfaceScale_ = 100;
+    bool fullscreen_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     bool backendOpen_ = false;
     bool freshInput_ = true;  // events came since the last frame

@@ -34,18 +34,20 @@ Look& Look::add(const ui::Widget& w) {
                                    w.bold,
                                    w.wrap,
                                    w.centered,
+                                   w.rightAligned,
                                    w.keepAspect,
                                    w.cover,
                                    w.flat,
                                    w.framed,
                                    w.checked,
+                                   static_cast<unsigned char>(w.fit),
                                    w.color.r,
                                    w.color.g,
                                    w.color.b,
                                    w.color.a};
     bytes(flags, sizeof flags);
     if (!w.visible) return *this;  // nothing of a hidden widget shows
-    const float box[] = {w.x, w.y, w.w, w.h, w.fontSize};
+    const float box[] = {w.x, w.y, w.w, w.h, w.fontSize, w.minFontSize};
     bytes(box, sizeof box);
     add(w.text).add(w.image).add(w.min).add(w.max).add(w.step).add(w.value);
     add(static_cast<std::uint64_t>(w.maxLength));

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/Look.h"
+#include "platform/TextLayout.h"
 
 namespace qv::platform {
 
@@ -36,7 +37,6 @@ const ImWchar glyphRanges[] = {
     0,
 };
 
-constexpr float lineSpacing = 1.18f;
 constexpr float tipFontSize = 14;
 constexpr float tipWidth = 300;  // a tip wraps at this width
 
@@ -106,52 +106,6 @@ void collectFontKeys(const ui::Widget& w, std::vector<int>& keys) {
     for (const auto& c : w.children) collectFontKeys(*c, keys);
 }
 
-const char* nextCodepoint(const char* p, const char* end) {
-    ++p;
-    while (p < end && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++p;
-    return p;
-}
-
-}  // namespace
-
-struct TextLine {
-    const char* begin;
-    const char* end;
-    float width;
-};
-
-namespace {
-
-// Splits at line breaks and, when wrapWidth is positive, between words.
-std::vector<TextLine> layoutText(ImFont* f, float size, const std::string& text, float wrapWidth) {
-    std::vector<TextLine> lines;
-    const float scale = size / f->FontSize;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (true) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        const char* lineEnd = nl ? nl : end;
-        const char* q = p;
-        do {
-            const char* cut = lineEnd;
-            // An empty line stays empty: stepping past its end would draw the line break itself.
-            if (wrapWidth > 0 && q < lineEnd) {
-                cut = f->CalcWordWrapPositionA(scale, q, lineEnd, wrapWidth);
-                if (cut <= q) cut = nextCodepoint(q, lineEnd);  // a word wider than the line
-                cut = std::min(cut, lineEnd);
-            }
-            const char* trimmed = cut;
-            while (trimmed > q && trimmed[-1] == ' ') --trimmed;
-            lines.push_back({q, trimmed, f->CalcTextSizeA(size, FLT_MAX, 0, q, trimmed).x});
-            q = cut;
-            while (q < lineEnd && *q == ' ') ++q;
-        } while (q < lineEnd);
-        if (!nl) break;
-        p = nl + 1;
-    }
-    return lines;
-}
-
 // ImGui writes a glyph as four corners clockwise from the top left, over a piece of the font
 // atlas; every plain shape samples one white texel, so its corners share one texture position.
 bool isGlyph(const ImDrawVert* q) {
@@ -163,13 +117,13 @@ bool isGlyph(const ImDrawVert* q) {
 
 // Where laid-out lines land, together with their box.
 Area textArea(const std::vector<TextLine>& lines, float size, float x, float y, float w, float h,
-              bool centreH, bool centreV) {
+              float alignH, bool centreV) {
     Area a{x, y, x + w, y + h};
     const float lh = size * lineSpacing;
     const float total = lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * lh + size;
     const float ty = centreV ? y + (h - total) / 2 : y;
     for (const TextLine& l : lines) {
-        const float tx = centreH ? x + (w - l.width) / 2 : x;
+        const float tx = x + (w - l.width) * alignH;
         a.x0 = std::min(a.x0, tx);
         a.x1 = std::max(a.x1, tx + l.width);
     }
@@ -178,14 +132,14 @@ Area textArea(const std::vector<TextLine>& lines, float size, float x, float y, 
     return a;
 }
 
-void drawLines(ImDrawList* dl, ImFont* f, float size, const std::vector<TextLine>& lines, float x, float y,
-               float w, float h, bool centreH, bool centreV, ImU32 color) {
+void drawLines(ImDrawList* dl, ImFont* f, float size, const char* base, const std::vector<TextLine>& lines,
+               float x, float y, float w, float h, float alignH, bool centreV, ImU32 color) {
     const float lh = size * lineSpacing;
     const float total = lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * lh + size;
     float ty = centreV ? y + (h - total) / 2 : y;
     for (const TextLine& l : lines) {
-        float tx = centreH ? x + (w - l.width) / 2 : x;
-        dl->AddText(f, size, ImVec2(std::round(tx), std::round(ty)), color, l.begin, l.end);
+        float tx = x + (w - l.width) * alignH;
+        dl->AddText(f, size, ImVec2(std::round(tx), std::round(ty)), color, base + l.begin, base + l.end);
         ty += lh;
     }
 }
@@ -357,11 +311,30 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
     // Close to exact, so each glyph covers whole pixels.
     const float bake = std::clamp(std::round(scale * 40) / 40, 0.5f, 3.0f);
     std::vector<int>& wanted = fontKeys_;
-    wanted.assign({fontKey(false, 16), fontKey(true, 16), fontKey(false, tipFontSize)});
-    for (ui::Window* w : windows) collectFontKeys(w->root(), wanted);
-    bool missing = bake != bakeScale_;
-    for (int k : wanted) missing = missing || !fonts_.count(k);
-    if (!missing) return;
+    // A text that shrinks to fit is measured with the fonts there are; the size it takes is baked
+    // next, so a second round may be needed.
+    for (int round = 0; round < 2; ++round) {
+        wanted.assign({fontKey(false, 16), fontKey(true, 16), fontKey(false, tipFontSize)});
+        for (ui::Window* w : windows) collectFontKeys(w->root(), wanted);
+        if (!fonts_.empty()) {
+            for (ui::Window* w : windows) collectFittedKeys(w->root(), wanted);
+        }
+        bool missing = bake != bakeScale_;
+        for (int k : wanted) missing = missing || !fonts_.count(k);
+        if (!missing) return;
+        bakeFonts(bake);
+    }
+}
+
+void SceneRenderer::collectFittedKeys(const ui::Widget& w, std::vector<int>& keys) {
+    if (!w.visible) return;
+    if (w.fit != ui::Fit::Spill && placeText(w, 0, 0, placed_))
+        keys.push_back(fontKey(w.bold, placed_.fitted.size));
+    for (const auto& c : w.children) collectFittedKeys(*c, keys);
+}
+
+void SceneRenderer::bakeFonts(float bake) {
+    std::vector<int>& wanted = fontKeys_;
 
     for (const auto& [k, f] : fonts_) wanted.push_back(k);
     std::sort(wanted.begin(), wanted.end());
@@ -451,6 +424,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
         pointer_ = ImVec2Pod{io.MousePos.x, io.MousePos.y};
 
     ImGui::NewFrame();
+    cutTip_.clear();
     const ui::Widget* focus = scene.focused();
     focusMoved_ = focus != focus_;
     if (focusMoved_ && focus_ && focus_->kind == ui::WidgetKind::TextField) ImGui::ClearActiveID();
@@ -483,7 +457,11 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     }
     painter_.cover({});
     if (focus) drawFocusRing(*focus);
-    if (const ui::Widget* tip = scene.shownTip()) drawTip(*tip, cw, ch);
+    if (const ui::Widget* tip = scene.shownTip()) {
+        drawTip({tip->absX(), tip->absY(), tip->absX() + tip->w, tip->absY() + tip->h}, tip->tip, cw, ch);
+    } else if (!cutTip_.empty()) {
+        drawTip(cutTipArea_, cutTip_, cw, ch);
+    }
     ImDrawList* canvas = ImGui::GetWindowDrawList();
     ImGui::End();
     ImGui::Render();
@@ -689,6 +667,7 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ui::Widget& root = window.root();
     // Windows under the topmost one are drawn as they are but take no input.
+    drawingTopmost_ = takesInput;
     ImGui::BeginDisabled(!takesInput);
     if (window.isScreen()) {
         if (root.framed) painter_.box(dl, {0, 0, canvasW + 1, canvasH + 1}, {toColor(root.color)});
@@ -757,11 +736,80 @@ void SceneRenderer::drawPanel(const ui::Widget& w, float x, float y) {
                  {toColor(w.color), darker(w.color, 28), theme::panelRounding});
 }
 
+bool SceneRenderer::placeText(const ui::Widget& w, float x, float y, PlacedText& out) const {
+    if (w.text.empty() || !usesText(w) || w.kind == ui::WidgetKind::Slider ||
+        w.kind == ui::WidgetKind::TextField)
+        return false;
+    out.x = x;
+    out.y = y;
+    out.w = w.w;
+    out.h = w.h;
+    out.alignH = w.centered ? 0.5f : w.rightAligned ? 1.f : 0.f;
+    out.centreV = w.centered;
+    bool wrap = w.wrap;
+    if (w.kind == ui::WidgetKind::Button) {
+        if (w.flat) {
+            out.x += 4;
+            out.w -= 8;
+            out.centreV = true;
+            wrap = false;
+        } else {
+            if (!w.image.empty()) {
+                const float side = w.h - 8;
+                out.x += side + 4;
+                out.w -= side + 4;
+            }
+            out.x += 6;
+            out.w -= 12;
+            out.alignH = 0.5f;
+            out.centreV = true;
+            wrap = true;
+        }
+    } else if (w.kind == ui::WidgetKind::CheckBox) {
+        // As ImGui lays out a check box: the box, then the caption beside it.
+        const float box = std::min(std::max(w.h, w.fontSize), w.fontSize + 8);
+        const float padY = std::max(1.f, (box - w.fontSize) / 2);
+        const float side = w.fontSize + 2 * padY;
+        out.x += side + ImGui::GetStyle().ItemInnerSpacing.x;
+        out.y += std::max(0.f, (w.h - box) / 2) + padY;
+        out.w = FLT_MAX;
+        out.h = 0;
+        out.alignH = 0;
+        out.centreV = false;
+        wrap = false;
+    }
+    const bool bold = w.bold;
+    fitText([this, bold](float size) { return font(bold, size); }, w.text, w.fontSize, out.w, out.h, wrap,
+            w.fit, w.minFontSize, out.fitted);
+    out.font = font(w.bold, out.fitted.size);
+    return true;
+}
+
+std::optional<TextExtent> SceneRenderer::textExtent(const ui::Widget& w) const {
+    if (fonts_.empty()) return std::nullopt;
+    PlacedText p;
+    if (!placeText(w, w.absX(), w.absY(), p)) return std::nullopt;
+    TextExtent e;
+    e.size = p.fitted.size;
+    e.cut = p.fitted.cut;
+    const float total = linesHeight(p.fitted.lines.size(), p.fitted.size);
+    const float ty = p.centreV ? p.y + (p.h - total) / 2 : p.y;
+    e.ink = {FLT_MAX, ty, -FLT_MAX, ty + total};
+    const char* base = p.fitted.base(w.text);
+    for (const TextLine& l : p.fitted.lines) {
+        e.lines.emplace_back(base + l.begin, base + l.end);
+        if (l.begin == l.end) continue;
+        const float tx = p.x + (p.w - l.width) * p.alignH;
+        e.ink.x0 = std::min(e.ink.x0, tx);
+        e.ink.x1 = std::max(e.ink.x1, tx + l.width);
+    }
+    if (e.ink.x0 > e.ink.x1) e.ink.x0 = e.ink.x1 = p.x;
+    return e;
+}
+
 void SceneRenderer::drawLabel(const ui::Widget& w, float x, float y) {
-    ImFont* f = font(w.bold, w.fontSize);
-    auto lines = layoutText(f, w.fontSize, w.text, w.wrap ? w.w : 0);
-    drawText(ImGui::GetWindowDrawList(), f, w.fontSize, lines, x, y, w.w, w.h, w.centered, w.centered,
-             toColor(w.color));
+    if (!placeText(w, x, y, placed_)) return;
+    drawText(ImGui::GetWindowDrawList(), placed_, w.text, toColor(w.color));
 }
 
 void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
@@ -783,11 +831,9 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
     const bool hasText = !w.text.empty();
 
     if (w.flat) {
-        ImFont* f = font(w.bold, w.fontSize);
         ImU32 color = !w.enabled ? theme::disabledText : hovered ? theme::accent : toColor(w.color);
         if (hovered) painter_.box(dl, face, {IM_COL32(52, 104, 196, 20), 0, 4});
-        auto lines = layoutText(f, w.fontSize, w.text, 0);
-        drawText(dl, f, w.fontSize, lines, x + 4, y, w.w - 8, w.h, w.centered, true, color);
+        if (placeText(w, x, y, placed_)) drawText(dl, placed_, w.text, color);
         return;
     }
 
@@ -823,25 +869,26 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
                      {IM_COL32(255, 255, 255, held ? 40 : 110), 0, theme::buttonRounding - 1, false, fill});
     }
 
-    float textX = x + 6, textW = w.w - 12;
     if (hasImage) {
         const float side = w.h - 8;
         drawImage(w.image, x + 6, y + 4, side, side, true, w.enabled ? 1.f : 0.35f);
-        textX += side + 4;
-        textW -= side + 4;
     }
-    ImFont* f = font(w.bold, w.fontSize);
-    auto lines = layoutText(f, w.fontSize, w.text, textW);
-    const ImU32 ink = w.enabled ? toColor(w.color) : theme::disabledText;
-    drawText(dl, f, w.fontSize, lines, textX, y + (held ? 1.f : 0.f), textW, w.h, true, true, ink);
+    if (!placeText(w, x, y + (held ? 1.f : 0.f), placed_)) return;
+    drawText(dl, placed_, w.text, w.enabled ? toColor(w.color) : theme::disabledText);
 }
 
-void SceneRenderer::drawText(ImDrawList* dl, ImFont* f, float size, const std::vector<TextLine>& lines,
-                             float x, float y, float w, float h, bool centreH, bool centreV, ImU32 color) {
-    const Area area = textArea(lines, size, x, y, w, h, centreH, centreV);
+void SceneRenderer::drawText(ImDrawList* dl, const PlacedText& p, const std::string& text, ImU32 color) {
+    const FittedText& t = p.fitted;
+    // A text cut short shows whole while the pointer is on it, as a tip does.
+    if (t.cut && drawingTopmost_ &&
+        ImGui::IsMouseHoveringRect(ImVec2(p.x, p.y), ImVec2(p.x + p.w, p.y + p.h))) {
+        cutTip_ = text;
+        cutTipArea_ = {p.x, p.y, p.x + p.w, p.y + p.h};
+    }
+    const Area area = textArea(t.lines, t.size, p.x, p.y, p.w, p.h, p.alignH, p.centreV);
     if (recording_) paint({area.x0 - 2, area.y0 - 2, area.x1 + 2, area.y1 + 2});
     if (painter_.covered(area)) return;
-    drawLines(dl, f, size, lines, x, y, w, h, centreH, centreV, color);
+    drawLines(dl, p.font, t.size, t.base(text), t.lines, p.x, p.y, p.w, p.h, p.alignH, p.centreV, color);
 }
 
 void SceneRenderer::snapText(ImDrawList* dl, float sx, float sy) {
@@ -1018,24 +1065,24 @@ void SceneRenderer::drawFocusRing(const ui::Widget& w) {
     }
 }
 
-void SceneRenderer::drawTip(const ui::Widget& w, float canvasW, float canvasH) {
+void SceneRenderer::drawTip(const Area& anchor, const std::string& text, float canvasW, float canvasH) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     ImFont* f = font(false, tipFontSize);
     const float pad = 7;
-    auto lines = layoutText(f, tipFontSize, w.tip, tipWidth);
+    std::vector<TextLine> lines;
+    layoutText(f, tipFontSize, text, tipWidth, lines);
     float textW = 0;
     for (const TextLine& l : lines) textW = std::max(textW, l.width);
-    const float textH = (static_cast<float>(lines.size()) - 1) * tipFontSize * lineSpacing + tipFontSize;
+    const float textH = linesHeight(lines.size(), tipFontSize);
     const float boxW = textW + 2 * pad, boxH = textH + 2 * pad;
     // Below the widget, else above it; always inside the canvas.
-    const float wx = w.absX(), wy = w.absY();
-    float bx = std::clamp(wx, 4.f, std::max(4.f, canvasW - boxW - 4));
-    float by = wy + w.h + 6;
-    if (by + boxH > canvasH - 4) by = std::max(4.f, wy - boxH - 6);
+    float bx = std::clamp(anchor.x0, 4.f, std::max(4.f, canvasW - boxW - 4));
+    float by = anchor.y1 + 6;
+    if (by + boxH > canvasH - 4) by = std::max(4.f, anchor.y0 - boxH - 6);
     const Area face{bx, by, bx + boxW, by + boxH};
     painter_.box(dl, {face.x0, face.y0 + 2, face.x1, face.y1 + 2}, {theme::buttonShadow, 0, 5});
     painter_.box(dl, face, {theme::rgba(48, 54, 70), 0, 5});
-    drawLines(dl, f, tipFontSize, lines, bx + pad, by + pad, textW, textH, false, false,
+    drawLines(dl, f, tipFontSize, text.data(), lines, bx + pad, by + pad, textW, textH, 0, false,
               theme::rgba(250, 251, 255));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Painter.h"
+#include "platform/TextLayout.h"
 #include "platform/Textures.h"
 #include "ui/Scene.h"
 
@@ -20,10 +21,19 @@ struct ImDrawList;
 
 namespace qv::platform {
 
-struct TextLine;
 struct ImVec4Pod {
     float x, y, z, w;
 };
+
+// Where a widget's text lands on the canvas as the renderer draws it: its lines after any
+// wrapping, shrinking or cutting, the size they got, and the area their glyph boxes cover.
+struct TextExtent {
+    Area ink;
+    float size = 0;
+    bool cut = false;
+    std::vector<std::string> lines;
+};
+
 struct ImVec2Pod {
     float x = 0, y = 0;
 };
@@ -76,6 +86,9 @@ class SceneRenderer {
     void frame(const ui::Scene& scene, const FrameInput& frameIn);
     // Whether the fonts of the last frame can show a character (both weights have the same set).
     bool hasGlyph(unsigned codepoint) const;
+    // Where the widget's text lands, measured with the fonts of the last frame; none before the
+    // first frame and for a widget that shows no text of its own (fields, sliders, pictures).
+    std::optional<TextExtent> textExtent(const ui::Widget& w) const;
     // The input of the last frame, not yet handed over.
     const std::vector<UiAction>& pendingActions() const { return actions_; }
     // Whether the last frame drew again only the parts that changed (software, large sizes).
@@ -87,6 +100,9 @@ class SceneRenderer {
   private:
     ImFont* font(bool bold, float size) const;
     void ensureFonts(const std::vector<ui::Window*>& windows, float scale);
+    void collectFittedKeys(const ui::Widget& w, std::vector<int>& keys);
+    // Bakes the fonts of fontKeys_ and those baked before, at `bake` pixels per unit.
+    void bakeFonts(float bake);
     // The first window to draw: those under it come from the layer of the last frames.
     std::size_t layerFirst(const std::vector<ui::Window*>& windows, const FrameInput& frameIn, float cw,
                            float ch);
@@ -95,9 +111,17 @@ class SceneRenderer {
     void drawPanel(const ui::Widget& w, float x, float y);
     void drawLabel(const ui::Widget& w, float x, float y);
     void drawButton(const ui::Widget& w, float x, float y);
-    // Text laid out in lines, unless the windows above hide it.
-    void drawText(ImDrawList* dl, ImFont* f, float size, const std::vector<TextLine>& lines, float x, float y,
-                  float w, float h, bool centreH, bool centreV, unsigned color);
+    // A widget's text laid out in its box as drawLabel and drawButton draw it.
+    struct PlacedText {
+        ImFont* font = nullptr;
+        FittedText fitted;
+        float x = 0, y = 0, w = 0, h = 0;
+        float alignH = 0;  // 0 from the left edge, 0.5 centred, 1 to the right edge
+        bool centreV = false;
+    };
+    bool placeText(const ui::Widget& w, float x, float y, PlacedText& out) const;
+    // Placed text, unless the windows above hide it.
+    void drawText(ImDrawList* dl, const PlacedText& p, const std::string& text, unsigned color);
     // Moves every glyph of the frame onto whole output pixels.
     void snapText(ImDrawList* dl, float sx, float sy);
     void drawSlider(const ui::Widget& w, float x, float y);
@@ -107,7 +131,7 @@ class SceneRenderer {
                    float alpha = 1, bool cover = false);
     // Over every window: the ring around the widget the keyboard is on, and the tip shown.
     void drawFocusRing(const ui::Widget& w);
-    void drawTip(const ui::Widget& w, float canvasW, float canvasH);
+    void drawTip(const Area& anchor, const std::string& text, float canvasW, float canvasH);
 
     SDL_Renderer* renderer_;
     ImGuiContext* context_ = nullptr;
@@ -154,6 +178,11 @@ class SceneRenderer {
     bool lastPartial_ = false;
     bool recording_ = false;
     Area painted_;
+    PlacedText placed_;
+    bool drawingTopmost_ = false;
+    // The whole of a text drawn cut short under the pointer this frame, and where it is.
+    std::string cutTip_;
+    Area cutTipArea_;
 };
 
 }  // namespace qv::platform

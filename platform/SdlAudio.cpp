@@ -1,5 +1,7 @@
 #include "platform/SdlAudio.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -94,6 +96,16 @@ void SdlAudio::playClick() {
 void SdlAudio::playEffect(const std::string& path) {
     if (!open_) return;
     if (Mix_Chunk* c = chunk(path)) Mix_PlayChannel(effectChannel, c, 0);
+}
+
+void SdlAudio::setVolumes(int music, int effects, bool mute) {
+    if (!open_) return;
+    const auto level = [mute](int percent) {
+        return mute ? 0 : std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100;
+    };
+    Mix_VolumeMusic(level(music));
+    Mix_Volume(clickChannel, level(effects));
+    Mix_Volume(effectChannel, level(effects));
 }
 
 }  // namespace qv::platform

@@ -27,6 +27,7 @@ class SdlAudio : public Audio {
     bool takeMusicFinished() override;
     void playClick() override;
     void playEffect(const std::string& path) override;
+    void setVolumes(int music, int effects, bool mute) override;
 
   private:
     Mix_Chunk* chunk(const std::string& path);

@@ -60,7 +60,11 @@ DevCompleteLinuxDistro::DevCompleteLinuxDistro(GameModel& game, int platform) : 
 
 void DevCompleteLinuxDistro::build() {
     ui::Widget& root = this->root();
-    ui::label(root, "title", 24, 14, kPageWidth, 32, "", true).fontSize = 22;
+    // A long name takes two lines, smaller if need be, above the page.
+    ui::Widget& title = ui::label(root, "title", 24, 14, kPageWidth, kPageTop - 22, "", true);
+    title.fontSize = 22;
+    title.fit = ui::Fit::Shrink;
+    title.minFontSize = 14;
 
     std::vector<ui::Widget*> pages;
     for (const char* id : kPageIds) {
@@ -90,8 +94,7 @@ void DevCompleteLinuxDistro::build() {
     ui::label(comments, "", column + 32, 0, column, 28, kConsTitle, true).fontSize = 18;
     ui::label(comments, "cons", column + 32, 40, column, kPageHeight - 40, "");
 
-    buildExperiencePage(*pages[Page_Experience],
-                        {.height = 128, .fitted = false, .nameWidth = 128, .nameCentered = true});
+    buildExperiencePage(*pages[Page_Experience], kReviewPortrait);
 
     ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, kOK);
 }

@@ -171,7 +171,11 @@ DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(GameModel& game)
 
 void DevCompleteProjectOSComponents::build() {
     ui::Widget& root = this->root();
-    ui::label(root, "title", 24, 14, kPageWidth, 32, "", true).fontSize = 22;
+    // A long name takes two lines, smaller if need be, above the page.
+    ui::Widget& title = ui::label(root, "title", 24, 14, kPageWidth, kPageTop - 22, "", true);
+    title.fontSize = 22;
+    title.fit = ui::Fit::Shrink;
+    title.minFontSize = 14;
 
     std::vector<ui::Widget*> pages;
     for (const char* id : kPageIds) {
@@ -192,8 +196,7 @@ void DevCompleteProjectOSComponents::build() {
     ui::label(scorePage, "cons_title", column + 32, 112, column, 28, "Cons:", true).fontSize = 18;
     ui::label(scorePage, "cons", column + 32, 148, column, kPageHeight - 148, "");
 
-    buildExperiencePage(*pages[Page_Experience],
-                        {.height = 160, .fitted = true, .nameWidth = 200, .nameCentered = false});
+    buildExperiencePage(*pages[Page_Experience], kReviewPortrait);
 
     ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, "OK");
 }

@@ -93,14 +93,20 @@ void ProjectInfo::build() {
     ui::Widget& content = ui::panel(root, "content", 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        ui::button(content, slotId(k), 20, kSlotTop + k * kSlotStep, 320, 58, "").fontSize = 14;
+        ui::Widget& slot = ui::button(content, slotId(k), 20, kSlotTop + k * kSlotStep, 320, 58, "");
+        slot.fontSize = 14;
+        slot.fit = ui::Fit::Shrink;
     }
     ui::button(content, "page", 20, 396, 150, 34, kPageButton);
     ui::label(content, "page_number", 180, 396, 140, 34, "").centered = true;
 
     ui::Widget& details = ui::panel(content, "details", 356, 8, 384, 422);
     ui::image(details, "detail_icon", 14, 14, 96, 96, "");
-    ui::label(details, "detail_name", 122, 14, 248, 52, "", true).fontSize = 18;
+    // Two lines at most above the version, smaller if need be.
+    ui::Widget& name = ui::label(details, "detail_name", 122, 14, 248, 52, "", true);
+    name.fontSize = 18;
+    name.fit = ui::Fit::Shrink;
+    name.minFontSize = 13;
     ui::label(details, "detail_version", 122, 68, 248, 44, "");
 
     ui::Widget& dev = ui::panel(details, "dev_panel", 14, 124, 356, 90);

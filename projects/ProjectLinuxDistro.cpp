@@ -110,9 +110,11 @@ ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game, int platform) : ProjectL
 void ProjectLinuxDistro::build() {
     ui::Widget& root = this->root();
     ui::label(root, "title", 24, 14, 520, 32, "", true).fontSize = 22;
+    // Its right end lines up with the buttons' right edge.
     ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
     step.fontSize = 14;
     step.wrap = false;
+    step.rightAligned = true;
 
     std::vector<ui::Widget*> pages;
     for (int i = 0; i < pageCount; ++i) {
@@ -146,7 +148,9 @@ void ProjectLinuxDistro::build() {
         arrowRow(p2, s.id, std::string(s.id) + "_left", std::string(s.id) + "_right", y, s.caption);
         y += kRowHeight;
     }
-    ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true).fontSize = 18;
+    ui::Widget& iso = ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true);
+    iso.fontSize = 18;
+    iso.tip = "Popular suites make the image larger; reviews count one above 3 GB against the distribution.";
 
     // Page 3: the in-house applications that run on the chosen desktop version.
     ui::Widget& p3 = *pages[2];
@@ -199,7 +203,7 @@ void ProjectLinuxDistro::setPlatform(int platform) {
     get("platform").text = arm ? kPlatformArm : kPlatformX64;
     get("base_name").text = arm ? LinuxDistroData::UbuntuText + kArmSuffix : LinuxDistroData::UbuntuText;
     get("improve").text =
-        "Customize  " + (arm ? LinuxDistroData::XfceText : LinuxDistroData::GnomeText) + " Desktop";
+        "Customize " + (arm ? LinuxDistroData::XfceText : LinuxDistroData::GnomeText) + " Desktop";
     get("name").text = defaultName();
 
     // 2. Desktop rows, newest released version first.
@@ -222,7 +226,7 @@ void ProjectLinuxDistro::setPlatform(int platform) {
         majorVersion = last.majorVersion + 1;
         minorVersion = 0;
         get("version_note").text = "Latest version: " + versionText(last.majorVersion, last.minorVersion) +
-                                   ".\nNew version number cann't be lowered than previous version.";
+                                   ".\nNew version number can't be lower than previous version.";
         get("version_note").visible = true;
     } else {
         minMajorVersion = minMinorVersion = 0;
@@ -277,6 +281,7 @@ void ProjectLinuxDistro::showPage(int page) {
     get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the wizard stops at the developer page.
     get("ok").enabled = !(currentPage >= 4 && availablePeopleArray.empty());
+    get("ok").tip = get("ok").enabled ? "" : nobodyFreeTip;
     switch (currentPage) {
         case 2:
             buildInHouseList();
@@ -501,7 +506,7 @@ void ProjectLinuxDistro::refreshSchedule() {
     showSchedule(*this, game_.global, timeToComplete);
     const mkt::LinuxDistroData* u = game_.linuxDistroData.ubuntuEntry();
     get("base_note").text =
-        u ? "*The upcomming version of " + LinuxDistroData::UbuntuText + " is going to be released on " +
+        u ? "*The upcoming version of " + LinuxDistroData::UbuntuText + " is going to be released on " +
                 Global::dateToStr(u->nextReleaseDay, u->nextReleaseMonth, u->nextReleaseYear)
           : "";
 }

@@ -24,6 +24,28 @@ std::string pageId(int page) {
     return "page" + std::to_string(page + 1);
 }
 
+const std::string kExpectedSkills = "Expected skills";
+
+// What the project expects of its developer: shown on the first page and again beside the
+// developer's own skills, so the two can be compared at a glance.
+struct ExpectedRow {
+    const char* id;
+    const char* caption;
+    int proj::Cost::*skill;
+};
+constexpr ExpectedRow kExpectedRows[] = {{"logic", "Logic: ", &proj::Cost::minSkillProgramming},
+                                         {"art", "Art: ", &proj::Cost::minSkillDesign},
+                                         {"writing", "Writing: ", &proj::Cost::minSkillWriting}};
+
+void expectedSkills(ui::Widget& page, const std::string& titleId, const std::string& prefix, float x, float y,
+                    float step) {
+    ui::label(page, titleId, x, y - 30, 240, 26, kExpectedSkills, true);
+    for (const ExpectedRow& r : kExpectedRows) {
+        ui::label(page, prefix + r.id, x, y, 240, 24, "").wrap = false;
+        y += step;
+    }
+}
+
 }  // namespace
 
 ProjectOSComponents::ProjectOSComponents(GameModel& game)
@@ -34,9 +56,11 @@ ProjectOSComponents::ProjectOSComponents(GameModel& game)
 void ProjectOSComponents::build() {
     ui::Widget& root = this->root();
     ui::label(root, "title", 24, 14, kPageWidth - 150, 32, "", true).fontSize = 22;
+    // Its right end lines up with the buttons' right edge.
     ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
     step.fontSize = 14;
     step.wrap = false;
+    step.rightAligned = true;
     ui::Widget& pageTitle = ui::label(root, "page_title", 24, 54, kPageWidth, 28, "", true);
     pageTitle.fontSize = 17;
     pageTitle.color = ui::Color{52, 84, 150, 255};
@@ -53,10 +77,7 @@ void ProjectOSComponents::build() {
     ui::image(p1, "icon", 0, 0, 128, 128, "").keepAspect = true;
     ui::label(p1, "desc", 150, 0, kPageWidth - 150, 84, "");
     ui::label(p1, "status", 150, 92, kPageWidth - 150, 26, "", true).wrap = false;
-    ui::label(p1, "", 0, 146, kPageWidth, 26, "Expected skills", true);
-    ui::label(p1, "min_logic", 0, 176, 300, 24, "").wrap = false;
-    ui::label(p1, "min_art", 0, 202, 300, 24, "").wrap = false;
-    ui::label(p1, "min_writing", 0, 228, 300, 24, "").wrap = false;
+    expectedSkills(p1, "", "min_", 0, 176, 26);
     ui::Widget& note = ui::label(p1, "note", 0, 266, kPageWidth, 26, "", true);
     note.color = ui::Color{30, 120, 60, 255};
 
@@ -67,6 +88,7 @@ void ProjectOSComponents::build() {
                                    .workloadY = 220,
                                    .workloadText = 229,
                                    .estimateY = 272});
+    expectedSkills(*pages[1], "expected_title", "expected_", 440, 36, 26);
 
     // Page 3: the schedule, counting the shortest alpha, beta and release candidate.
     buildScheduleRows(*pages[2]);
@@ -97,16 +119,18 @@ void ProjectOSComponents::showInfo() {
     const ResearchRef& apps = game_.research.gtk4AppSpec;
     ui::Widget& note = get("note");
     note.visible = apps && p.gnomeVer != apps->gnomeVer;
-    note.text = apps ? "Extra Feature: Add compability with " + LinuxDistroData::GnomeText + " " +
+    note.text = apps ? "Extra Feature: Add compatibility with " + LinuxDistroData::GnomeText + " " +
                            std::to_string(apps->gnomeVer)
                      : "";
     get("icon").image = p.icon;
     get("desc").text = p.desc;
     get("status").text =
         p.level == 0 ? "Status: not started" : "Current version: " + std::to_string(p.level) + ".0";
-    get("min_logic").text = "Logic: " + std::to_string(p.cost.minSkillProgramming) + " XP";
-    get("min_art").text = "Art: " + std::to_string(p.cost.minSkillDesign) + " XP";
-    get("min_writing").text = "Writing: " + std::to_string(p.cost.minSkillWriting) + " XP";
+    for (const ExpectedRow& r : kExpectedRows) {
+        const std::string text = r.caption + std::to_string(p.cost.*r.skill) + " XP";
+        get(std::string("min_") + r.id).text = text;
+        get(std::string("expected_") + r.id).text = text;
+    }
 }
 
 Number ProjectOSComponents::workload() const {
@@ -122,6 +146,7 @@ void ProjectOSComponents::showPage(int page) {
     get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the window stops at the developer page.
     get("ok").enabled = !(currentPage >= 1 && availablePeopleArray.empty());
+    get("ok").tip = get("ok").enabled ? "" : nobodyFreeTip;
     if (currentPage == 1) calculateTimeToComplete();
     if (currentPage == 2) refreshSchedule();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/GameModel.h"
+#include "windows/SetupPages.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -63,11 +65,12 @@ void ResearchProject::build() {
     ui::label(member, "member_name", 24, 140, 128, 26, "", true).centered = true;
     ui::button(member, "prev", 24, 174, 58, 36, "<");
     ui::button(member, "next", 94, 174, 58, 36, ">");
-    ui::label(member, "logic", 180, 8, 320, 26, "");
-    ui::label(member, "art", 180, 36, 320, 26, "");
-    ui::label(member, "writing", 180, 64, 320, 26, "");
-    ui::label(member, "creativity", 180, 92, 320, 26, "");
-    ui::label(member, "available", 180, 130, 480, 26, "");
+    float y = 8;
+    for (const char* skill : {"logic", "art", "writing", "creativity"}) {
+        ui::label(member, skill, 180, y, 320, 26, "").tip = skillTip(skill);
+        y += 28;
+    }
+    ui::label(member, "available", 180, 130, 480, 26, "").tip = availableWorkloadTip;
     ui::label(member, "", 180, 175, 100, 26, kWorkloadCaption, true);
     ui::slider(member, "workload", 284, 168, 300, 30, minWorkload, 100, 1, 100);
     ui::label(member, "workload_value", 596, 175, 80, 26, "");
@@ -101,6 +104,7 @@ void ResearchProject::showCandidate(int position) {
             get(id).visible = false;
         }
         get("ok").enabled = false;
+        get("ok").tip = nobodyFreeTip;
         return;
     }
     selected_ = position;
@@ -129,6 +133,7 @@ void ResearchProject::showCandidate(int position) {
     get("refusal").visible = !refusal_.empty();
     get("estimate").visible = refusal_.empty();
     get("ok").enabled = refusal_.empty();
+    get("ok").tip = refusal_;
     updateEstimate();
 }
 

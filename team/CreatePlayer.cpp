@@ -1,6 +1,7 @@
 #include "team/CreatePlayer.h"
 
 #include "model/GameModel.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -39,7 +40,7 @@ void CreatePlayer::build() {
 
     float y = 164;
     for (const SkillRow& s : skillRows) {
-        ui::label(r, std::string(s.id) + "_caption", 140, y + 10, 160, 28, s.caption);
+        ui::label(r, std::string(s.id) + "_caption", 140, y + 10, 160, 28, s.caption).tip = skillTip(s.id);
         ui::button(r, decId(s.id), 300, y, 40, 36, "-");
         ui::Widget& value = ui::label(r, s.id, 348, y + 4, 80, 28, "", true);
         value.centered = true;

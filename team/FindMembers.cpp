@@ -83,6 +83,8 @@ void FindMembers::showEntry() {
     get("volunteer_note").visible = p.joinOpenSource;
     get("portrait").image = game_.global.portraitOf(position);
     get("join_free").enabled = p.joinOpenSource;
+    get("join_free").tip = p.joinOpenSource ? "Joins the team at once, for no salary."
+                                            : "Only someone happy to work as a volunteer joins free.";
 }
 
 void FindMembers::onPress(const std::string& id) {

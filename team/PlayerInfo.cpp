@@ -46,12 +46,17 @@ void PlayerInfo::build() {
         ui::Widget& b = ui::iconButton(r, slotId(s), kSlotX, kSlotTop + kSlotStep * static_cast<float>(s),
                                        kSlotW, kSlotH, "");
         b.fontSize = 15;
+        b.fit = ui::Fit::Shrink;
     }
-    ui::image(r, "leader_marker", kSlotX + kSlotW - 30, kSlotTop + 4, 24, 24, kLeaderMarker);
+    // A badge on the leader's head, clear of the name beside it.
+    ui::image(r, "leader_marker", kSlotX + 36, kSlotTop + 30, 22, 22, kLeaderMarker);
     ui::button(r, "next", kSlotX, kSlotTop + kSlotStep * slotCount + 6, kSlotW, 34, "Next");
 
     ui::image(r, "portrait", kDetailX, 60, 128, 160, "").keepAspect = true;
-    ui::label(r, "name", kSkillX, 58, kWidth - kSkillX - 24, 50, "", true).fontSize = 19;
+    ui::Widget& name = ui::label(r, "name", kSkillX, 58, kWidth - kSkillX - 24, 50, "", true);
+    name.fontSize = 19;
+    name.fit = ui::Fit::Shrink;
+    name.minFontSize = 14;
     buildSkillRows(
         r,
         {.x = kSkillX, .valueX = kSkillValueX, .y = 114, .captionWidth = 124, .rowHeight = 24, .step = 26});

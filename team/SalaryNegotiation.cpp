@@ -20,7 +20,7 @@ const std::string kRefusals[SalaryNegotiation::maxTry] = {
     "\"Thank you so much for the offer. Given my experience and track record, I feel I am worth more than "
     "that.\"",
     "\"Thank you so much for the opportunity. I wish you could increase the offer a little bit more.\"",
-    "\"Again thank you so much for the offer.  Sadly, I\u2019ll have to decline, since the salary isn\u2019t "
+    "\"Again thank you so much for the offer. Sadly, I\u2019ll have to decline, since the salary isn\u2019t "
     "a "
     "fit with my track record.\""};
 

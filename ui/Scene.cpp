@@ -82,6 +82,59 @@ bool Scene::press(const std::string& target, std::string* why) {
 }
 
 namespace {
+
+// The length of the well-formed UTF-8 letter at the start of `s`, or 0 when it is not one
+// (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut short).
+std::size_t letterLength(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = byte(0);
+    std::size_t n = 0;
+    unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() < n || byte(1) < lo || byte(1) > hi) return 0;
+    for (std::size_t i = 2; i < n; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string typedText(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = letterLength(text.substr(i));
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        const std::string_view letter = text.substr(i, n);
+        i += n;
+        const auto c = static_cast<unsigned char>(letter[0]);
+        // Control characters (C0, DEL and C1) show as nothing or as boxes, and a name is one line.
+        const bool control =
+            c < 0x20 || c == 0x7F || (c == 0xC2 && static_cast<unsigned char>(letter[1]) < 0xA0);
+        if (control) continue;
+        if (out.size() + n > maxBytes) break;
+        out.append(letter);
+    }
+    return out;
+}
+
+namespace {
 Widget* shownWidget(Window& w, const std::string& id, WidgetKind kind) {
     Widget* x = w.find(id);
     if (!x || x->kind != kind || !x->shown() || !x->enabled) return nullptr;
@@ -94,13 +147,8 @@ bool Scene::type(const std::string& target, const std::string& text, std::string
     if (!w) return fail(why, "nothing on screen");
     Widget* f = shownWidget(*w, target, WidgetKind::TextField);
     if (!f) return fail(why, "no visible, enabled text field '" + target + "' in " + w->name());
-    std::string t = text;
-    if (f->maxLength > 0 && static_cast<int>(t.size()) > f->maxLength) {
-        t.resize(static_cast<std::size_t>(f->maxLength));
-        // Never leave half a UTF-8 sequence behind.
-        while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
-        if (!t.empty() && (static_cast<unsigned char>(t.back()) & 0x80)) t.pop_back();
-    }
+    const std::string t =
+        typedText(text, f->maxLength > 0 ? static_cast<std::size_t>(f->maxLength) : text.size());
     f->text = t;
     w->onText(target, t);
     collectClosed();
@@ -221,7 +269,6 @@ bool Scene::key(Key k, bool shift, std::string* why) {
     }
     if (k == Key::Return) {
         if (focus && focus->kind == WidgetKind::Button) return press(focus->id, why);
-        if (focus && focus->kind == WidgetKind::CheckBox) return toggle(focus->id, why);
         Widget* b = w->enterButton();
         if (!b) return fail(why, "Enter has nothing to press in " + w->name());
         return press(b->id, why);
@@ -265,20 +312,30 @@ Widget* Scene::underPointer(float px, float py) const {
     return found;
 }
 
+namespace {
+// Whether `x` is still part of the tree (a window may have rebuilt a part of itself).
+Widget* within(Widget& tree, const Widget* x) {
+    if (&tree == x) return &tree;
+    for (auto& c : tree.children) {
+        if (Widget* f = within(*c, x)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
 Widget* Scene::pointed() const {
     Window* w = inputTarget();
-    if (!w || w != pointerWindow_ || pointerId_.empty()) return nullptr;
-    Widget* x = w->find(pointerId_);
+    if (!w || w != pointerWindow_ || !pointerWidget_) return nullptr;
+    Widget* x = within(w->root(), pointerWidget_);
     return x && x->shown() ? x : nullptr;
 }
 
 void Scene::setPointerOn(const Widget* x) {
     const Window* w = x ? inputTarget() : nullptr;
-    const std::string id = x ? x->id : std::string();
-    if (w == pointerWindow_ && id == pointerId_) return;
+    if (w == pointerWindow_ && x == pointerWidget_) return;
     if (shownTip()) ++revision_;
     pointerWindow_ = w;
-    pointerId_ = id;
+    pointerWidget_ = x;
     pointerTicks_ = 0;
 }
 
@@ -294,6 +351,9 @@ bool Scene::hover(const std::string& target, std::string* why) {
     Window* w = inputTarget();
     if (!w) return fail(why, "nothing on screen");
     Widget* x = w->find(target);
+    // A caption without an id (a skill's name, say) is found by its text.
+    if (!x || !x->shown())
+        x = findIn(w->root(), [&](const Widget& c) { return c.id.empty() && c.text == target; });
     if (!x || !x->shown()) return fail(why, "no visible widget '" + target + "' in " + w->name());
     setPointerOn(x);
     return true;

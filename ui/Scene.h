@@ -6,12 +6,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Keys.h"
 #include "ui/Window.h"
 
 namespace qv::ui {
+
+// What a text field keeps of typed text: well-formed UTF-8 without control characters, cut at a
+// letter's boundary to at most `maxBytes`; so the name saved is the name shown.
+std::string typedText(std::string_view text, std::size_t maxBytes);
 
 class Scene {
   public:
@@ -65,7 +70,8 @@ class Scene {
     // Where the pointer is on the canvas (the renderer, after each frame), or that it left.
     void pointerAt(float x, float y);
     void pointerGone();
-    // As if the pointer rested on the widget `target` of the input target (the driver's `hover`).
+    // As if the pointer rested on the widget `target` of the input target (the driver's `hover`):
+    // an id, or the text of a widget that has none.
     bool hover(const std::string& target, std::string* why = nullptr);
     // The widget whose tip shows: the pointer has rested on it for tipDelayTicks.
     static constexpr int tipDelayTicks = 30;  // half a second
@@ -102,7 +108,7 @@ class Scene {
     bool quitRequested_ = false;
     // The pointer: the window and widget it rests on, for how many ticks.
     const Window* pointerWindow_ = nullptr;
-    std::string pointerId_;
+    const Widget* pointerWidget_ = nullptr;  // only compared, until found in the window again
     int pointerTicks_ = 0;
     std::uint64_t revision_ = 0;
 };

@@ -12,6 +12,11 @@ enum class WidgetKind { Panel, Label, Button, Slider, TextField, CheckBox, Image
 
 const char* kindName(WidgetKind k);
 
+// What a text too big for its box does: spill over it, shrink (down to the widget's smallest
+// size, then cut), or be cut at once. A cut text ends with an ellipsis, keeping a closing
+// bracketed part such as a count, and shows whole as a tooltip.
+enum class Fit { Spill, Shrink, Cut };
+
 struct Color {
     unsigned char r = 0, g = 0, b = 0, a = 255;
 };
@@ -30,6 +35,9 @@ struct Widget {
     bool wrap = true;   // labels wrap to their width
     float fontSize = 16;
     bool centered = false;         // labels: centre the text in the box
+    bool rightAligned = false;     // labels: end each line at the box's right edge
+    Fit fit = Fit::Spill;          // labels and buttons
+    float minFontSize = 12;        // the smallest size a shrinking text takes
     std::string image;             // image asset path; a button with an image is an icon button
     bool keepAspect = false;       // images: fit inside the box, centred, instead of filling it
     bool cover = false;            // images: fill the box in the picture's own shape, cutting off the rest

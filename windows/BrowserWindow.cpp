@@ -8,6 +8,7 @@ const std::string kRequirementCaption = "Requirement:";
 const std::string kStatusCaption = "Status:";
 const std::string kUnlocked = "Ready to start";
 const std::string kLocked = "Locked";
+const std::string kLockedTip = "Locked: its requirement is not met yet.";
 const std::string kOK = "OK";
 const std::string kCancel = "Cancel";
 
@@ -69,6 +70,7 @@ void BrowserWindow::showEntry(int position) {
     get("requirement").text = e.requirement;
     get("status").text = e.unlocked ? kUnlocked : kLocked;
     get("ok").enabled = e.unlocked;
+    get("ok").tip = e.unlocked ? "" : kLockedTip;
     get("position").text = std::to_string(position + 1) + " / " + std::to_string(count);
 }
 

@@ -19,9 +19,11 @@ std::string experienceText(const Skill& skill, const ExperienceSkill& row) {
 void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait) {
     ui::label(page, "", 0, 0, 400, 28, kExperienceTitle, true).fontSize = 18;
     ui::image(page, "portrait", 0, 44, 128, portrait.height, "").keepAspect = portrait.fitted;
+    // A long name wraps under the portrait, smaller if need be.
     ui::Widget& name =
-        ui::label(page, "member_name", 0, 44 + portrait.height + 8, portrait.nameWidth, 26, "", true);
-    name.wrap = false;
+        ui::label(page, "member_name", 0, 44 + portrait.height + 8, portrait.nameWidth, 48, "", true);
+    name.fit = ui::Fit::Shrink;
+    name.minFontSize = 12;
     name.centered = portrait.nameCentered;
     float y = 52;
     for (const ExperienceSkill& r : kExperienceSkills) {

@@ -33,6 +33,10 @@ struct ExperiencePortrait {
     bool nameCentered;
 };
 
+// Both release reviews show the developer the same way.
+inline constexpr ExperiencePortrait kReviewPortrait{
+    .height = 160, .fitted = true, .nameWidth = 172, .nameCentered = false};
+
 void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait);
 // The person's skills as they stand after Global::gainWorkExperience; an empty page for nobody.
 void showExperience(ui::Window& w, const Global& g, int person);

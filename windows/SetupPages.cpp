@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "windows/SkillRows.h"
+
 namespace qv::win {
 
 namespace {
@@ -30,13 +32,15 @@ void buildDeveloperPage(ui::Widget& page, const DeveloperPageLayout& layout) {
     ui::button(page, "person_left", 0, layout.arrowsY, 60, 34, kLeft);
     ui::button(page, "person_right", 68, layout.arrowsY, 60, 34, kRight);
     ui::label(page, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
-    ui::label(page, "logic", 150, 36, 400, 24, "");
-    ui::label(page, "art", 150, 62, 400, 24, "");
-    ui::label(page, "writing", 150, 88, 400, 24, "");
-    ui::label(page, "creativity", 150, 114, 400, 24, "");
-    ui::label(page, "available_workload", 150, 146, 400, 24, "");
+    float y = 36;
+    for (const char* skill : {"logic", "art", "writing", "creativity"}) {
+        ui::label(page, skill, 150, y, 400, 24, "").tip = skillTip(skill);
+        y += 26;
+    }
+    ui::label(page, "available_workload", 150, 146, 400, 24, "").tip = availableWorkloadTip;
     caption(page, layout.workloadText - 5, kWorkloadCaption);
-    ui::slider(page, "workload", kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100);
+    ui::slider(page, "workload", kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100).tip =
+        "Each percent does 10 units of each kind of work a day; the largest amount sets the time.";
     ui::label(page, "workload_value", kValueX + 372, layout.workloadText, 80, 24, "").wrap = false;
     ui::label(page, "time_to_complete", 0, layout.estimateY, page.w, 28, "", true).fontSize = 18;
 }

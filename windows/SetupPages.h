@@ -23,6 +23,14 @@ struct DeveloperPageLayout {
 
 void buildDeveloperPage(ui::Widget& page, const DeveloperPageLayout& layout);
 
+// Tips of the developer pages of projects and research.
+inline constexpr const char* availableWorkloadTip =
+    "A member's time is 100%; projects and research take their share of it. New work needs more than "
+    "10% free.";
+// On the button that goes on when nobody can take the work.
+inline constexpr const char* nobodyFreeTip =
+    "Busy: nobody in the team has more than 10% of their workload free.";
+
 // Positions in the people list of everyone who has more than a tenth of their workload free.
 std::vector<int> availablePeople(const Global& g);
 

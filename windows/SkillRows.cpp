@@ -18,11 +18,23 @@ const SkillRow kSkills[] = {{"programming", "Programming:", &Skill::programming}
 
 }  // namespace
 
+const char* skillTip(const std::string& skill) {
+    if (skill == "programming" || skill == "logic")
+        return "Reviews score the developer's programming against what the project asks for.";
+    if (skill == "design" || skill == "art")
+        return "Reviews score the developer's design against what the project asks for.";
+    if (skill == "writing") return "Reviews score the developer's writing against what the project asks for.";
+    if (skill == "creativity") return "Grows with every release and research, the faster the higher it is.";
+    return "";
+}
+
 float buildSkillRows(ui::Widget& parent, const SkillRowsLayout& layout) {
     float y = layout.y;
     for (const SkillRow& s : kSkills) {
-        ui::label(parent, "", layout.x, y, layout.captionWidth, layout.rowHeight, s.caption, true).wrap =
-            false;
+        ui::Widget& caption =
+            ui::label(parent, "", layout.x, y, layout.captionWidth, layout.rowHeight, s.caption, true);
+        caption.wrap = false;
+        caption.tip = skillTip(s.id);
         ui::label(parent, s.id, layout.valueX, y, 160, layout.rowHeight, "").wrap = false;
         y += layout.step;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "LifecycleFixture.h"
@@ -136,6 +137,39 @@ TEST(Lifecycle, TheFirstDaysDonationsSeeTheOldMonthAndCloseWithIt) {
     EXPECT_EQ(s.game.finance.currentFinanceData.startBalance, s.game.project.cash);
 }
 
+// Between a month's last tick and the next the calendar reads one past the month's end; a date
+// taken then is the first of the next month, wherever it is shown or kept.
+TEST(Lifecycle, DatesTakenBetweenTwoMonthsAreTheNewMonthsFirst) {
+    Session s(2026, 3, 31);
+    MainScreen& ms = s.newGame();
+    ms.runDay();
+    ASSERT_EQ(s.game.global.currentDay, 32);
+    Game& g = s.game;
+
+    const ResearchRef& research = g.research.linuxDistroSpec;
+    g.research.setupResearch(research, 1, 0, Number::real(10));
+    g.research.incResearchProgress(research);
+    const ProjectRef& dock = g.project.dockPanelProjectInfo;
+    g.project.setupOSComponentProject(dock, 1, 0, Number::real(10));
+    for (int i = 0; i < 10000 && dock->devData.currentPhase < proj::Phase_Released; ++i)
+        g.project.incProjectProgress(dock);
+    ASSERT_EQ(dock->devData.currentPhase, proj::Phase_Released);
+    g.news.addNews("News", "");
+
+    const proj::DevData& d = dock->devData;
+    const std::pair<const char*, std::string> dates[] = {
+        {"research start", research->devData.startDate},
+        {"research finish", research->devData.releaseDate},
+        {"component start", d.startDate},
+        {"alpha", d.alphaDate},
+        {"beta", d.betaDate},
+        {"release candidate", d.rcDate},
+        {"release", d.releaseDate},
+        {"news", g.news.newsData.back().date},
+    };
+    for (const auto& [what, date] : dates) EXPECT_EQ(date, "April 1, 2026") << what;
+}
+
 TEST(Lifecycle, DateLabelAdvancesThroughTheYearEnd) {
     Session s(2026, 12, 30);
     MainScreen& ms = s.newGame();
@@ -200,21 +234,52 @@ TEST_P(Quit, ConfirmationDecides) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, Quit, ::testing::Values(QuitCase{"ok", true}, QuitCase{"cancel", false}));
 
-TEST(QuitSaveFails, ThePlayerIsToldBeforeTheTitleScreen) {
-    // A data directory that is really a file: nothing can be written into it.
+// A save that fails keeps the game on screen with the reason; the player tries again or quits
+// without saving, knowingly.
+TEST(QuitSaveFails, KeepsThePlayerInTheGameUntilTheyChoose) {
     testing::TempDir dir;
-    const std::string notADirectory = dir.str() + "/file";
-    { std::ofstream(notADirectory) << "x"; }
-    Session s(2026, 3, 20, notADirectory);
-    s.newGame();
+    Session s(2026, 3, 20, dir.str());
+    MainScreen& ms = s.newGame();
+    const std::string file = s.game.files.savePath();
+    // Something that cannot be cleared away stands where the new save is written first.
+    std::filesystem::create_directories(file + ".tmp/inside");
     s.press("quit");
     s.press("ok");
-    ASSERT_NE(s.game.mainScreen(), nullptr);
-    ASSERT_EQ(s.topName(), "DialogWindow");
-    EXPECT_EQ(s.text("text"), "Sorry, the game could not be saved. Your previous save is kept.\n");
+    const std::string failed =
+        "Sorry, the game could not be saved: the save file could not be written.\n"
+        "There is no earlier save to go back to.";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_EQ(s.game.mainScreen(), &ms);
+        ASSERT_EQ(s.topName(), "ConfirmDialogWindow");
+        EXPECT_EQ(s.text("message"), failed);
+        EXPECT_EQ(s.text("ok"), "Try Again");
+        EXPECT_EQ(s.text("cancel"), "Quit Without Saving");
+        EXPECT_TRUE(ms.pauseGame);
+        if (attempt == 0) s.press("ok");
+    }
+    s.press("cancel");
+    EXPECT_EQ(s.game.mainScreen(), nullptr);
+    EXPECT_EQ(s.topName(), "WelcomeScreen");
+    EXPECT_FALSE(s.game.files.hasSave());
+}
+
+TEST(QuitSaveFails, TryAgainSavesOnceTheWayIsClear) {
+    testing::TempDir dir;
+    Session s(2026, 3, 20, dir.str());
+    s.newGame();
+    const std::string file = s.game.files.savePath();
+    { std::ofstream(file) << "an older save"; }
+    std::filesystem::create_directories(file + ".tmp/inside");
+    s.press("quit");
+    s.press("ok");
+    EXPECT_EQ(s.text("message"),
+              "Sorry, the game could not be saved: the save file could not be written.\n"
+              "Your previous save is kept.");
+    std::filesystem::remove_all(file + ".tmp");
     s.press("ok");
     EXPECT_EQ(s.game.mainScreen(), nullptr);
     EXPECT_EQ(s.topName(), "WelcomeScreen");
+    EXPECT_TRUE(s.game.files.read()) << s.game.files.lastError();
 }
 
 struct BankruptcyCase {
@@ -236,7 +301,7 @@ TEST_P(Bankruptcy, BelowTheLimitEndsTheGameWithoutSaving) {
         return;
     }
     ASSERT_EQ(s.topName(), "DialogWindow");
-    EXPECT_EQ(s.text("text"), "Sorry, you're bankrupt!.\n");
+    EXPECT_EQ(s.text("text"), "Sorry, you're bankrupt!\n");
     EXPECT_EQ(s.text("name"), "Ana");
     EXPECT_EQ(s.top()->get("picture").image, "images/Zubo.png");
     EXPECT_TRUE(ms.pauseGame);
@@ -267,7 +332,7 @@ TEST(Lifecycle, WindowsOfAnEndedGameDoNotOutliveIt) {
     MainScreen& ms = s.newGame();
     ms.showFinanceInfo();
     ms.isBankrupt = true;
-    ms.showDialogWindow("Sorry, you're bankrupt!.\n", 0);
+    ms.showDialogWindow("Sorry, you're bankrupt!\n", 0);
     s.press("ok");
     EXPECT_EQ(s.game.mainScreen(), nullptr);
     EXPECT_EQ(s.popupCount(), 0u);

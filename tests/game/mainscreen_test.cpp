@@ -96,7 +96,8 @@ TEST(PauseControl, PauseThenAWindowStaysPausedUntilPlay) {
     EXPECT_EQ(s.game.global.currentDay, 21);
 }
 
-TEST(PauseControl, ClosingOneOfTwoWindowsResumesTheClock) {
+// Windows are modal: under the one still open the player could not reach Pause.
+TEST(PauseControl, TheClockStaysHeldUntilTheLastWindowCloses) {
     Session s(2026, 3, 20);
     MainScreen& ms = s.newGame();
     ms.showDialogWindow("A release review, say", -3);
@@ -104,9 +105,15 @@ TEST(PauseControl, ClosingOneOfTwoWindowsResumesTheClock) {
     EXPECT_EQ(s.popupCount(), 2u);
     EXPECT_TRUE(ms.pauseGame);
     s.press("ok");  // the finance window, on top
-    EXPECT_FALSE(ms.pauseGame);
+    EXPECT_TRUE(ms.pauseGame);
+    EXPECT_TRUE(ms.get("pause_overlay").visible);
     EXPECT_EQ(s.topName(), "DialogWindow");
     ms.delayIndex = 0;
+    s.ticks(MainScreen::ticksPerDay);
+    EXPECT_EQ(s.game.global.currentDay, 20);
+    s.press("ok");
+    EXPECT_FALSE(ms.pauseGame);
+    EXPECT_FALSE(ms.get("pause_overlay").visible);
     s.ticks(MainScreen::ticksPerDay);
     EXPECT_EQ(s.game.global.currentDay, 21);
 }
@@ -128,14 +135,16 @@ TEST(WindowSlots, AKindOpensOnce) {
     EXPECT_EQ(s.text("text"), "three");
 }
 
-TEST(WindowSlots, PopUpsAreCentredAtTheTopOfTheVisibleWidth) {
+TEST(WindowSlots, PopUpsAreCentredOnTheVisibleWidthBelowTheStatusBar) {
     Session s(2026, 3, 20);
     s.game.scene.setCanvas(1200, 600);
     MainScreen& ms = s.newGame();
     ms.showFinanceInfo();
     ui::Window* w = s.top();
     EXPECT_FLOAT_EQ(w->getPosX(), (1200 - w->getWidth()) / 2);
-    EXPECT_FLOAT_EQ(w->getPosY(), 0);
+    const ui::Widget& bar = ms.get("status_bar");
+    EXPECT_FLOAT_EQ(w->getPosY(), bar.y + bar.h) << "the date and cash stay in sight";
+    EXPECT_FLOAT_EQ(ms.get("pause_overlay").y, bar.y + bar.h) << "and are not veiled";
     s.game.scene.setCanvas(1024, 768);
     EXPECT_FLOAT_EQ(w->getPosX(), (1024 - w->getWidth()) / 2);
 }
@@ -274,7 +283,7 @@ TEST_P(Layout, PanelsKeepTheirPlaces) {
     ui::Widget& rank = ms.get("rank_panel");
     EXPECT_FLOAT_EQ(rank.x + rank.w, width - 30);
     EXPECT_FLOAT_EQ(ms.get("pause_overlay").w, width);
-    EXPECT_FLOAT_EQ(ms.get("pause_overlay").h, height);
+    EXPECT_FLOAT_EQ(ms.get("pause_overlay").y + ms.get("pause_overlay").h, height);
     expectInside(ms.root(), width, height);
 
     // Nothing of the button bar runs into the computer or the ranking.

@@ -22,9 +22,9 @@ TEST(News, KeepsTheLastFiveWithTheirOwnIndex) {
     }
     EXPECT_EQ(news.newsData[0].date, "January 31, 2026");
 
-    ms.runDay();  // the calendar now stands one past January's end
+    ms.runDay();  // the calendar now stands one past January's end; the news is dated right
     news.addNews("Late", "");
-    EXPECT_EQ(news.newsData.back().date, "January 32, 2026");
+    EXPECT_EQ(news.newsData.back().date, "February 1, 2026");
     EXPECT_EQ(news.newsData.back().index, 5);
 
     ms.showNewsInfo();
@@ -54,6 +54,13 @@ TEST(NewsWindow, TitlesSelectTheStory) {
     s.press("news2");
     EXPECT_EQ(w->get("news_title").text, "Second");
     EXPECT_EQ(w->get("news_text").text, "More");
+    // The mark moves to the chosen title, whose lines stay as they were (no bolder face).
+    const ui::Widget& marker = w->get("news_marker");
+    const ui::Widget& chosen = w->get("news2");
+    EXPECT_GT(marker.y, chosen.y);
+    EXPECT_LT(marker.y + marker.h, chosen.y + chosen.h);
+    EXPECT_FALSE(chosen.bold);
+    EXPECT_NE(chosen.color.b, w->get("news1").color.b);
     s.press("ok");
     EXPECT_EQ(ms.newsInfo, nullptr);
     EXPECT_FALSE(ms.pauseGame);

@@ -130,7 +130,7 @@ TEST_F(WelcomeScreenTest, AnUnreadableSaveLeavesAMessageAndNoGame) {
     EXPECT_EQ(game->scene.frontScreen(), title);
     const ui::Widget& message = title->get("message");
     EXPECT_TRUE(message.visible);
-    EXPECT_EQ(message.text, "The saved game could not be read.");
+    EXPECT_EQ(message.text, "The saved game could not be read: the file is damaged.");
     EXPECT_EQ(audio.clicks, 1);
     // A new game clears it.
     ASSERT_TRUE(game->scene.press("new"));

@@ -42,7 +42,7 @@ TEST_F(ReadingRules, MissingKeysKeepTheValueTheyHadBeforeTheRead) {
 
     file["global.people3"].erase("salaryReal");
     file["global.people3"].erase("name");
-    file.erase("global.people4.skill");
+    file["global.people4.skill"].erase("design");
     file["global"].erase("projectAge");
     file["finance.current"].erase("startBalance");
     file["project"].erase("cash");
@@ -54,7 +54,7 @@ TEST_F(ReadingRules, MissingKeysKeepTheValueTheyHadBeforeTheRead) {
     EXPECT_TRUE(g.global.peopleArray[3].salaryReal.identical(People{}.salaryReal));
     EXPECT_EQ(g.global.peopleArray[3].name, People{}.name);
     EXPECT_EQ(g.global.peopleArray[3].salaryAvgPerMonth, saved.game.global.peopleArray[3].salaryAvgPerMonth);
-    EXPECT_EQ(g.global.peopleArray[4].skill, Skill{});
+    EXPECT_EQ(g.global.peopleArray[4].skill.design, Skill{}.design);
     // Values held by the services keep their new-game values.
     EXPECT_EQ(g.global.projectAge, newGameAge);
     EXPECT_TRUE(g.finance.currentFinanceData.startBalance.identical(newGameStart));
@@ -66,18 +66,16 @@ TEST_F(ReadingRules, MissingKeysKeepTheValueTheyHadBeforeTheRead) {
 TEST_F(ReadingRules, ListsComeBackWithExactlyCountRecords) {
     file["news"]["count"] = 3;
     file["news0"] = {{"index", 0}, {"date", "April 1, 2026"}, {"title", "one"}, {"text", "a"}};
-    file.erase("news1");
+    file["news1"] = {{"index", 1}, {"date", "April 2, 2026"}, {"title", "two"}};
     file["news2"] = {{"index", 2}, {"date", "April 3, 2026"}, {"title", "three"}, {"text", "c"}};
-    file["finance"].erase("count");
     ASSERT_TRUE(readBack());
 
     const auto& news = fresh.game.news.newsData;
     ASSERT_EQ(news.size(), 3u);
     EXPECT_EQ(news[0].title, "one");
-    EXPECT_EQ(news[1].title, NewsData{}.title);
-    EXPECT_EQ(news[1].index, NewsData{}.index);
+    EXPECT_EQ(news[1].title, "two");
+    EXPECT_EQ(news[1].text, NewsData{}.text);
     EXPECT_EQ(news[2].title, "three");
-    EXPECT_TRUE(fresh.game.finance.financeData.empty());
 }
 
 TEST_F(ReadingRules, AMissingDesktopVersionIsSkipped) {
@@ -93,13 +91,12 @@ TEST_F(ReadingRules, AMissingDesktopVersionIsSkipped) {
 }
 
 TEST_F(ReadingRules, FlagsAreTrueOnlyForAStoredOne) {
-    // A research record is unlocked by default, so a value taken as missing shows as true.
+    // A flag of another kind (1.5, "1") refuses the file: see the broken files.
     struct Case {
         Json stored;
         bool expected;
     };
-    const Case cases[] = {{1, true},    {2, false},  {0, false},  {-1, false}, {1.0, true},
-                          {2.0, false}, {1.5, true}, {"1", true}, {"0", true}};
+    const Case cases[] = {{1, true}, {2, false}, {0, false}, {-1, false}, {1.0, true}, {2.0, false}};
     for (const Case& c : cases) {
         file["research.available0"]["unlocked"] = c.stored;
         ASSERT_TRUE(readBack());
@@ -108,63 +105,52 @@ TEST_F(ReadingRules, FlagsAreTrueOnlyForAStoredOne) {
 }
 
 TEST_F(ReadingRules, AValueOfAnotherKindIsTakenOnlyWhereThatIsPlain) {
-    const proj::Cost defaults;
-    struct IntCase {
-        Json stored;
-        int expected;
-    };
-    for (const IntCase& c : {IntCase{40, 40}, IntCase{40.0, 40}, IntCase{-7.0, -7},
-                             IntCase{40.5, defaults.programming}, IntCase{"40", defaults.programming}}) {
-        file["research.available0.cost"]["programming"] = c.stored;
+    // A fractional real in an integer and any string in a number refuse the file instead.
+    for (Json stored : {Json(40), Json(40.0)}) {
+        file["research.available0.cost"]["programming"] = stored;
         ASSERT_TRUE(readBack());
-        EXPECT_EQ(fresh.game.research.availableResearchArray.at(0)->cost.programming, c.expected)
-            << c.stored.dump();
+        EXPECT_EQ(fresh.game.research.availableResearchArray.at(0)->cost.programming, 40) << stored.dump();
     }
-
     struct NumberCase {
         Json stored;
         Number expected;
     };
-    for (const NumberCase& c : {NumberCase{7, Number(7)}, NumberCase{7.0, Number::real(7.0)},
-                                NumberCase{"7", proj::Score{}.total}}) {
+    for (const NumberCase& c : {NumberCase{7, Number(7)}, NumberCase{7.0, Number::real(7.0)}}) {
         file["project.activeProject0.score"]["total"] = c.stored;
         ASSERT_TRUE(readBack());
         EXPECT_TRUE(fresh.game.project.activeProjectArray.at(0)->score.total.identical(c.expected))
             << c.stored.dump();
     }
-
-    file["project.activeProject1.projectHistory0"]["name"] = 5;
-    ASSERT_TRUE(readBack());
-    EXPECT_EQ(fresh.game.project.activeProjectArray.at(1)->projectHistoryArray.at(0).name, "");
 }
 
-TEST_F(ReadingRules, TheActiveListsRecordWinsAReferenceBothListsClaim) {
-    const int dock = proj::Project_ModernDock;
-    ASSERT_EQ(file["project.activeProject0"]["index"], dock);
-    const int displaced = file["project.project0"]["index"];
-    file["project.project0"]["index"] = dock;
-    ProjectRef newGameRecord = *fresh.game.project.namedReference(displaced);
-    ASSERT_TRUE(readBack());
-
-    Project& p = fresh.game.project;
-    EXPECT_EQ(p.dockPanelProjectInfo, p.activeProjectArray.at(0));
-    // The project no list holds any more keeps the record of the new game.
-    EXPECT_EQ(*p.namedReference(displaced), newGameRecord);
+// Copies of a list element's sections, sub-sections included, appended as a new element.
+void appendCopy(Json& file, const std::string& list, int from) {
+    const int n = file[list]["count"];
+    const std::string src = list + std::to_string(from), dst = list + std::to_string(n);
+    Json copies = Json::object();
+    for (auto& [tag, section] : file.items()) {
+        if (tag == src || tag.rfind(src + ".", 0) == 0) copies[dst + tag.substr(src.size())] = section;
+    }
+    for (auto& [tag, section] : copies.items()) file[tag] = section;
+    file[list]["count"] = n + 1;
 }
 
 TEST_F(ReadingRules, ProjectsAndResearchGetNoStrayReferences) {
-    // A second desktop compatibility research in each list has no named reference.
-    file["research.available"]["count"] = 1;
-    file["research.available0"]["index"] = res::Research_GNOME_Compatibility;
-    file["research.active0"]["index"] = res::Research_GNOME_Compatibility;
-    ResearchRef newGameSpec = fresh.game.research.linuxDistroSpec;
+    // A desktop compatibility research in each list has no named reference.
+    appendCopy(file, "research.available", 0);
+    appendCopy(file, "research.active", 0);
+    const int a = file["research.available"]["count"].get<int>() - 1;
+    const int b = file["research.active"]["count"].get<int>() - 1;
+    file["research.available" + std::to_string(a)]["index"] = res::Research_GNOME_Compatibility;
+    file["research.active" + std::to_string(b)]["index"] = res::Research_GNOME_Compatibility;
     ASSERT_TRUE(readBack());
     const Research& r = fresh.game.research;
-    EXPECT_EQ(r.availableResearchArray.size(), 1u);
-    EXPECT_EQ(r.linuxDistroSpec, newGameSpec);
-    for (const ResearchRef* ref : {&r.gtk4AppSpec, &r.linuxOnStrawberryPi, &r.desktopEnvironments}) {
-        EXPECT_NE(*ref, r.availableResearchArray[0]);
-        EXPECT_NE(*ref, r.activeResearchArray[0]);
+    const ResearchRef& offered = r.availableResearchArray.at(static_cast<std::size_t>(a));
+    const ResearchRef& started = r.activeResearchArray.at(static_cast<std::size_t>(b));
+    for (const ResearchRef* ref : {&r.linuxDistroSpec, &r.gtk4AppSpec, &r.linuxOnStrawberryPi,
+                                   &r.desktopEnvironments, &r.linuxOnCloud}) {
+        EXPECT_NE(*ref, offered);
+        EXPECT_NE(*ref, started);
     }
 }
 

@@ -37,6 +37,7 @@ std::function<std::string()> edited(std::function<void(Json&)> edit) {
 struct Hostile {
     const char* name;
     std::function<std::string()> text;
+    SaveFlaw flaw = SaveFlaw::None;  // the kind the title screen names, where it matters
 };
 void PrintTo(const Hostile& h, std::ostream* os) {
     *os << h.name;
@@ -111,6 +112,71 @@ const Hostile hostileFiles[] = {
     {"icon climbing out",
      edited([](Json& f) { f["linuxDistroData.main0"]["icon"] = "images/../../secret.png"; })},
     {"portrait climbing out", edited([](Json& f) { f["global.people4"]["name"] = "../../x"; })},
+    // Structurally broken: each of these read as a game nobody played.
+    {"no active projects", edited([](Json& f) { f["project.activeProject"]["count"] = 0; })},
+    {"a project left out", edited([](Json& f) {
+         const int n = f["project.project"]["count"];
+         f["project.project"]["count"] = n - 1;
+         for (auto it = f.begin(); it != f.end();) {
+             const std::string last = "project.project" + std::to_string(n - 1);
+             it = it.key() == last || it.key().rfind(last + ".", 0) == 0 ? f.erase(it) : std::next(it);
+         }
+     }),
+     SaveFlaw::Missing},
+    {"a project twice",
+     edited([](Json& f) { f["project.project0"]["index"] = f["project.activeProject0"]["index"]; })},
+    {"a research twice",
+     edited([](Json& f) { f["research.available0"]["index"] = f["research.active0"]["index"]; })},
+    {"a flipped bit in a section name", edited([](Json& f) {
+         f["global.people3.skilm"] = f["global.people3.skill"];
+         f.erase("global.people3.skill");
+     }),
+     SaveFlaw::Missing},
+    {"a section the game never writes", edited([](Json& f) {
+         f["global.people30"] = Json{{"name", "x"}};
+     }),
+     SaveFlaw::Damaged},
+    {"no calendar", edited([](Json& f) { f.erase("global"); }), SaveFlaw::Missing},
+    {"no player section", edited([](Json& f) { f.erase("global.people0"); }), SaveFlaw::Missing},
+    {"no ledger count", edited([](Json& f) { f["finance"].erase("count"); }), SaveFlaw::Missing},
+    {"a list element missing", edited([](Json& f) { f.erase("global.people7.joinSince"); }),
+     SaveFlaw::Missing},
+    {"a text in a number", edited([](Json& f) { f["global.people2"]["workload"] = "40"; }),
+     SaveFlaw::Damaged},
+    {"a fraction in an integer", edited([](Json& f) { f["global.people2.skill"]["design"] = 40.5; }),
+     SaveFlaw::Damaged},
+    {"a number in a text", edited([](Json& f) { f["project.activeProject1"]["name"] = 5; }),
+     SaveFlaw::Damaged},
+    {"a fraction in a flag", edited([](Json& f) { f["global.people1"]["unlocked"] = 1.5; }),
+     SaveFlaw::Damaged},
+    {"a text in a flag", edited([](Json& f) { f["global.people1"]["unlocked"] = "1"; }), SaveFlaw::Damaged},
+    {"two players", edited([](Json& f) { f["global.people5"]["isPlayer"] = 1; })},
+    {"no player first", edited([](Json& f) { f["global.people0"]["isPlayer"] = 0; })},
+    {"a negative workload", edited([](Json& f) { f["global.people3"]["workload"] = -50; }),
+     SaveFlaw::Impossible},
+    {"a workload past full",
+     edited([](Json& f) { f["project.activeProject0.devData.projectMember"]["workloadAllocated"] = 150.0; })},
+    {"a name of 20 MB", edited([](Json& f) { f["global.people0"]["name"] = std::string(20u << 20, 'a'); }),
+     SaveFlaw::TooMuch},
+    {"a name longer than typed",
+     edited([](Json& f) { f["project.activeProject1"]["name"] = std::string(200, 'a'); }), SaveFlaw::TooMuch},
+    {"six news", edited([](Json& f) {
+         for (int i = 0; i < 6; ++i) f["news" + std::to_string(i)] = f["news0"];
+         f["news"]["count"] = 6;
+     }),
+     SaveFlaw::TooMuch},
+    {"thirteen closed months", edited([](Json& f) {
+         for (int i = 0; i < 13; ++i) f["finance" + std::to_string(i)] = f["finance.current"];
+         f["finance"]["count"] = 13;
+     }),
+     SaveFlaw::TooMuch},
+    {"ten competitors", edited([](Json& f) {
+         f.erase("linuxDistroData.main10");
+         f["linuxDistroData.main"]["count"] = 10;
+     })},
+    {"counts of 100000",
+     edited([](Json& f) { f["project.activeProject1.projectHistory"]["count"] = 100000; }),
+     SaveFlaw::TooMuch},
 };
 
 class HostileFile : public ::testing::TestWithParam<Hostile> {};
@@ -125,6 +191,9 @@ TEST_P(HostileFile, IsRefusedLeavingTheFileAndTheNewGameAlone) {
 
     EXPECT_FALSE(t.game.files.read()) << "accepted";
     EXPECT_FALSE(t.game.files.lastError().empty());
+    if (GetParam().flaw != SaveFlaw::None) {
+        EXPECT_EQ(t.game.files.lastReadFlaw(), GetParam().flaw) << t.game.files.lastError();
+    }
     EXPECT_EQ(test::readFile(t.game.files.savePath()), text);
     EXPECT_EQ(t.store(), newGame) << "the refused file changed the game";
 }
@@ -263,6 +332,91 @@ TEST(WindowClose, SavesOnlyARunningGameThatIsNotBankrupt) {
     EXPECT_FALSE(t.game.saveOnWindowClose());
     EXPECT_EQ(test::readFile(t.game.files.savePath()), kept);
 }
+
+// A window whose OK still has work to do is open as the application closes; the save must hold
+// that work done, as Continue cannot open the window again.
+struct PendingWindow {
+    const char* name;
+    std::function<void(MainScreen&, Game&)> open;
+    std::function<bool(const Game&)> done;  // on the continued game
+};
+void PrintTo(const PendingWindow& p, std::ostream* os) {
+    *os << p.name;
+}
+
+void finishResearch(MainScreen& ms, const ResearchRef& r) {
+    r->devData.currentPhase = res::Phase_Finished;
+    ms.showResearchComplete(r);
+}
+bool groupUnlocked(const Game& g, int group) {
+    for (const ProjectRef& p : g.project.projectArray) {
+        if (p->groupIndex == group && !p->unlocked) return false;
+    }
+    return true;
+}
+
+const PendingWindow pendingWindows[] = {
+    {"x64 research complete", [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.linuxDistroSpec); },
+     [](const Game& g) { return g.project.linuxDistroProject->unlocked; }},
+    {"application research complete",
+     [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.gtk4AppSpec); },
+     [](const Game& g) { return groupUnlocked(g, proj::GroupLinuxApp); }},
+    {"Strawberry Pi research complete",
+     [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.linuxOnStrawberryPi); },
+     [](const Game& g) { return g.project.linuxDistroARMProject->unlocked; }},
+    {"modern desktop research complete",
+     [](MainScreen& ms, Game& g) { finishResearch(ms, g.research.desktopEnvironments); },
+     [](const Game& g) { return groupUnlocked(g, proj::GroupDesktopEnvironment); }},
+    {"compatibility research complete",
+     [](MainScreen& ms, Game& g) {
+         auto r = std::make_shared<res::ResearchInfo>();
+         Research::setupGnomeCompatibilityResearch(*r, 50);
+         g.research.activeResearchArray.push_back(r);
+         g.gnomeData.releaseData.nextVersion = 50;
+         finishResearch(ms, r);
+     },
+     [](const Game& g) { return g.research.gtk4AppSpec->gnomeVer == 50; }},
+    {"first distribution review",
+     [](MainScreen& ms, Game& g) { ms.showDevCompleteLinuxDistro(g.project.linuxDistroProject); },
+     [](const Game& g) { return g.research.linuxOnStrawberryPi->unlocked; }},
+    {"review of the last of dock, launcher and themes",
+     [](MainScreen& ms, Game& g) {
+         for (const ProjectRef& p :
+              {g.project.dockPanelProjectInfo, g.project.launcherProjectInfo, g.project.themesProjectInfo})
+             p->devData.isActive = true;
+         ms.showDevCompleteProjectOSComponents(g.project.themesProjectInfo);
+     },
+     [](const Game& g) { return g.research.desktopEnvironments->unlocked; }},
+};
+
+class WindowCloseWith : public ::testing::TestWithParam<PendingWindow> {};
+
+TEST_P(WindowCloseWith, SavesTheWorkOfItsOk) {
+    TempDir dir;
+    TestGame t(dir.path(), 4);
+    t.start();
+    test::addPlayer(t);
+    t.playDays(2);
+    GetParam().open(t.screen(), t.game);
+    ASSERT_TRUE(t.game.scene.hasPopups());
+    ASSERT_TRUE(t.game.saveOnWindowClose()) << t.game.files.lastError();
+
+    TempDir other;
+    TestGame continued(other.path(), 5);
+    test::writeFile(continued.game.files.savePath(), test::readFile(t.game.files.savePath()));
+    continued.start();
+    ASSERT_TRUE(continued.game.files.read()) << continued.game.files.lastError();
+    EXPECT_TRUE(GetParam().done(continued.game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowCloseWith, ::testing::ValuesIn(pendingWindows),
+                         [](const ::testing::TestParamInfo<PendingWindow>& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return n;
+                         });
 
 }  // namespace
 }  // namespace qv

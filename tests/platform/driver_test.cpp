@@ -109,13 +109,15 @@ struct DriverTest : ::testing::Test {
 
 TEST_F(DriverTest, ScreenListsTheTitleScreen) {
     EXPECT_EQ(run("# a comment\n\nscreen\n"), 0);
-    EXPECT_EQ(out.str(),
-              "== WelcomeScreen\n"
-              "image title: images/title.png\n"
-              "button new: New\n"
-              "button continue: Continue [disabled]\n"
-              "button exit: Exit\n"
-              "image banner: images/banner.png\n");
+    EXPECT_EQ(
+        out.str(),
+        "== WelcomeScreen\n"
+        "image title: images/title.png\n"
+        "button new: New\n"
+        "button continue: Continue [disabled] (tip: There is no saved game yet: Quit saves one.)\n"
+        "button exit: Exit\n"
+        "button settings: images/SettingsSmall.png (tip: Settings: sound, full screen and interface scale)\n"
+        "image banner: images/banner.png\n");
 }
 
 TEST_F(DriverTest, TheFirstFailingLineIsReported) {

@@ -69,7 +69,7 @@ TEST_F(Catalog, DistributionsKeepTheDefaultCostAndCarryTheImprovementCost) {
 TEST_F(Catalog, TextsThatAreEasyToGetWrong) {
     EXPECT_EQ(
         project.themesProjectInfo->desc,
-        "Create a pleasing to the eye  and modern theme for those who use the G-Desktop professionally on "
+        "Create a pleasing to the eye and modern theme for those who use the G-Desktop professionally on "
         "a daily basis.");
     EXPECT_EQ(
         project.dockPanelProjectInfo->desc,
@@ -77,7 +77,7 @@ TEST_F(Catalog, TextsThatAreEasyToGetWrong) {
     EXPECT_EQ(project.autoTilingProjectInfo->icon, "images/Window Tile.png");
     EXPECT_EQ(project.terminalProjectInfo->smallIcon, "images/Command PromptSmall.png");
     EXPECT_EQ(project.linuxDistroProject->name, "Linux Distribution for x64 Platform");
-    EXPECT_EQ(project.calenderProjectInfo->name, "Calender");
+    EXPECT_EQ(project.calenderProjectInfo->name, "Calendar");
 
     const struct {
         ProjectRef project;

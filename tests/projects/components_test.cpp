@@ -106,7 +106,7 @@ TEST_F(ComponentSetup, ANewerDesktopOffersCompatibilityAsAnExtraFeature) {
     research.gtk4AppSpec->gnomeVer = 50;
     open(project.calculatorProjectInfo);
     EXPECT_TRUE(visible("note"));
-    EXPECT_EQ(shown("note"), "Extra Feature: Add compability with G-Desktop 50");
+    EXPECT_EQ(shown("note"), "Extra Feature: Add compatibility with G-Desktop 50");
     press("ok");
     press("ok");
     press("ok");

@@ -101,7 +101,7 @@ TEST_F(DistroSetup, FirstVersionCostsAndTimeToComplete) {
     EXPECT_EQ(text("release_date"), "May 29, 2026");
     const mkt::LinuxDistroData& u = moobuntu();
     EXPECT_EQ(text("base_note"),
-              "*The upcomming version of Moobuntu is going to be released on " +
+              "*The upcoming version of Moobuntu is going to be released on " +
                   Global::dateToStr(u.nextReleaseDay, u.nextReleaseMonth, u.nextReleaseYear));
 }
 
@@ -160,7 +160,7 @@ TEST_F(DistroSetup, SecondVersionWithTheDesktopImprovement) {
     release(project.linuxDistroProject, 1, 0);
     ProjectLinuxDistro& w = open();
     pressTimes("ok", 3);
-    EXPECT_EQ(text("improve"), "Customize  G-Desktop Desktop");
+    EXPECT_EQ(text("improve"), "Customize G-Desktop Desktop");
     EXPECT_EQ(text("improve_level"), "Level 0");
     EXPECT_EQ(text("improve_programming"), "Programming: 30000 XP");
     EXPECT_EQ(text("improve_design"), "Design: 15000 XP");
@@ -296,7 +296,7 @@ TEST_F(DistroSetup, VersionRule) {
         if (c.releasedMajor >= 0) {
             EXPECT_TRUE(shown("version_note"));
             EXPECT_EQ(text("version_note"),
-                      "Latest version: 2.3.\nNew version number cann't be lowered than previous version.");
+                      "Latest version: 2.3.\nNew version number can't be lower than previous version.");
         } else {
             EXPECT_FALSE(shown("version_note"));
         }
@@ -396,7 +396,7 @@ TEST_F(DistroSetup, StartWritesTheRecordAndPutsItIntoDevelopment) {
     press("games_right");
     pressTimes("ok", 2);
     ASSERT_TRUE(game.scene.toggle("improve"));
-    EXPECT_EQ(text("improve"), "Customize  xfsea-Destop Desktop");
+    EXPECT_EQ(text("improve"), "Customize xfsea-Destop Desktop");
     pressTimes("ok", 1);
     press("person_right");  // the member at position 5
     ASSERT_TRUE(game.scene.slide("workload", 60));

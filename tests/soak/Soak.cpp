@@ -25,6 +25,7 @@
 #include "game/GameInfo.h"
 #include "game/MainScreen.h"
 #include "game/NewsInfo.h"
+#include "game/SettingsWindow.h"
 #include "game/WelcomeScreen.h"
 #include "market/DistroLinuxInfo.h"
 #include "projects/DevCompleteLinuxDistro.h"
@@ -53,8 +54,9 @@ struct Ymd {
     friend bool operator==(const Ymd&, const Ymd&) = default;
 };
 
+// The game's calendar has no century rule: every year divisible by 4 has a February 29.
 bool leap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return y % 4 == 0;
 }
 int daysIn(int m, int y) {
     static constexpr int len[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -83,13 +85,24 @@ Ymd prevDay(Ymd t) {
     t.d = daysIn(t.m, t.y);
     return t;
 }
-int weekday(Ymd t) {  // 0 = Sunday
-    static constexpr int k[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    int y = t.y - (t.m < 3 ? 1 : 0);
-    return (y + y / 4 - y / 100 + y / 400 + k[t.m - 1] + t.d) % 7;
+// Days from a fixed day under the game's calendar, counted from March so February comes last.
+long long dayNumber(Ymd t) {
+    const long long y = t.y - (t.m < 3 ? 1 : 0);
+    const int m = (t.m + 9) % 12;
+    return 365 * y + y / 4 + (153 * m + 2) / 5 + t.d;
 }
-bool workingDay(Ymd t) {
-    const int w = weekday(t);
+// The week runs on from the day a game began, day by day through the game's own calendar; the
+// device's (Gregorian) weekday only says where it started.
+struct WeekAnchor {
+    Ymd day{2026, 1, 1};
+    int dayOfWeek = 4;
+};
+int weekday(Ymd t, const WeekAnchor& a) {  // 0 = Sunday
+    const long long w = (dayNumber(t) - dayNumber(a.day) + a.dayOfWeek) % 7;
+    return static_cast<int>(w < 0 ? w + 7 : w);
+}
+bool workingDay(Ymd t, const WeekAnchor& a) {
+    const int w = weekday(t, a);
     return w != 0 && w != 6;
 }
 std::string show(Ymd t) {
@@ -423,6 +436,10 @@ class Runner {
             ++result_.newGames;
             thrifty_ = chance(0.3);
             if (game_->project.cash != 0) fail("a new game starts with cash " + num(game_->project.cash));
+            const int deviceDay = dayOfWeek(startDate_.y, startDate_.m, startDate_.d);
+            if (game_->global.currentDayOfTheWeek != deviceDay)
+                fail("a new game starts on day " + std::to_string(game_->global.currentDayOfTheWeek) +
+                     " of the week, the device says " + std::to_string(deviceDay));
             beginGame();
         }
         afterInput();
@@ -432,15 +449,9 @@ class Runner {
         ui::Window& w = *game_->scene.inputTarget();
         checkIds(w);
         MainScreen* ms = game_->mainScreen();
-        // Closing one of two windows resumes the clock under the other: the clock is held only
-        // while the game says it is paused.
-        if (ms && ms->isGameStarted && ms->pauseGame && chance(0.03))
-            expectClockHeld("with " + w.name() + " open and the game paused");
-        // A player who reads a window while the clock runs on under it lets days pass.
-        if (ms && ms->isGameStarted && !ms->pauseGame && chance(0.3)) {
-            advanceOneDay();
-            return;
-        }
+        // The clock is held while any window is open, also after another one closed over it.
+        if (ms && ms->isGameStarted && !ms->pauseGame) fail("the clock runs on under " + w.name());
+        if (ms && ms->isGameStarted && chance(0.03)) expectClockHeld("with " + w.name() + " open");
         std::vector<Choice> choices;
         collect(w.root(), choices);
         if (choices.empty())
@@ -642,7 +653,6 @@ class Runner {
             game_->update();
             ++result_.ticks;
             if (game_->global.projectAge != plan.age) {
-                if (underWindow) ++result_.daysUnderWindow;
                 processDay(plan);
                 return true;
             }
@@ -687,7 +697,7 @@ class Runner {
                 if (m.join.month == p.today.m) continue;
                 int days = 0;
                 for (int d = std::max(1, m.join.day); d < previous.d; ++d) {
-                    if (workingDay(Ymd{previous.y, previous.m, d})) ++days;
+                    if (workingDay(Ymd{previous.y, previous.m, d}, week_)) ++days;
                 }
                 p.payroll += days < 20 ? m.salary / 160.0 * days * 8 : m.salary;
                 p.paidFirstMonth.push_back(static_cast<int>(i));
@@ -718,9 +728,9 @@ class Runner {
         const Ymd now = normalize(Ymd{g.currentYear, g.currentMonth, g.currentDay});
         if (now != nextDay(plan.today))
             fail("the calendar went from " + show(plan.today) + " to " + show(now) + " in one day");
-        if (g.currentDayOfTheWeek != weekday(now))
-            fail(show(now) + " is day " + std::to_string(weekday(now)) + " of the week, the game says " +
-                 std::to_string(g.currentDayOfTheWeek));
+        if (g.currentDayOfTheWeek != weekday(now, week_))
+            fail(show(now) + " is day " + std::to_string(weekday(now, week_)) +
+                 " of the week, the game says " + std::to_string(g.currentDayOfTheWeek));
 
         // Pay day.
         if (plan.today.d == 5) {
@@ -871,7 +881,9 @@ class Runner {
         MainScreen* ms = game.mainScreen();
         const std::vector<ui::Window*> windows = game.scene.visibleWindows();
         if (!ms) {
-            if (windows.size() > 1) fail(windows.back()->name() + " is still open over the title screen");
+            // Only the settings may be up over the title screen.
+            if (windows.size() > 2 || (windows.size() == 2 && windows.back()->name() != "SettingsWindow"))
+                fail(windows.back()->name() + " is still open over the title screen");
             return;
         }
         std::map<std::string, int> kinds;
@@ -899,6 +911,7 @@ class Runner {
             {"newsInfo", ms->newsInfo},
             {"financeInfo", ms->financeInfo},
             {"salaryNegotiation", ms->salaryNegotiation},
+            {"settingsWindow", ms->settingsWindow},
         };
         for (auto [name, w] : slots) {
             if (w && std::find(windows.begin() + 1, windows.end(), w) == windows.end())
@@ -990,7 +1003,7 @@ class Runner {
         Ymd d = today;
         for (int i = 0; i < days; ++i) {
             d = prevDay(d);
-            if (workingDay(d)) ++working;
+            if (workingDay(d, week_)) ++working;
         }
         const double owed = m.salary / 160.0 * 8.0 * working;
         if (p.remainingSalary != static_cast<long long>(owed + 1e-9))
@@ -1005,6 +1018,9 @@ class Runner {
     // A game has begun (New) or come back (Continue): the books start from what it holds.
     void beginGame() {
         const Game& game = *game_;
+        const Global& g = game.global;
+        week_ =
+            WeekAnchor{normalize(Ymd{g.currentYear, g.currentMonth, g.currentDay}), g.currentDayOfTheWeek};
         expectedCash_ = game.project.cash.toDouble();
         donations_ = salaries_ = dismissalPay_ = 0;
         monthProfit_ = game.finance.currentFinanceData.profit;
@@ -1072,10 +1088,9 @@ class Runner {
             ++result_.windowsOpened[w->name()];
             if (started && !ms->pauseGame) fail(w->name() + " opened and the clock goes on");
         }
-        const bool running = started && !now.empty() && !ms->pauseGame;
         known_ = std::move(now);
-        if (running && !clockUnderWindow_) ++result_.clockRunsUnderWindow;
-        clockUnderWindow_ = running;
+        if (started && !known_.empty() && !ms->pauseGame)
+            fail("the clock runs on under " + (*known_.begin())->name());
     }
 
     // --- reporting ---
@@ -1110,7 +1125,9 @@ class Runner {
     [[noreturn]] void fail(const std::string& what) const { throw Broken{what}; }
 
     void pickStartDate() {
-        const int year = 2022 + static_cast<int>(rng_() % 9);
+        const int from = opt_.firstYear > 0 ? opt_.firstYear : 2022;
+        const int spread = static_cast<int>(rng_() % 9);
+        const int year = opt_.firstYear > 0 && result_.newGames == 0 ? from : from + spread;
         const int month = 1 + static_cast<int>(rng_() % 12);
         // Month ends, where the calendar and the pay rules turn, get more than their share.
         const int day = chance(0.2)
@@ -1130,6 +1147,7 @@ class Runner {
     SilentAudio audio_;
     std::string dataDir_;
     Ymd startDate_;
+    WeekAnchor week_;
     std::unique_ptr<Game> game_;
     SubscriptionSet subs_;
     Result result_;
@@ -1144,7 +1162,6 @@ class Runner {
     Ending ending_ = Ending::None;
     long long inputsSinceDay_ = 0;
     int daysInARow_ = 0;
-    bool clockUnderWindow_ = false;
     bool thrifty_ = false;  // this game hires nobody
     std::string pending_;
     std::deque<std::string> recent_;
@@ -1174,10 +1191,6 @@ std::string Result::summary() const {
     o << "\n  windows opened:";
     for (const auto& [name, count] : windowsOpened) o << " " << name << " " << count << ";";
     o << "\n";
-    if (clockRunsUnderWindow > 0)
-        o << "  note: " << clockRunsUnderWindow
-          << " times the clock ran on under an open window (another one closed), " << daysUnderWindow
-          << " days passed so\n";
     if (joinsPastMonthEnd > 0)
         o << "  note: " << joinsPastMonthEnd << " members joined with a date one past the end of a month\n";
     if (!ok) o << "  broke: " << failure << "\n  last inputs:\n" << recent;

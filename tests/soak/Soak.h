@@ -19,7 +19,10 @@ struct Options {
     std::uint64_t seed = 1;
     double years = 5;       // game years to play, over every game of the run; 0 means no limit
     long long presses = 0;  // stop after this many inputs; 0 means no limit
-    bool verbose = false;   // every input and every day on `log`
+    // New games start on a device date from 2022 to 2030; a year given here is the first game's
+    // year and the others start within the eight years after it.
+    int firstYear = 0;
+    bool verbose = false;  // every input and every day on `log`
     std::ostream* log = nullptr;
     // Called after every processed game day, before its checks; tests break the game here to show
     // that a check bites.
@@ -51,9 +54,6 @@ struct Result {
     double salaries = 0;
     double dismissalPay = 0;
     int joinsPastMonthEnd = 0;
-    int clockRunsUnderWindow = 0;  // a window stayed open while the game was not paused
-    int daysUnderWindow =
-        0;  // game days that passed so  // members whose join date reads one past the end of a month
     double seconds = 0;
     std::string startDate;
     std::map<std::string, int> windowsOpened;  // by window name

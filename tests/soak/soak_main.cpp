@@ -11,10 +11,11 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: quorvale-soak [--seed N] [--years Y] [--presses P] [--verbose]\n"
+    std::cerr << "usage: quorvale-soak [--seed N] [--years Y] [--presses P] [--from-year Y] [--verbose]\n"
                  "  --seed N     the run's seed (default 1); the same seed plays the same game\n"
                  "  --years Y    game years to play over all games of the run (default 5; 0: no limit)\n"
                  "  --presses P  stop after P inputs (default: no limit)\n"
+                 "  --from-year Y  the first game starts in year Y, later ones up to Y + 8\n"
                  "  --verbose    print every input and every day\n";
     return 2;
 }
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
             yearsGiven = true;
         } else if (arg == "--presses" && hasValue) {
             if (!parse(argv[++i], options.presses) || options.presses < 0) return usage();
+        } else if (arg == "--from-year" && hasValue) {
+            if (!parse(argv[++i], options.firstYear) || options.firstYear < 1 || options.firstYear > 9000)
+                return usage();
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else {

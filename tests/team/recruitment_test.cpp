@@ -175,7 +175,7 @@ TEST_F(Recruitment, ThreeRefusalsAndCloseKeepHimAwayForThreeMonthEnds) {
     hireAdrian();
     for (int i = 0; i < 3; ++i) press("offer");
     EXPECT_EQ(shown("reply"),
-              "\"Again thank you so much for the offer.  Sadly, I\u2019ll have to decline, since the salary "
+              "\"Again thank you so much for the offer. Sadly, I\u2019ll have to decline, since the salary "
               "isn\u2019t a fit with my track record.\"");
     EXPECT_TRUE(visible("close"));
     EXPECT_FALSE(visible("offer"));

@@ -170,6 +170,34 @@ TEST_F(ToolkitTest, TextFieldKeepsToItsLengthWithoutSplittingALetter) {
     EXPECT_FALSE(scene.type("name", "x"));
 }
 
+TEST_F(ToolkitTest, TypedTextDropsControlsAndBrokenLetters) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"Ada\nLove\tlace", "AdaLovelace"},
+        {"a\x1B[31mb\x7F", "a[31mb"},
+        {"caf\xC3\xA9 \xE2\x80\x99s", "caf\xC3\xA9 \xE2\x80\x99s"},  // letters of two and three bytes stay
+        {"x\xC2\x85y", "xy"},                                        // a C1 control
+        {"a\xFF\xC3"
+         "b\x80"
+         "c",
+         "abc"},                         // stray and cut-short bytes
+        {"\xC0\xAFz\xED\xA0\x80", "z"},  // overlong form, surrogate
+        {"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},
+    };
+    Widget& f = textField(screen->root(), "name", 0, 0, 200, 24, "", 24);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(scene.type("name", c.typed));
+        EXPECT_EQ(f.text, c.kept) << c.typed;
+        EXPECT_EQ(log.back(), std::string("Screen text name ") + c.kept);
+    }
+    // A letter past the length is left out whole, not cut.
+    EXPECT_EQ(typedText("ab\xC3\xA9", 3), "ab");
+    EXPECT_EQ(typedText("ab\xC3\xA9", 4), "ab\xC3\xA9");
+}
+
 TEST_F(ToolkitTest, CheckBoxFlipsAndReports) {
     Widget& c = checkBox(screen->root(), "suite", 0, 0, 200, 24, "Office suite", false);
     ASSERT_TRUE(scene.toggle("suite"));

@@ -1,0 +1,33 @@
+#pragma once
+// The player's settings: sound and display, kept in a file of their own beside the save and never
+// part of it.
+
+#include <optional>
+
+#include "core/Global.h"
+
+namespace qv {
+
+struct Settings {
+    static constexpr int minScale = 90, maxScale = 150;  // percent
+    static constexpr int maxVolume = 100;                // percent
+
+    int musicVolume = 80;
+    int effectsVolume = 80;
+    bool mute = false;
+    bool fullscreen = false;  // the desktop game's window fills the screen
+    int interfaceScale = 100;
+
+    // The same settings with every value inside its range.
+    Settings clamped() const;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The logical canvas of a window of w x h with the interface scaled by `percent` on top of the
+// display scaling. The canvas is never smaller than the smallest one the screens and windows are
+// laid out for, so a scale above 100 % only takes the room that the window's shape leaves.
+std::optional<CanvasSize> scaledCanvas(double w, double h, int percent);
+// The scale that scaledCanvas applies, in percent.
+int effectiveScale(double w, double h, int percent);
+
+}  // namespace qv

@@ -1,0 +1,248 @@
+// Every window with the longest texts a game can give it: the widest names a player can type,
+// the largest sums, a late game's lists. Each text is laid out by the renderer itself and must stay
+// inside its parent and cross none of its siblings.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/LifecycleFixture.h"
+#include "platform/Offscreen.h"
+#include "platform/Paths.h"
+
+namespace qv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using qv::testing::Session;
+using qv::testing::TempDir;
+
+// The late game of tools/screens/07-late-long-names.txt, quit and saved: its player is called
+// "Maximilian Alexander von", its distributions twenty-four W.
+const std::string kSavedPlayer = "Maximilian Alexander von";
+const std::string kSavedDistro(24, 'W');
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) {
+        s.replace(p, from.size(), to);
+    }
+    return s;
+}
+
+constexpr float kTolerance = 0.5f;
+
+Area boxOf(const ui::Widget& w) {
+    return {w.absX(), w.absY(), w.absX() + w.w, w.absY() + w.h};
+}
+bool inside(const Area& a, const Area& outer) {
+    return a.x0 >= outer.x0 - kTolerance && a.y0 >= outer.y0 - kTolerance && a.x1 <= outer.x1 + kTolerance &&
+           a.y1 <= outer.y1 + kTolerance;
+}
+bool overlaps(const Area& a, const Area& b) {
+    return a.x0 < b.x1 - kTolerance && b.x0 < a.x1 - kTolerance && a.y0 < b.y1 - kTolerance &&
+           b.y0 < a.y1 - kTolerance;
+}
+std::string show(const Area& a) {
+    std::ostringstream o;
+    o << "[" << a.x0 << "," << a.y0 << " - " << a.x1 << "," << a.y1 << "]";
+    return o.str();
+}
+std::string nameOf(const ui::Widget& w) {
+    return w.id.empty() ? "'" + w.text.substr(0, 30) + "'" : w.id;
+}
+
+class LayoutCheck {
+  public:
+    explicit LayoutCheck(const SceneRenderer& r) : r_(r) {}
+    std::vector<std::string> faults;
+
+    void window(const ui::Window& win, float canvasW, float canvasH) {
+        const ui::Widget& root = win.root();
+        const Area canvas{0, 0, canvasW, canvasH};
+        const Area area = win.isScreen() ? canvas : boxOf(root);
+        if (!inside(area, canvas)) faults.push_back(win.name() + " leaves the canvas: " + show(area));
+        children(root, area, win.name());
+    }
+
+  private:
+    // What a widget shows of itself: a label its text, a bare panel what it holds, others their box.
+    void footprint(const ui::Widget& w, std::vector<Area>& out) const {
+        if (!w.shown()) return;
+        if (w.kind == ui::WidgetKind::Label) {
+            if (auto e = r_.textExtent(w)) out.push_back(e->ink);
+        } else if (w.kind == ui::WidgetKind::Panel && !w.framed) {
+            for (const auto& c : w.children) footprint(*c, out);
+        } else {
+            out.push_back(boxOf(w));
+        }
+    }
+
+    void children(const ui::Widget& parent, const Area& parentArea, const std::string& path) {
+        for (const auto& child : parent.children) {
+            const ui::Widget& c = *child;
+            if (!c.shown()) continue;
+            const std::string where = path + "/" + nameOf(c);
+            if (auto e = r_.textExtent(c)) {
+                checkText(c, *e, parentArea, where);
+                for (const std::string& line : e->lines) {
+                    const std::size_t start = line.find_first_not_of(' ');
+                    if (start != std::string::npos && line.find("  ", start) != std::string::npos)
+                        faults.push_back(where + " has a doubled space: '" + line + "'");
+                }
+            }
+            const Area own = boxOf(c);
+            children(c, c.kind == ui::WidgetKind::Panel && !c.framed ? parentArea : own, where);
+        }
+    }
+
+    void checkText(const ui::Widget& c, const TextExtent& e, const Area& parentArea,
+                   const std::string& where) {
+        if (!inside(e.ink, parentArea))
+            faults.push_back(where + " text " + show(e.ink) + " leaves its parent " + show(parentArea));
+        if (c.kind == ui::WidgetKind::Button && !inside(e.ink, boxOf(c)))
+            faults.push_back(where + " caption " + show(e.ink) + " leaves its button " + show(boxOf(c)));
+        for (const auto& s : c.parent->children) {
+            if (s.get() == &c) continue;
+            std::vector<Area> marks;
+            footprint(*s, marks);
+            for (const Area& m : marks) {
+                // A sibling wholly under the text is its backdrop (a picture, a veil).
+                if (overlaps(e.ink, m) && !inside(e.ink, m)) {
+                    faults.push_back(where + " text " + show(e.ink) + " crosses " + nameOf(*s) + " " +
+                                     show(m));
+                    break;
+                }
+            }
+        }
+    }
+
+    const SceneRenderer& r_;
+};
+
+struct Names {
+    std::string player, distro;
+};
+
+class LongestTexts : public ::testing::TestWithParam<Names> {
+  protected:
+    TempDir dir;
+    std::unique_ptr<Session> s;
+    Offscreen offscreen{findAssetRoot()};
+
+    void SetUp() override {
+        const Names& n = GetParam();
+        std::ifstream in(fs::path(__FILE__).parent_path() / "fixtures" / "late-long-names.cfg",
+                         std::ios::binary);
+        ASSERT_TRUE(in) << "the late save fixture";
+        std::stringstream text;
+        text << in.rdbuf();
+        std::ofstream(fs::path(dir.str()) / "data_quorvale.cfg", std::ios::binary)
+            << replaceAll(replaceAll(text.str(), kSavedDistro, n.distro), kSavedPlayer, n.player);
+        s = std::make_unique<Session>(2026, 3, 20, dir.str(), 4);
+        s->press("continue");
+        ASSERT_NE(s->game.mainScreen(), nullptr) << "the save reads back";
+        // The largest sums the status bar shows, and a distribution leading the ranking.
+        Project& p = s->game.project;
+        p.cash = Number(-1234567.5);
+        p.donation = 1234567;
+        p.linuxDistroProject->activeUser = Number(98765432);
+        MainScreen& ms = *s->game.mainScreen();
+        ms.updateDonationStat();
+        ms.updateActiveUserStat();
+        ms.displayDistroList();
+    }
+
+    // Draws the scene and checks every window in it.
+    void check(const std::string& step) {
+        ASSERT_TRUE(offscreen.draw(s->game.scene, 1024, 600));
+        LayoutCheck c(*offscreen.renderer());
+        c.window(*s->game.scene.visibleWindows().back(), 1024, 600);
+        std::string all;
+        for (const std::string& f : c.faults) all += "\n  " + f;
+        EXPECT_TRUE(c.faults.empty()) << step << ":" << all;
+    }
+};
+
+struct WindowCase {
+    const char* name;
+    std::function<void(MainScreen&, Game&)> open;
+    const char* pager;  // pressed to see each further page, if the window has pages
+};
+
+TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
+    using Open = std::function<void(MainScreen&, Game&)>;
+    const std::vector<WindowCase> cases = {
+        {"main screen", Open([](MainScreen&, Game&) {}), nullptr},
+        {"game info", Open([](MainScreen& ms, Game&) { ms.showGameInfo(); }), nullptr},
+        {"distribution info", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(0); }), nullptr},
+        {"distribution info, rolling", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(1); }),
+         nullptr},
+        {"members", Open([](MainScreen& ms, Game&) { ms.showPlayerInfo(); }), "slot1"},
+        {"recruitment", Open([](MainScreen& ms, Game&) { ms.showFindMembers(); }), "next"},
+        {"negotiation", Open([](MainScreen& ms, Game&) { ms.showSalaryNegotiation(1); }), nullptr},
+        {"message with a portrait",
+         Open([](MainScreen& ms, Game&) { ms.showDialogWindow("Sorry, you're bankrupt!\n", 0); }), nullptr},
+        {"dismissal", Open([](MainScreen& ms, Game&) { ms.playerInfo_Fire_button_pressed_handler(3); }),
+         nullptr},
+        {"project overview", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }), "page"},
+        {"project list", Open([](MainScreen& ms, Game&) { ms.showProjectList(); }), "next"},
+        {"distribution setup",
+         Open([](MainScreen& ms, Game&) { ms.showProjectLinuxDistro(Platform_X64, true); }), "ok"},
+        {"board distribution setup",
+         Open([](MainScreen& ms, Game&) { ms.showProjectLinuxDistro(Platform_ARM, true); }), "ok"},
+        {"component setup", Open([](MainScreen& ms, Game& g) {
+             ms.showProjectOSComponents(g.project.dockPanelProjectInfo, true);
+         }),
+         "ok"},
+        {"distribution review",
+         Open([](MainScreen& ms, Game& g) { ms.showDevCompleteLinuxDistro(g.project.linuxDistroProject); }),
+         "ok"},
+        {"board distribution review", Open([](MainScreen& ms, Game& g) {
+             ms.showDevCompleteLinuxDistro(g.project.linuxDistroARMProject);
+         }),
+         "ok"},
+        {"component review", Open([](MainScreen& ms, Game& g) {
+             ms.showDevCompleteProjectOSComponents(g.project.dockPanelProjectInfo);
+         }),
+         "ok"},
+        {"research overview", Open([](MainScreen& ms, Game&) { ms.showResearchInfo(); }), "slot_1"},
+        {"research list", Open([](MainScreen& ms, Game&) { ms.showResearchList(); }), "next"},
+        {"research setup",
+         Open([](MainScreen& ms, Game& g) { ms.showResearchProject(g.research.linuxOnCloud); }), "ok"},
+        {"research complete",
+         Open([](MainScreen& ms, Game& g) { ms.showResearchComplete(g.research.linuxDistroSpec); }), "ok"},
+        {"news", Open([](MainScreen& ms, Game&) { ms.showNewsInfo(); }), "news3"},
+        {"finance", Open([](MainScreen& ms, Game&) { ms.showFinanceInfo(); }), "prev"},
+        {"quit", Open([](MainScreen& ms, Game&) { ms.quitButtonPressed_handler(); }), nullptr},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (HasFatalFailure()) return;
+        MainScreen& ms = *s->game.mainScreen();
+        c.open(ms, s->game);
+        check(std::string(c.name) + ", first page");
+        if (!c.pager) continue;
+        for (int page = 2; page <= 8; ++page) {
+            ui::Window* top = s->top();
+            const ui::Widget* next = top ? top->find(c.pager) : nullptr;
+            // A wizard's last step starts the work; the check stops before it.
+            if (!next || !next->shown() || !next->enabled || next->text == "Start") break;
+            if (!s->press(c.pager)) break;
+            if (s->top() != top) break;
+            check(std::string(c.name) + ", page " + std::to_string(page));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongestTexts,
+                         ::testing::Values(Names{"Maximilian Alexander von", std::string(24, 'W')},
+                                           Names{std::string(24, 'W'), "Maximilian Alexander von"}));
+
+}  // namespace
+}  // namespace qv::platform
