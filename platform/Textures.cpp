@@ -71,10 +71,7 @@ const Pixels& Textures::sourceFor(Loaded& l, int width, int height) {
         // It must be the same picture: twice the size, or it is not used.
         if (const std::string p = sharpPath(l.path); !p.empty()) {
             Pixels sharp = loadPixels((std::filesystem::path(root_) / p).string());
-            if (sharp.width == 2 * l.pixels.width && sharp.height == 2 * l.pixels.height) {
-                l.sharp = std::move(sharp);
-                l.sharpTexture = upload(renderer_, l.sharp);
-            }
+            if (sharp.width == 2 * l.pixels.width && sharp.height == 2 * l.pixels.height) l.sharp = std::move(sharp);
         }
     }
     return l.sharp.width > 0 ? l.sharp : l.pixels;
@@ -99,7 +96,9 @@ SDL_Texture* Textures::level(const std::string& path, int width, int height) {
     Loaded& l = load(path);
     if (l.entry.placeholder) return nullptr;
     const Pixels& source = sourceFor(l, width, height);
-    return &source == &l.sharp && l.sharpTexture ? l.sharpTexture : l.entry.texture;
+    if (&source != &l.sharp) return l.entry.texture;
+    if (!l.sharpTexture) l.sharpTexture = upload(renderer_, l.sharp);
+    return l.sharpTexture ? l.sharpTexture : l.entry.texture;
 }
 
 SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
@@ -108,8 +107,11 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
     if (e.placeholder || width < 1 || height < 1) return nullptr;
     if (width == e.width && height == e.height) return e.texture;
     const Pixels& source = sourceFor(l, width, height);
-    if (&source == &l.sharp && width == l.sharp.width && height == l.sharp.height && l.sharpTexture)
-        return l.sharpTexture;
+    if (&source == &l.sharp && width == l.sharp.width && height == l.sharp.height) {
+        // Shown at exactly twice the size: the art itself.
+        if (!l.sharpTexture) l.sharpTexture = upload(renderer_, l.sharp);
+        if (l.sharpTexture) return l.sharpTexture;
+    }
     const auto key = std::make_tuple(&l, width, height);
     if (auto it = resized_.find(key); it != resized_.end()) {
         it->second.lastUse = frame_;
