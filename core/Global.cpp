@@ -210,6 +210,11 @@ int previousDayOfWeek(int dayOfWeek) {
 bool isWorkingDay(int dayOfWeek) {
     return dayOfWeek != 0 && dayOfWeek != 6;
 }
+// Salary × days × 8 ÷ 160, rounded once to the cent: dividing first leaves binary tails
+// (2184 ÷ 160 × 72 is 982.8000000000001). × 8 ÷ 160 × 100 is × 5 in cents.
+double proRata(double monthlySalary, int workingDays) {
+    return std::round(monthlySalary * workingDays * 5) / 100;
+}
 }  // namespace
 
 Number Global::collectMonthlySalaries() {
@@ -232,7 +237,7 @@ Number Global::collectMonthlySalaries() {
             if (isWorkingDay(dayOfWeek)) ++workingDays;
         }
         if (workingDays < 20) {
-            total += Number(p.salaryReal.toDouble() / 160.0 * workingDays * 8);
+            total += Number::real(proRata(p.salaryReal.toDouble(), workingDays));
         } else {
             total += p.salaryReal;
         }
@@ -244,7 +249,6 @@ Number Global::collectMonthlySalaries() {
 Number Global::remainingPayment(int index) const {
     if (!validPerson(index)) return 0;
     const People& p = peopleArray[static_cast<std::size_t>(index)];
-    const Number dailyPay = p.salaryReal / Number(160) * Number(8);
 
     // Between two days the calendar may stand one past its month's end; count from the real day.
     const DateData today = dateAddData(0);
@@ -265,7 +269,9 @@ Number Global::remainingPayment(int index) const {
         dayOfWeek = previousDayOfWeek(dayOfWeek);
         if (isWorkingDay(dayOfWeek)) ++workingDays;
     }
-    return dailyPay * Number(workingDays);
+    // A volunteer's whole 0 stays whole; a negotiated salary is real and paid to the cent.
+    if (p.salaryReal.isWhole()) return p.salaryReal * Number(workingDays * 8) / Number(160);
+    return Number::real(proRata(p.salaryReal.toDouble(), workingDays));
 }
 
 void Global::dismiss(int index) {

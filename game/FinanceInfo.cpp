@@ -1,5 +1,6 @@
 #include "game/FinanceInfo.h"
 
+#include "core/Money.h"
 #include "game/Game.h"
 
 namespace qv::win {
@@ -51,11 +52,11 @@ void FinanceInfo::showPosition(int pos) {
     position = pos;
     const FinanceData& d = shown();
     get("month").text = Global::getMonthStr(d.month) + " " + std::to_string(d.year);
-    get("start_balance").text = "$" + d.startBalance.toString();
-    get("profit").text = "$" + std::to_string(d.profit);
-    get("investors").text = std::to_string(d.investors);
-    get("salaries").text = d.salariesExpense.toString();
-    get("end_balance").text = "$" + d.endBalance.toString();
+    get("start_balance").text = moneyText(d.startBalance);
+    get("profit").text = moneyText(d.profit);
+    get("investors").text = groupThousands(std::to_string(d.investors));
+    get("salaries").text = moneyText(d.salariesExpense);
+    get("end_balance").text = moneyText(d.endBalance);
     bool paging = !game_.finance.financeData.empty();
     get("prev").visible = paging;
     get("next").visible = paging;

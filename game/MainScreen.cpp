@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Money.h"
 #include "game/ConfirmDialogWindow.h"
 #include "game/DialogWindow.h"
 #include "game/FinanceInfo.h"
@@ -406,9 +407,9 @@ void MainScreen::syncWidgets() const {
     if (!donationStatStale_) return;
     donationStatStale_ = false;
     ui::Widget& w = widgets();
-    if (ui::Widget* cash = w.find("cash")) cash->text = "Cash: $" + game_.project.cash.toString();
+    if (ui::Widget* cash = w.find("cash")) cash->text = "Cash: " + moneyText(game_.project.cash);
     if (ui::Widget* donation = w.find("donation")) {
-        donation->text = "Donation Received: +$" + std::to_string(game_.project.donation);
+        donation->text = "Donation Received: +" + moneyText(game_.project.donation);
     }
 }
 

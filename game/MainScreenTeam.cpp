@@ -1,5 +1,6 @@
 #include "game/MainScreen.h"
 
+#include "core/Money.h"
 #include "team/CreatePlayer.h"
 #include "team/FindMembers.h"
 #include "team/PlayerInfo.h"
@@ -58,7 +59,7 @@ void MainScreen::playerInfo_Fire_button_pressed_handler(int peopleIndex) {
     p.remainingSalary = owed.toInt();
     showConfirmDialogWindow(CONFIRM_FIRE_MEMBER, peopleIndex,
                             "Are you sure you want to fire " + p.name + "?\n\n" +
-                                "You still have to pay his remaining salary for amount $" + owed.toString() +
+                                "You still have to pay his remaining salary for amount " + moneyText(owed) +
                                 ".",
                             "Fire");
 }

@@ -16,6 +16,18 @@ namespace qv::win {
 
 class SettingsWindow : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* title = "title";
+        static constexpr const char* musicVolume = "music_volume";
+        static constexpr const char* effectsVolume = "effects_volume";
+        static constexpr const char* interfaceScale = "interface_scale";
+        static constexpr const char* mute = "mute";
+        static constexpr const char* fullscreen = "fullscreen";
+        static constexpr const char* message = "message";
+        static constexpr const char* cancel = "cancel";
+        static constexpr const char* ok = "ok";
+    };
     // The tip of the gears that open it.
     static constexpr const char* gearTip = "Settings: sound, full screen and interface scale";
 

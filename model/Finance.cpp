@@ -19,8 +19,9 @@ void Finance::book(Number donation, Number salariesExpense, Number cash) {
         c.profit += donation.toInt();
         c.investors += 1;
     }
-    // A dismissal payment later in the month replaces the payroll figure on purpose.
-    if (salariesExpense > 0) c.salariesExpense = salariesExpense;
+    // Payroll and a dismissal in one month both leave the cash, so both count: the month must
+    // add up, start − salaries + donations = end.
+    if (salariesExpense > 0) c.salariesExpense += salariesExpense;
     c.endBalance = cash;
 }
 

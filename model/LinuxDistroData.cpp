@@ -238,6 +238,9 @@ void LinuxDistroData::orderLinuxDistroList() {
 
 bool LinuxDistroData::checkLinuxDistroReleaseDate() {
     const Global& g = game_.global;
+    // Every distribution due today is released, also those after Moobuntu in the list: one left
+    // behind would keep a next release in the past for good.
+    bool ubuntuReleased = false;
     for (int i = 0; i < static_cast<int>(linuxDistroArray.size()); ++i) {
         mkt::LinuxDistroData& d = linuxDistroArray[static_cast<std::size_t>(i)];
         if (!sameDay(d.nextReleaseDay, d.nextReleaseMonth, d.nextReleaseYear, g.currentDay, g.currentMonth,
@@ -255,9 +258,9 @@ bool LinuxDistroData::checkLinuxDistroReleaseDate() {
             ++d.versionInt;
         }
         updateLinuxDistroReleaseDate(id, i);
-        if (id == ubuntuIndex) return true;
+        if (id == ubuntuIndex) ubuntuReleased = true;
     }
-    return false;
+    return ubuntuReleased;
 }
 
 void LinuxDistroData::advanceBaseRelease(mkt::ReleaseData& r, const std::function<void()>& applyNextRule) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 
 namespace qv {
@@ -446,6 +447,8 @@ void Project::setupDistroLinux(const ProjectRef& project, const DistroSetup& set
     p.gnomeVer = setup.gnomeVer;
     d.alphaDayCount = setup.timeToComplete;
     d.totalISO = setup.totalISO;
+    d.baseVersionStr = setup.baseVersionStr;
+    d.gnomeDesktopImprove = setup.gnomeDesktopImprove;
     // Between two days the calendar may stand one past its month's end; record the real day.
     d.startDate = g.todayStr();
 
@@ -551,7 +554,9 @@ void Project::updateActiveUser(const ProjectRef& project) {
 }
 
 void Project::getDonation(Number activeUsers) {
-    donation = 0;
+    // `donation` is the last donation received: a call that draws nothing (the board's
+    // distribution with no users, later the same day) leaves it for the label to show.
+    int amount = 0;
     // Whole counts divide whole (250 users: 2 draws), fractional ones really (250.5: 3 draws).
     const Number draws = activeUsers / Number(100);
     // One draw for every whole i below `draws`.
@@ -561,21 +566,22 @@ void Project::getDonation(Number activeUsers) {
         const int x = draw(0, 2005);
         // A miss keeps the amount of the previous hit of this call.
         if (x <= 39)
-            donation = 1;
+            amount = 1;
         else if (x <= 69)
-            donation = 3;
+            amount = 3;
         else if (x <= 89)
-            donation = 5;
+            amount = 5;
         else if (x <= 99)
-            donation = 10;
+            amount = 10;
         else if (x <= 104)
-            donation = 20;
+            amount = 20;
         else if (x == 105)
-            donation = 100;
-        if (donation <= 0) continue;
+            amount = 100;
+        if (amount <= 0) continue;
+        donation = amount;
         if (cash == 0) game_.signals.firstDonation_signal.announce();
-        cash += donation;
-        game_.signals.getDonation_signal.announce(donation);
+        cash += amount;
+        game_.signals.getDonation_signal.announce(amount);
     }
 }
 
@@ -584,9 +590,9 @@ std::string Project::writeActiveUserValue(Number value) {
         const double v = std::round(value.toDouble() / unit * 100.0) / 100.0;
         return Number::real(v).toString() + suffix;
     };
-    if (value > 1000000) return scaled(1000000.0, "M");
-    if (value > 1000) return scaled(1000.0, "K");
-    return value.toString();
+    if (value > 1000000) return groupThousands(scaled(1000000.0, "M"));
+    if (value > 1000) return groupThousands(scaled(1000.0, "K"));
+    return groupThousands(value.toString());
 }
 
 }  // namespace qv

@@ -155,10 +155,12 @@ struct DistroSetup {
     int majorVersion = 1;
     int minorVersion = 0;
     int gnomeVer = 40;
-    int timeToComplete = 0;  // planned pre-alpha length in days
-    int totalISO = 0;        // megabytes
-    int peopleIndex = -1;    // position of the developer in the people list
-    Number workload = 0;     // the developer's share
+    int timeToComplete = 0;      // planned pre-alpha length in days
+    int totalISO = 0;            // megabytes
+    std::string baseVersionStr;  // the base release chosen, "Moobuntu 2026.04"
+    bool gnomeDesktopImprove = false;
+    int peopleIndex = -1;  // position of the developer in the people list
+    Number workload = 0;   // the developer's share
 };
 
 }  // namespace proj

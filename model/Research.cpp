@@ -116,9 +116,11 @@ int Research::calculateEstimation(const proj::Cost& cost, Number workload, const
     // A skill of 0 (a player may spend nothing on it) works at the minimum rate of a skill of 1,
     // so the plan is long but finite and the daily step never divides by zero. The same holds for
     // a share of 0, which the sliders never give.
-    const double share = std::max(workload.toDouble(), 1.0) / 100.0;
+    // Skill times share before the division by 100: 2500 × 56 ÷ 100 is exactly 1400, where
+    // 2500 × 0.56 falls short of it and a 100-day plan would read 99.
+    const double share = std::max(workload.toDouble(), 1.0);
     auto days = [share](int amount, int skill) {
-        return static_cast<int>(amount / (std::max(skill, 1) * share));
+        return static_cast<int>(amount / (std::max(skill, 1) * share / 100.0));
     };
     const Skill& s = peopleData.skill;
     return std::max(

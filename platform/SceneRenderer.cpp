@@ -377,7 +377,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     ensureFonts(windows, std::min(sx, sy));
     // Input this frame or the last may have changed a hover or a press, which the scene does not
     // know of; a caret blinks on its own.
-    const bool input = frameIn.pointer.has_value() || !frameIn.typed.empty() ||
+    const bool input = frameIn.pointer.has_value() || !frameIn.typed.empty() || frameIn.wheel != 0 ||
                        (frameIn.backendInput && frameIn.freshInput) || ImGui::GetIO().WantTextInput;
     const std::uint64_t key = frameKey(windows, frameIn, cw, ch, scene);
     const bool mayPart = painter_.software() && lastWhole_ && !input && !lastInput_ && key == lastKey_;
@@ -408,6 +408,8 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
             io.MouseDown[0] = frameIn.pointer->down;
         }
         if (!frameIn.typed.empty()) io.AddInputCharactersUTF8(frameIn.typed.c_str());
+        io.MouseWheel = frameIn.wheel;
+        io.KeyShift = frameIn.shift;
     }
     if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2) {
         const float spaceW = frameIn.pointerSpaceWidth > 0 ? frameIn.pointerSpaceWidth
@@ -653,6 +655,10 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
         if (a.kind == UiAction::Kind::Press) break;
     }
     actions_.clear();
+    if (keyboardAsked_) {
+        keyboardAsked_ = false;
+        scene.markChanged();
+    }
     if (pointerKnown_) {
         if (pointer_) {
             scene.pointerAt(pointer_->x, pointer_->y);
@@ -978,7 +984,10 @@ void SceneRenderer::drawTextField(const ui::Widget& w, float x, float y) {
         ItemId scope(w);
         DisabledLook dim(!w.enabled);
         PaintedFrame frame(ImGui::GetWindowDrawList());
-        if (focusMoved_ && focus_ == &w) ImGui::SetKeyboardFocusHere();
+        if (focusMoved_ && focus_ == &w) {
+            ImGui::SetKeyboardFocusHere();
+            keyboardAsked_ = true;
+        }
         changed = ImGui::InputText(itemLabel(w).c_str(), buffer.data(), buffer.size());
         // A click into the field moves the scene's focus there, so Tab goes on from it.
         if (ImGui::IsItemActivated() && focus_ != &w)

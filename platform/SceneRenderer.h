@@ -63,9 +63,12 @@ struct FrameInput {
     float pointerSpaceHeight = 0;
     // Keep the pointer and keys the ImGui platform backend has already fed this frame.
     bool backendInput = false;
-    // Otherwise the pointer to use, if any, and text typed this frame.
+    // Otherwise the pointer to use, if any, text typed this frame and notches of the wheel (up
+    // positive), with Shift held or not.
     std::optional<Pointer> pointer;
     std::string typed;
+    float wheel = 0;
+    bool shift = false;
     // With the backend's input: whether any came since the last frame. A frame after none shows
     // no new hover or press, so a software frame may redraw only what the scene changed.
     bool freshInput = true;
@@ -149,6 +152,7 @@ class SceneRenderer {
     // keyboard, one it leaves gives it back.
     const ui::Widget* focus_ = nullptr;
     bool focusMoved_ = false;
+    bool keyboardAsked_ = false;
     // Kept between frames so a frame allocates nothing for them.
     std::vector<int> fontKeys_;
     std::vector<Area> covers_;

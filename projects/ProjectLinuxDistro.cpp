@@ -210,6 +210,8 @@ void ProjectLinuxDistro::setPlatform(int platform) {
     currentDesktopVersionIndex = static_cast<int>(desktopVersions().size()) - 1;
     refreshDesktopRows();
 
+    gnomeDesktopImprove = linuxProject->devData.gnomeDesktopImprove;
+
     // 3. Base release, applications and the developer.
     get("base_version_caption").text = "     " + LinuxDistroData::UbuntuText + " Version:";
     refreshBase();
@@ -344,6 +346,10 @@ void ProjectLinuxDistro::onPress(const std::string& id) {
     }
 }
 
+void ProjectLinuxDistro::onToggle(const std::string& id, bool on) {
+    if (id == "improve") gnomeDesktopImprove = on;
+}
+
 void ProjectLinuxDistro::onSlide(const std::string& id, double value) {
     if (id != "workload") return;
     showWorkloadValue(*this, value);
@@ -375,7 +381,7 @@ void ProjectLinuxDistro::refreshBase() {
     }
     get("base_version").text = text;
     get("base_status").text = status;
-    linuxProject->devData.baseVersionStr = text;
+    baseVersionStr = text;
 }
 
 void ProjectLinuxDistro::refreshDesktopRows() {
@@ -431,16 +437,10 @@ void ProjectLinuxDistro::buildInHouseList() {
 
 void ProjectLinuxDistro::refreshImprovement() {
     const int level = game_.project.getGnomeDesktopCustomLevel(selectedGnomeVersion());
-    proj::DevData& d = linuxProject->devData;
     ui::Widget& box = get("improve");
-    if (level >= maxCustomLevel) {
-        d.gnomeDesktopImprove = false;
-        box.visible = false;
-    } else {
-        box.visible = true;
-        box.checked = d.gnomeDesktopImprove;
-    }
-    const proj::Cost& c = d.gnomeDesktopImproveCost;
+    box.visible = level < maxCustomLevel;
+    box.checked = box.visible && gnomeDesktopImprove;
+    const proj::Cost& c = linuxProject->devData.gnomeDesktopImproveCost;
     get("improve_level").text = "Level " + std::to_string(level);
     get("improve_programming").text = "Programming: " + std::to_string(c.programming) + " XP";
     get("improve_design").text = "Design: " + std::to_string(c.design) + " XP";
@@ -451,7 +451,7 @@ void ProjectLinuxDistro::computeCosts() {
     proj::ProjectInfo& p = *linuxProject;
     proj::DevData& d = p.devData;
     const int level = game_.project.getGnomeDesktopCustomLevel(selectedGnomeVersion());
-    d.gnomeDesktopImprove = level < maxCustomLevel && get("improve").checked;
+    const bool improve = level < maxCustomLevel && gnomeDesktopImprove;
 
     int programming = 40000;
     int design = 25000;
@@ -461,7 +461,7 @@ void ProjectLinuxDistro::computeCosts() {
         design = 80 * design / 100;
         writing = 80 * writing / 100;
     }
-    if (d.gnomeDesktopImprove) {
+    if (improve) {
         programming += d.gnomeDesktopImproveCost.programming;
         design += d.gnomeDesktopImproveCost.design;
         writing += d.gnomeDesktopImproveCost.writing;
@@ -522,6 +522,9 @@ void ProjectLinuxDistro::setupDistroLinux() {
             .gnomeVer = selectedGnomeVersion(),
             .timeToComplete = timeToComplete,
             .totalISO = totalISO,
+            .baseVersionStr = baseVersionStr,
+            .gnomeDesktopImprove = gnomeDesktopImprove && game_.project.getGnomeDesktopCustomLevel(
+                                                              selectedGnomeVersion()) < maxCustomLevel,
             .peopleIndex = chosenDeveloper(game_.global, availablePeopleArray, currentPeopleIndex),
             .workload = workload(),
         });

@@ -38,6 +38,7 @@ class ProjectLinuxDistro : public ui::Window {
 
     void onPress(const std::string& id) override;
     void onSlide(const std::string& id, double value) override;
+    void onToggle(const std::string& id, bool on) override;
 
     int currentPlatform = 0;
     ProjectRef linuxProject;
@@ -53,6 +54,10 @@ class ProjectLinuxDistro : public ui::Window {
     int minMajorVersion = 0;
     int minMinorVersion = 0;
     int totalISO = baseISOSIze;
+    // What Start writes into the record, held by the window until then so Cancel changes
+    // nothing and a ticked improvement survives Back and Next.
+    std::string baseVersionStr;
+    bool gnomeDesktopImprove = false;
 
     void showPage(int page);
     // The G-Desktop version selected on page 1; becomes the record's gnomeVer at Start.

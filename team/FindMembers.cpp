@@ -1,5 +1,6 @@
 #include "team/FindMembers.h"
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 #include "windows/SkillRows.h"
 
@@ -79,7 +80,7 @@ void FindMembers::showEntry() {
     get("position").text = std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
     get("name").text = p.name;
     showSkills(*this, p.skill);
-    get("salary").text = "$" + std::to_string(p.salaryAvgPerMonth) + " per month";
+    get("salary").text = moneyText(p.salaryAvgPerMonth) + " per month";
     get("volunteer_note").visible = p.joinOpenSource;
     get("portrait").image = game_.global.portraitOf(position);
     get("join_free").enabled = p.joinOpenSource;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "model/GameModel.h"
+#include "windows/SetupPages.h"
 #include "windows/SkillRows.h"
 
 namespace qv::win {
@@ -68,6 +70,7 @@ void PlayerInfo::build() {
         ui::label(r, id, kRowValueX, y, kWidth - kRowValueX - 24, 24, "").wrap = false;
         y += 28;
     }
+    get("workload").tip = availableWorkloadTip;
     ui::label(r, "", kDetailX, y + 8, kDetailW, 24, "Current work:", true);
     ui::label(r, "current_work", kDetailX, y + 36, kDetailW, kHeight - 72 - (y + 36), "").fontSize = 15;
 
@@ -103,8 +106,7 @@ void PlayerInfo::selectEntry(int rosterPosition) {
     showSkills(*this, p.skill);
     get("workload").text = p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
     get("join_date").text = Global::dateToStrEx(p.joinSince);
-    get("salary").text =
-        "$" + p.salaryReal.toString() + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
+    get("salary").text = moneyText(p.salaryReal) + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
     get("current_work").text = currentWorkText(position);
     get("name").text = p.name + (selectedIndex == 0 ? kProjectLeader : "");
     get("portrait").image = g.portraitOf(position);

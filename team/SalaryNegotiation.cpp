@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "model/GameModel.h"
 #include "windows/SkillRows.h"
 
@@ -25,7 +26,7 @@ const std::string kRefusals[SalaryNegotiation::maxTry] = {
     "fit with my track record.\""};
 
 std::string perMonth(const Number& amount) {
-    return "$" + amount.toString() + " per month";
+    return moneyText(amount) + " per month";
 }
 
 }  // namespace

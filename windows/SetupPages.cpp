@@ -129,11 +129,15 @@ float buildScheduleRows(ui::Widget& page) {
 }
 
 void showSchedule(ui::Window& w, const Global& g, int timeToComplete) {
-    const int t = timeToComplete;
-    w.get("alpha_date").text = g.dateAdd(t);
-    w.get("beta_date").text = g.dateAdd(t + 15);
-    w.get("rc_date").text = g.dateAdd(t + 25);
-    w.get("release_date").text = g.dateAdd(t + 30);
+    // Pre-alpha gains 80 a planned day's share, so it reaches 100 on its ⌈5T/4⌉th day, today
+    // counting as the first; alpha, beta and release candidate then take at least 15, 10 and 5
+    // days. These are the dates a version with few bugs really gets.
+    const int t = std::max(1, timeToComplete);
+    const int alpha = (5 * t + 3) / 4 - 1;
+    w.get("alpha_date").text = g.dateAdd(alpha);
+    w.get("beta_date").text = g.dateAdd(alpha + 15);
+    w.get("rc_date").text = g.dateAdd(alpha + 25);
+    w.get("release_date").text = g.dateAdd(alpha + 30);
 }
 
 }  // namespace qv::win

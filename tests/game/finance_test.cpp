@@ -36,11 +36,12 @@ TEST_P(Payroll, PaysOnTheFifth) {
     member.salaryReal = Number(c.salary);
 
     EXPECT_TRUE(game.finance.processPayment());
-    EXPECT_DOUBLE_EQ(game.project.cash.toDouble(), -c.paid) << c.what;
+    // Exactly, to the cent: no binary tail may reach the cash or the ledger.
+    EXPECT_EQ(game.project.cash.toDouble(), -c.paid) << c.what;
     EXPECT_EQ(member.isFirstMonth, c.stillFirstMonth) << c.what;
     const FinanceData& month = game.finance.currentFinanceData;
-    EXPECT_DOUBLE_EQ(month.salariesExpense.toDouble(), c.paid) << c.what;
-    EXPECT_DOUBLE_EQ(month.endBalance.toDouble(), -c.paid) << c.what;
+    EXPECT_EQ(month.salariesExpense.toDouble(), c.paid) << c.what;
+    EXPECT_EQ(month.endBalance.toDouble(), -c.paid) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"pro rata", {20, 1, 2026}, true, 3450, 9 * 172.5, false},
                       // 30 January alone: the last day of the month is not counted.
                       PayCase{"one day", {30, 1, 2026}, true, 3450, 172.5, false},
+                      // 2184 × 9 × 8 ÷ 160, not 2184 ÷ 160 × 72 = 982.8000000000001.
+                      PayCase{"pro rata to the cent", {20, 1, 2026}, true, 2184, 982.8, false},
+                      PayCase{"half a cent rounds up", {28, 1, 2026}, true, 3450.5, 517.58, false},
                       PayCase{"joined on the last day", {31, 1, 2026}, true, 3450, 0, false},
                       // 1 to 30 January hold 22 working days: the whole salary.
                       PayCase{"whole first month", {1, 1, 2026}, true, 3450, 3450, false},
@@ -70,7 +74,7 @@ TEST(Payroll, OnlyTheFifthAndOnlyMembers) {
     ms.runDay();  // the 5th
     EXPECT_EQ(s.game.project.cash, -1000);
     EXPECT_TRUE(s.game.project.cash.isWhole());
-    EXPECT_EQ(ms.get("cash").text, "Cash: $-1000");
+    EXPECT_EQ(ms.get("cash").text, "Cash: -$1,000");
     ms.runDay();
     EXPECT_EQ(s.game.project.cash, -1000);
 }
@@ -111,8 +115,8 @@ TEST(Ledger, BookingsAndTheEndBalance) {
     EXPECT_EQ(month.endBalance, 90);
 
     ms.updateFinanceData(0, Number(1500.5));
-    ms.updateFinanceData(0, 400);  // a later payment replaces the month's figure
-    EXPECT_EQ(month.salariesExpense, 400);
+    ms.updateFinanceData(0, 400);  // a dismissal after the payroll: the month counts both
+    EXPECT_EQ(month.salariesExpense, Number(1900.5));
     EXPECT_EQ(month.startBalance, 0);
 }
 
@@ -183,7 +187,7 @@ TEST(FinanceWindow, PagingWrapsBothWays) {
     EXPECT_EQ(w->position, -1);
     EXPECT_EQ(w->get("month").text, "April 2026");
     EXPECT_EQ(w->get("start_balance").text, "$300");
-    EXPECT_EQ(w->get("salaries").text, "172.5");
+    EXPECT_EQ(w->get("salaries").text, "$172.50");
 
     const int right[] = {0, 1, 2, -1, 0};
     for (int expected : right) {

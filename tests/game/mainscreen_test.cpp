@@ -248,7 +248,7 @@ TEST(StatusDisplay, CountersFollowTheirServices) {
     s.game.project.cash = Number(1552.5);
     s.game.project.donation = 105;
     ms.updateDonationStat();
-    EXPECT_EQ(ms.get("cash").text, "Cash: $1552.5");
+    EXPECT_EQ(ms.get("cash").text, "Cash: $1,552.50");
     EXPECT_EQ(ms.get("donation").text, "Donation Received: +$105");
 
     s.game.news.addNews("t", "x");

@@ -245,33 +245,36 @@ TEST_F(Market, EqualSharesSwapAtEveryOrdering) {
     }
 }
 
-TEST_F(Market, ReleaseCheckStopsAfterMoobuntu) {
+// A distribution due on Moobuntu's release day and standing after it in the list is released
+// the same day too; left behind, its next release would stay in the past for good.
+TEST_F(Market, ReleaseCheckGoesOnAfterMoobuntu) {
     today(2022, 3, 20);
     random.pushAll(18, 12, 5, 20);
     market.initData();
     auto& moobuntu = byId(0);
     auto& debby = byId(6);
-    debby.nextReleaseDay = 18;  // DebbyLinux stands later and would release the same day
+    debby.nextReleaseDay = 18;  // DebbyLinux stands later and releases the same day
     debby.nextReleaseMonth = 4;
     debby.nextReleaseYear = 2022;
 
     today(2022, 4, 18);
-    random.push(11);  // Moobuntu's next day
+    random.pushAll(11, 3, 15);  // Moobuntu's next day, then DebbyLinux's month and day
     EXPECT_TRUE(market.checkLinuxDistroReleaseDate());
     EXPECT_EQ(moobuntu.versionStr, "Moobuntu 2022.04");
     EXPECT_EQ(current(moobuntu), (Date{18, 4, 2022}));
     EXPECT_EQ(next(moobuntu), (Date{11, 10, 2022}));
     EXPECT_EQ(current(market.ubuntu), (Date{18, 4, 2022}));
     EXPECT_EQ(next(market.ubuntu), (Date{11, 10, 2022}));
-    EXPECT_EQ(debby.versionInt, 11);
-    EXPECT_EQ(current(debby), (Date{14, 8, 2021}));
+    EXPECT_EQ(debby.versionInt, 12);
+    EXPECT_EQ(current(debby), (Date{18, 4, 2022}));
+    EXPECT_EQ(next(debby), (Date{15, 3, 2024}));
     EXPECT_TRUE(market.isUsingLatestUbuntu("Moobuntu 2022.04"));
     EXPECT_FALSE(market.isUsingLatestUbuntu("Moobuntu 2021.10"));
 
-    // Its day has passed: it does not release again.
+    // Their day has passed: neither releases again.
     today(2022, 4, 19);
     EXPECT_FALSE(market.checkLinuxDistroReleaseDate());
-    EXPECT_EQ(debby.versionInt, 11);
+    EXPECT_EQ(debby.versionInt, 12);
 }
 
 TEST_F(Market, ReleaseCheckBeforeMoobuntuInTheListStillReleases) {

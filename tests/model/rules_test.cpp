@@ -114,6 +114,8 @@ TEST(DistroSetup, TheFirstVersionMovesToTheFrontOfTheActiveList) {
                             .gnomeVer = 42,
                             .timeToComplete = 30,
                             .totalISO = 1900,
+                            .baseVersionStr = "Moobuntu 2026.04",
+                            .gnomeDesktopImprove = true,
                             .peopleIndex = 1,
                             .workload = 40};
     project.setupDistroLinux(distro, setup);
@@ -126,6 +128,8 @@ TEST(DistroSetup, TheFirstVersionMovesToTheFrontOfTheActiveList) {
     EXPECT_EQ(distro->gnomeVer, 42);
     EXPECT_EQ(d.alphaDayCount, 30);
     EXPECT_EQ(d.totalISO, 1900);
+    EXPECT_EQ(d.baseVersionStr, "Moobuntu 2026.04");
+    EXPECT_TRUE(d.gnomeDesktopImprove);
     EXPECT_EQ(d.startDate, "July 1, 2026");
     EXPECT_EQ(d.projectMember.peopleIndex, 1);
     EXPECT_EQ(m.person(1).workload, 40);

@@ -232,6 +232,25 @@ TEST_F(BoardTest, TypingGoesThroughTheScene) {
     EXPECT_EQ(board->texts.back(), "name=Zubo Hac");
 }
 
+TEST_F(BoardTest, TabIntoAFieldTakesTheTypingAndTabOutGivesItBack) {
+    ui::textField(board->root(), "name", 300, 200, 240, 30, "", 8);
+    ui::button(board->root(), "ok", 300, 260, 100, 30, "OK");
+    frame(10, 10, false);
+    ASSERT_TRUE(scene.key(ui::Key::Tab, false));
+    frame(10, 10, false);  // the field asks for the keyboard...
+    frame(10, 10, false);  // ...and has it
+    frame(10, 10, false, "Ana");
+    EXPECT_EQ(board->get("name").text, "Ana");
+    ASSERT_TRUE(scene.key(ui::Key::Tab, false));  // on to OK
+    frame(10, 10, false);
+    frame(10, 10, false, "xyz");
+    EXPECT_EQ(board->get("name").text, "Ana");
+    // A click into the field moves the focus there, so the next Tab goes on from it.
+    click(400, 215);
+    ASSERT_NE(scene.focused(), nullptr);
+    EXPECT_EQ(scene.focused()->id, "name");
+}
+
 TEST_F(BoardTest, DraggingASliderSnapsToItsStep) {
     ui::Widget& s = ui::slider(board->root(), "pay", 200, 200, 400, 24, 0, 100, 10, 0);
     frame(500, 212, false);
@@ -303,6 +322,33 @@ TEST_F(RunningGameFrames, APartFrameIsTheWholeFrame) {
     pointed.pointer = Pointer{100, 100, false};
     ASSERT_TRUE(kept.draw(game.scene, W, H, pointed));
     EXPECT_FALSE(kept.renderer()->lastFramePartial());
+}
+
+TEST_F(BoardTest, TheWheelOverASliderStepsItAsTheArrowsDo) {
+    ui::Widget& s = ui::slider(board->root(), "pay", 200, 200, 400, 24, 0, 100, 5, 50);
+    struct Case {
+        float notches;
+        bool shift;
+        double expected;
+    };
+    const Case cases[] = {{1, false, 55}, {-2, false, 45}, {1, true, 95}, {3, true, 100}};
+    frame(300, 212, false);  // the pointer comes to the slider first
+    for (const Case& c : cases) {
+        FrameInput f;
+        f.pointer = Pointer{300 * 2, 212 * 2, false};
+        f.wheel = c.notches;
+        f.shift = c.shift;
+        ASSERT_TRUE(offscreen.draw(scene, W, H, f));
+        offscreen.renderer()->dispatch(scene);
+        EXPECT_DOUBLE_EQ(s.value, c.expected);
+    }
+    // Away from the slider the wheel leaves it alone.
+    FrameInput away;
+    away.pointer = Pointer{50 * 2, 50 * 2, false};
+    away.wheel = -1;
+    ASSERT_TRUE(offscreen.draw(scene, W, H, away));
+    offscreen.renderer()->dispatch(scene);
+    EXPECT_DOUBLE_EQ(s.value, 100);
 }
 
 TEST(FixedStep, RunsSixtyTicksASecondAtAnyFrameRate) {

@@ -23,6 +23,31 @@ class ComponentSetup : public testing::TeamFixture {
     }
 };
 
+// The schedule shows the dates the version will have when its bugs are few: pre-alpha runs
+// until its progress of 80 a planned day's share reaches 100, then alpha, beta and release
+// candidate take their least days.
+class ComponentSchedule : public ComponentSetup, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComponentSchedule, ShowsTheDatesTheVersionGets) {
+    const ProjectRef notepad = project.notepadProjectInfo;
+    open(notepad);
+    press("ok");
+    slide("workload", GetParam());
+    press("ok");
+    const std::string alpha = shown("alpha_date"), beta = shown("beta_date"), rc = shown("rc_date"),
+                      release = shown("release_date");
+    press("ok");
+    const proj::DevData& d = notepad->devData;
+    for (int day = 0; day < 2000 && d.currentPhase < proj::Phase_Released; ++day) screen->runDay();
+    ASSERT_EQ(d.currentPhase, proj::Phase_Released);
+    EXPECT_EQ(d.alphaDate, alpha);
+    EXPECT_EQ(d.betaDate, beta);
+    EXPECT_EQ(d.rcDate, rc);
+    EXPECT_EQ(d.releaseDate, release);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workloads, ComponentSchedule, ::testing::Values(100, 70, 33));
+
 TEST_F(ComponentSetup, LiteTextEditorAtFullWorkload) {
     const ProjectRef notepad = project.notepadProjectInfo;
     project.activeProjectArray.push_back(project.linuxDistroProject);
@@ -48,8 +73,8 @@ TEST_F(ComponentSetup, LiteTextEditorAtFullWorkload) {
 
     press("ok");
     EXPECT_EQ(shown("ok"), "Start");
-    EXPECT_EQ(shown("alpha_date"), game.global.dateAdd(80));
-    EXPECT_EQ(shown("release_date"), game.global.dateAdd(110));
+    EXPECT_EQ(shown("alpha_date"), game.global.dateAdd(99));  // pre-alpha lasts 100 days, today the first
+    EXPECT_EQ(shown("release_date"), game.global.dateAdd(129));
     press("ok");
 
     EXPECT_FALSE(game.scene.hasPopups());

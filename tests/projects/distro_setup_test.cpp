@@ -95,10 +95,10 @@ TEST_F(DistroSetup, FirstVersionCostsAndTimeToComplete) {
     ASSERT_TRUE(game.scene.slide("workload", 100));
     pressTimes("ok", 2);
     EXPECT_EQ(text("ok"), "Start");
-    EXPECT_EQ(text("alpha_date"), "April 29, 2026");
-    EXPECT_EQ(text("beta_date"), "May 14, 2026");
-    EXPECT_EQ(text("rc_date"), "May 24, 2026");
-    EXPECT_EQ(text("release_date"), "May 29, 2026");
+    EXPECT_EQ(text("alpha_date"), "May 8, 2026");  // pre-alpha lasts 50 days, today the first
+    EXPECT_EQ(text("beta_date"), "May 23, 2026");
+    EXPECT_EQ(text("rc_date"), "June 2, 2026");
+    EXPECT_EQ(text("release_date"), "June 7, 2026");
     const mkt::LinuxDistroData& u = moobuntu();
     EXPECT_EQ(text("base_note"),
               "*The upcoming version of Moobuntu is going to be released on " +
@@ -117,7 +117,7 @@ TEST_F(DistroSetup, BaseUnderDevelopmentHoldsTheVersionBackUntilItIsOut) {
     EXPECT_EQ(w.baseReleaseDayCount, 100);
     EXPECT_EQ(text("base_status"), "     Under development, released on June 28, 2026\n     (100 more days)");
     EXPECT_EQ(text("base_version"), "Moobuntu 2026.06");
-    EXPECT_EQ(project.linuxDistroProject->devData.baseVersionStr, "Moobuntu 2026.06");
+    EXPECT_EQ(w.baseVersionStr, "Moobuntu 2026.06");  // written into the record at Start
     pressTimes("ok", 4);
     EXPECT_EQ(w.timeToComplete, 115);
     EXPECT_EQ(text("time_to_complete"), "Time to complete: 115 - 135 days");
@@ -171,8 +171,15 @@ TEST_F(DistroSetup, SecondVersionWithTheDesktopImprovement) {
     EXPECT_EQ(c.programming, 62000);
     EXPECT_EQ(c.design, 35000);
     EXPECT_EQ(c.writing, 32000);
-    EXPECT_TRUE(project.linuxDistroProject->devData.gnomeDesktopImprove);
+    EXPECT_TRUE(w.gnomeDesktopImprove);
     EXPECT_EQ(w.timeToComplete, 62);
+
+    // The tick survives paging back past its page and forward again.
+    pressTimes("back", 3);
+    pressTimes("ok", 2);
+    EXPECT_TRUE(w.get("improve").checked);
+    press("ok");
+    EXPECT_EQ(c.programming, 62000);
 
     // Unticked, a later version costs four fifths of the first.
     press("back");
@@ -181,7 +188,7 @@ TEST_F(DistroSetup, SecondVersionWithTheDesktopImprovement) {
     EXPECT_EQ(c.programming, 32000);
     EXPECT_EQ(c.design, 20000);
     EXPECT_EQ(c.writing, 12000);
-    EXPECT_FALSE(project.linuxDistroProject->devData.gnomeDesktopImprove);
+    EXPECT_FALSE(w.gnomeDesktopImprove);
 }
 
 TEST_F(DistroSetup, CustomLevelFourHidesTheBoxAndClearsTheFlag) {
@@ -193,7 +200,7 @@ TEST_F(DistroSetup, CustomLevelFourHidesTheBoxAndClearsTheFlag) {
     ASSERT_TRUE(shown("improve"));
     ASSERT_TRUE(game.scene.toggle("improve"));
     press("ok");
-    EXPECT_TRUE(project.linuxDistroProject->devData.gnomeDesktopImprove);
+    EXPECT_TRUE(w.gnomeDesktopImprove);
 
     // Back to the first page for the desktop version whose level is used up.
     pressTimes("back", 4);
@@ -202,9 +209,7 @@ TEST_F(DistroSetup, CustomLevelFourHidesTheBoxAndClearsTheFlag) {
     pressTimes("ok", 3);
     EXPECT_FALSE(shown("improve"));
     EXPECT_EQ(text("improve_level"), "Level 4");
-    EXPECT_FALSE(project.linuxDistroProject->devData.gnomeDesktopImprove);
     press("ok");
-    EXPECT_FALSE(project.linuxDistroProject->devData.gnomeDesktopImprove);
     EXPECT_EQ(project.linuxDistroProject->cost.programming, 40000);
     pressTimes("ok", 2);
     press("ok");  // Start
@@ -453,15 +458,15 @@ TEST_F(DistroSetup, CancelKeepsTheChoicesMadeButStartsNothing) {
     int cancels = 0;
     Subscription sub =
         game.signals.projectLinuxDistro_Cancel_button_pressed_signal.subscribe([&] { ++cancels; });
-    project.linuxDistroProject->devData.baseVersionStr = "stale";
+    // The base release decides a released version's daily user growth: opening the window and
+    // cancelling must not rewrite it.
+    project.linuxDistroProject->devData.baseVersionStr = "Moobuntu 2025.10";
     project.distroLastBaseVersion = 1;
     open();
     press("cancel");
     EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(game.scene.hasPopups());
-    const mkt::LinuxDistroData& u = moobuntu();
-    EXPECT_EQ(project.linuxDistroProject->devData.baseVersionStr,
-              LinuxDistroData::getUbuntuVersion("Moobuntu", u.nextReleaseYear, u.nextReleaseMonth));
+    EXPECT_EQ(project.linuxDistroProject->devData.baseVersionStr, "Moobuntu 2025.10");
     EXPECT_FALSE(project.linuxDistroProject->devData.isActive);
     EXPECT_TRUE(project.activeProjectArray.empty());
     EXPECT_EQ(game.global.peopleArray[0].workload, 0);

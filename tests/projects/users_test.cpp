@@ -209,6 +209,7 @@ TEST_F(Users, TheDrawSetsTheAmount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         project.cash = 1;
+        project.donation = 0;
         events.clear();
         random.push(c.x);
         project.getDonation(100);
@@ -227,12 +228,15 @@ TEST_F(Users, AMissKeepsTheLatestAmountOfTheSameCall) {
     EXPECT_EQ(project.cash, 50 + 306);
     EXPECT_EQ(project.donation, 3);
 
-    // The next call starts from nothing again.
+    // The next call starts from nothing again, but the last donation received stays for the
+    // label: a miss, or the board's distribution with no users drawing later the same day.
     events.clear();
     random.push(2005);
     project.getDonation(100);
-    EXPECT_EQ(project.donation, 0);
+    project.getDonation(0);
+    EXPECT_EQ(project.donation, 3);
     EXPECT_TRUE(events.empty());
+    EXPECT_EQ(project.cash, 50 + 306);
 }
 
 TEST_F(Users, TheFirstDonationIsAnnouncedWheneverCashIsExactlyZero) {
@@ -259,12 +263,12 @@ TEST(UserCountText, ShortForms) {
         Number value;
         const char* text;
     } cases[] = {{0, "0"},
-                 {1000, "1000"},
+                 {1000, "1,000"},
                  {1001, "1K"},
                  {1500, "1.5K"},
                  {1234, "1.23K"},
                  {560750, "560.75K"},
-                 {1000000, "1000K"},
+                 {1000000, "1,000K"},
                  {1000001, "1M"},
                  {2345678, "2.35M"},
                  {Number::real(22.5), "22.5"},

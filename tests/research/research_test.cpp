@@ -119,6 +119,8 @@ TEST_F(ResearchService, EstimatesFromTheMembersProgramming) {
         {compat, 1000, 100, 20},
         {research.linuxDistroSpec, 1000, 30, 266},
         {research.linuxDistroSpec, 2000, Number::real(50.5), 79},
+        // Exactly 100 days, not 99: skill × share ÷ 100 is 1400 with no binary shortfall.
+        {research.linuxOnStrawberryPi, 2500, Number::real(56), 100},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Research::calculateEstimation(c.research->cost, c.workload, member(c.skill)), c.days)

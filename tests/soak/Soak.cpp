@@ -115,6 +115,10 @@ std::string num(Number n) {
 std::string num(double v) {
     return Number::real(v).toString();
 }
+// Pay for part of a month is rounded once, to the cent.
+double toTheCent(double amount) {
+    return std::round(amount * 100) / 100;
+}
 bool near(double a, double b) {
     return std::fabs(a - b) <= std::max(1e-6, 1e-9 * std::fabs(b));
 }
@@ -699,7 +703,7 @@ class Runner {
                 for (int d = std::max(1, m.join.day); d < previous.d; ++d) {
                     if (workingDay(Ymd{previous.y, previous.m, d}, week_)) ++days;
                 }
-                p.payroll += days < 20 ? m.salary / 160.0 * days * 8 : m.salary;
+                p.payroll += days < 20 ? toTheCent(m.salary * days * 8 / 160) : m.salary;
                 p.paidFirstMonth.push_back(static_cast<int>(i));
             }
         }
@@ -802,6 +806,12 @@ class Runner {
                  std::to_string(monthProfit_) + " in " + std::to_string(monthInvestors_));
         if (!(current.startBalance == last.endBalance) || current.profit != 0 || current.investors != 0)
             fail("the new ledger month does not open where the old one closed");
+        // Every month adds up: what it started with, less its salaries, plus its donations.
+        const double booked = last.startBalance.toDouble() - last.salariesExpense.toDouble() + last.profit;
+        if (!near(booked, last.endBalance.toDouble()))
+            fail("the closed month does not add up: start " + num(last.startBalance) + " - salaries " +
+                 num(last.salariesExpense) + " + donations " + std::to_string(last.profit) +
+                 " is not the end " + num(last.endBalance));
         monthProfit_ = 0;
         monthInvestors_ = 0;
     }
@@ -1005,7 +1015,7 @@ class Runner {
             d = prevDay(d);
             if (workingDay(d, week_)) ++working;
         }
-        const double owed = m.salary / 160.0 * 8.0 * working;
+        const double owed = toTheCent(m.salary * working * 8 / 160);
         if (p.remainingSalary != static_cast<long long>(owed + 1e-9))
             pending_ = p.name + " is owed " + num(owed) + " on dismissal, the game holds " +
                        std::to_string(p.remainingSalary);

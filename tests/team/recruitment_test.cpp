@@ -55,7 +55,7 @@ TEST_F(Recruitment, ListsOnlyTheCandidatesAndBrowsesRoundBothEnds) {
     ASSERT_EQ(w.candidateArray.size(), 22u);
     EXPECT_EQ(w.candidateArray.front(), 1);
     EXPECT_EQ(w.candidateArray[2], 4);  // Arnold is a member now
-    EXPECT_EQ(shown("salary"), "$1440 per month");
+    EXPECT_EQ(shown("salary"), "$1,440 per month");
     EXPECT_EQ(shown("programming"), std::to_string(person(1).skill.programming) + " XP");
     EXPECT_FALSE(visible("volunteer_note"));
     EXPECT_FALSE(enabled("join_free"));
@@ -104,14 +104,14 @@ TEST_F(Recruitment, WithNobodyLeftTheWindowSaysSoAndOffersNoAction) {
 TEST_F(Recruitment, NegotiationOpensOnTheMinimumOffer) {
     hireAdrian();
     ASSERT_EQ(topName(), "SalaryNegotiation");
-    EXPECT_EQ(shown("offer_salary"), "$1040 per month");
-    EXPECT_EQ(shown("salary"), "$1440 per month");
+    EXPECT_EQ(shown("offer_salary"), "$1,040 per month");
+    EXPECT_EQ(shown("salary"), "$1,440 per month");
     EXPECT_EQ(shown("reply"), "");
     EXPECT_TRUE(visible("offer"));
     EXPECT_TRUE(visible("cancel"));
     EXPECT_FALSE(visible("close"));
     slide("amount", 250);
-    EXPECT_EQ(shown("offer_salary"), "$1290 per month");
+    EXPECT_EQ(shown("offer_salary"), "$1,290 per month");
 }
 
 TEST_F(Recruitment, AnOfferEqualToTheAskIsAcceptedAndJoinsOnClose) {
@@ -146,7 +146,7 @@ TEST_F(Recruitment, TheAskRisesFromTheSecondOfferWithAFreshDraw) {
     EXPECT_EQ(random.asked.size(), 0u);  // the first offer faces the plain ask
     // Further offers start from the refused one.
     EXPECT_EQ(negotiation().minimumOffer, 1400);
-    EXPECT_EQ(shown("offer_salary"), "$1400 per month");
+    EXPECT_EQ(shown("offer_salary"), "$1,400 per month");
 
     random.push(2);  // 1500 + 2 % = 1530
     offer(1529);
@@ -212,7 +212,7 @@ TEST_F(Recruitment, CancelLeavesThePersonFreeToBeHiredAtOnce) {
 
     hireAdrian();
     ASSERT_EQ(topName(), "SalaryNegotiation");
-    EXPECT_EQ(shown("offer_salary"), "$1040 per month");
+    EXPECT_EQ(shown("offer_salary"), "$1,040 per month");
 }
 
 TEST_F(Recruitment, AVolunteerMayStillBeHiredWithASalary) {

@@ -62,7 +62,7 @@ TEST_F(Roster, DetailsOfTheSelectedPerson) {
     EXPECT_EQ(shown("name"), "Adrian");
     EXPECT_EQ(top()->find("portrait")->image, "images/members/Adrian.png");
     EXPECT_EQ(shown("workload"), "37.5%/100% (Slightly busy)");
-    EXPECT_EQ(shown("salary"), "$1529.5 per month");
+    EXPECT_EQ(shown("salary"), "$1,529.50 per month");
     EXPECT_EQ(shown("join_date"), "March 20, 2026");
     EXPECT_EQ(shown("design"), std::to_string(a.skill.design) + " XP");
     EXPECT_FALSE(visible("fire"));  // busy
@@ -152,7 +152,7 @@ TEST_F(Dismissal, FireAsksWithThePayStillOwed) {
     EXPECT_EQ(
         shown("message"),
         "Are you sure you want to fire Adrian?\n\nYou still have to pay his remaining salary for amount "
-        "$517.5.");
+        "$517.50.");
     EXPECT_EQ(top()->find("ok")->text, "Fire");
     EXPECT_TRUE(screen->pauseGame);
 }
@@ -163,7 +163,7 @@ TEST_F(Dismissal, ConfirmingPaysBooksAndTurnsHimBackIntoACandidate) {
     EXPECT_EQ(project.cash, Number::real(482.5));
     EXPECT_EQ(game.finance.currentFinanceData.salariesExpense, Number::real(517.5));
     EXPECT_EQ(game.finance.currentFinanceData.endBalance, Number::real(482.5));
-    EXPECT_EQ(text("cash"), "Cash: $482.5");
+    EXPECT_EQ(text("cash"), "Cash: $482.50");
     EXPECT_EQ(a.remainingSalary, 0);
     EXPECT_FALSE(a.unlocked);
     EXPECT_FALSE(a.joinOpenSource);
