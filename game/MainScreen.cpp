@@ -85,7 +85,8 @@ void setClockButton(ui::Widget& b, const char* image, bool enabled) {
 }
 
 void buildMainScreen(ui::Widget& r) {
-    ui::image(r, "background", 0, 0, 1024, 600, "images/background.png");
+    // The backdrop keeps its shape on any canvas: it covers it and is cut at the edges.
+    ui::image(r, "background", 0, 0, 1024, 600, "images/background.png").cover = true;
     ui::image(r, "computer", 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
 
     ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
