@@ -2,6 +2,7 @@
 
 #include "model/GameModel.h"
 #include "windows/ExperiencePage.h"
+#include "windows/SkillRows.h"
 
 namespace qv::win {
 
@@ -53,7 +54,7 @@ void ResearchComplete::build() {
     ui::label(exp, "", 168, 8, 492, 28, kExperienceCaption, true);
     float y = 48;
     for (const ExperienceSkill& r : kExperienceSkills) {
-        ui::label(exp, "", 168, y, 120, 28, r.caption, true);
+        ui::label(exp, "", 168, y, 120, 28, r.caption, true).tip = skillTip(r.id);
         ui::label(exp, r.id, 292, y, 368, 28, "");
         y += 32;
     }

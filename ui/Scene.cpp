@@ -273,10 +273,13 @@ bool Scene::key(Key k, bool shift, std::string* why) {
         if (!b) return fail(why, "Enter has nothing to press in " + w->name());
         return press(b->id, why);
     }
-    if (typing && typesText(k)) return fail(why, "the text field '" + focus->id + "' has the focus");
+    // The field types those keys and moves its caret with the arrows.
+    const bool arrow = k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down;
+    if (typing && (typesText(k) || arrow))
+        return fail(why, "the text field '" + focus->id + "' has the focus");
     if (w->onKey(k, shift)) return done(true);
 
-    if (k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down) {
+    if (arrow) {
         Widget* s = focus && focus->kind == WidgetKind::Slider ? focus : nullptr;
         if (!s) {
             Widget* p = pointed();

@@ -60,7 +60,8 @@ class Scene {
     // move the focused, else the hovered, slider by a step (Shift: ten); Enter presses the
     // focused button, else the window's Enter button; Space the focused button or check box; Esc
     // the window's Esc button. The window's onKey comes first for every key but Tab, Enter and
-    // Esc, and no key but those reaches anything while a text field has the focus (it types).
+    // Esc, and no key but those reaches anything while a text field has the focus (it types, and
+    // its caret takes the arrows).
     bool key(Key key, bool shift, std::string* why = nullptr);
     // The focused widget of the input target, if any (the renderer rings it); setFocus moves it
     // there (a click into a text field), or nowhere with an empty id.

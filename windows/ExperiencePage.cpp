@@ -1,5 +1,7 @@
 #include "windows/ExperiencePage.h"
 
+#include "windows/SkillRows.h"
+
 namespace qv::win {
 
 namespace {
@@ -27,7 +29,9 @@ void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait) {
     name.centered = portrait.nameCentered;
     float y = 52;
     for (const ExperienceSkill& r : kExperienceSkills) {
-        ui::label(page, "", 180, y, 150, 26, r.caption, true).wrap = false;
+        ui::Widget& caption = ui::label(page, "", 180, y, 150, 26, r.caption, true);
+        caption.wrap = false;
+        caption.tip = skillTip(r.id);
         ui::label(page, reviewId(r), 340, y, 200, 26, "").wrap = false;
         y += 34;
     }

@@ -134,6 +134,10 @@ TEST_F(KeyboardTest, ATextFieldWithTheFocusKeepsTheTypingKeys) {
     log.clear();
     EXPECT_FALSE(scene.key(Key::F, false));
     EXPECT_FALSE(scene.key(Key::Space, false));
+    // Nor a slider under the pointer: the arrows move the field's caret.
+    scene.pointerAt(form->getPosX() + 50, form->getPosY() + 60);
+    EXPECT_FALSE(scene.key(Key::Right, false));
+    EXPECT_DOUBLE_EQ(form->get("share").value, 50);
     EXPECT_TRUE(log.empty());  // not even the window's own keys
     form->setFocus("");
     EXPECT_TRUE(scene.key(Key::F, false));
