@@ -87,15 +87,18 @@ void setClockButton(ui::Widget& b, const char* image, bool enabled) {
 }
 
 void buildMainScreen(ui::Widget& r) {
-    ui::image(r, Id::background, 0, 0, 1024, 600, "images/background.png");
+    // The backdrop keeps its shape on any canvas: it covers it and is cut at the edges.
+    ui::image(r, Id::background, 0, 0, 1024, 600, "images/background.png").cover = true;
     ui::image(r, Id::computer, 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
 
     ui::Widget& status = ui::panel(r, Id::status_bar, 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    statusLabel(status, "date", 20, 190, true);
-    statusLabel(status, "cash", 215, 190, false);
-    statusLabel(status, "donation", 410, 230, false);
-    statusLabel(status, "active_users", 645, 180, false);
+    // Room for the longest of each (a date in September, seven-digit sums with cents), with a
+    // clear gap between them.
+    statusLabel(status, Id::date, 20, 175, true);
+    statusLabel(status, Id::cash, 205, 180, false);
+    statusLabel(status, Id::donation, 395, 245, false);
+    statusLabel(status, Id::active_users, 654, 170, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -228,10 +231,11 @@ void MainScreen::runDay() {
         saveFinanceData();
         const ProjectRef& x64 = game_.project.linuxDistroProject;
         game_.history.closeMonth(g.currentMonth, g.currentYear, x64 ? x64->activeUser : Number(0));
+        displayUserChart();
         updatePeopleStat();
     }
     WriteDateLabel();
-    displayUserChart();
+    updateUserChartToday();
     dayUpstreamReleases();
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
@@ -267,7 +271,8 @@ bool MainScreen::anyWindowOpen() const {
                                  projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
                                  researchInfo,       researchProject,     researchComplete,
                                  researchList,       projectList,         newsInfo,
-                                 financeInfo,        salaryNegotiation,   settingsWindow};
+                                 financeInfo,        salaryNegotiation,   savedNotice,
+                                 settingsWindow};
     for (const void* w : slots) {
         if (w) return true;
     }
