@@ -19,16 +19,23 @@
 #include "core/Random.h"
 #include "game/Game.h"
 #include "game/MainScreen.h"
+#ifdef QV_DRIVER_NO_SHOT
+namespace qv::platform {
+class Offscreen {};  // the WebAssembly driver has no renderer to take screenshots with
+}  // namespace qv::platform
+#else
 #include "platform/Offscreen.h"
+#endif
 #include "platform/Paths.h"
 
 namespace qv::driver {
 
 const char* const usage =
-    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level 0-9]\n"
+    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level "
+    "0-9]\n"
     "Runs Quorvale from a script (standard input without --script), one command a line:\n"
     "  press TARGET | type TARGET TEXT | slide TARGET VALUE | toggle TARGET\n"
-    "  key [shift+]NAME | hover TARGET | expect-tip TEXT\n"
+    "  key [shift+]NAME | hover TARGET | expect-tip TEXT | point TARGET COLUMN|off\n"
     "  ticks N | days N | until TEXT [MAXDAYS] | screen | expect TEXT | expect-not TEXT\n"
     "  shot FILE [W H] | quit\n";
 
@@ -97,6 +104,8 @@ std::string widgetText(const ui::Widget& w) {
             return shortest(w.value);
         case ui::WidgetKind::CheckBox:
             return (w.checked ? "[x] " : "[ ] ") + w.text;
+        case ui::WidgetKind::Chart:
+            return ui::chartText(w);
         default:
             return w.label();
     }
@@ -248,6 +257,13 @@ std::string screenText(const ui::Scene& scene) {
                 out << " [" << shortest(w.min) << ".." << shortest(w.max) << " step " << shortest(w.step)
                     << ']';
             }
+            if (w.kind == ui::WidgetKind::Chart) {
+                const auto column = [&w](int i) { return w.columns[static_cast<std::size_t>(i)]; };
+                const int n = static_cast<int>(w.columns.size());
+                if (w.selected >= 0 && w.selected < n) out << " [selected " << column(w.selected) << ']';
+                if (w.pointed >= 0 && w.pointed < n) out << " [pointed " << column(w.pointed) << ']';
+            }
+            if (w.kind == ui::WidgetKind::Button && w.pressed) out << " [pressed]";
             if (interactive(w.kind) && !w.enabled) out << " [disabled]";
             if (!w.tip.empty()) out << " (tip: " << oneLine(w.tip) << ')';
             out << '\n';
@@ -310,7 +326,8 @@ bool Driver::shows(const std::string& text) {
         forEachShown(win->root(), [&](const ui::Widget& w) {
             if (found) return;
             // Most widgets read as their own text or picture: looked at where it is, not copied.
-            const bool plain = w.kind != ui::WidgetKind::Slider && w.kind != ui::WidgetKind::CheckBox;
+            const bool plain = w.kind != ui::WidgetKind::Slider && w.kind != ui::WidgetKind::CheckBox &&
+                               w.kind != ui::WidgetKind::Chart;
             found = (plain ? w.label().find(text) : widgetText(w).find(text)) != std::string::npos;
         });
     }
@@ -378,9 +395,15 @@ bool Driver::shot(const std::string& file, std::optional<std::pair<int, int>> si
         auto canvas = Global::window_resize(w, h);
         if (canvas) scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
     }
+#ifdef QV_DRIVER_NO_SHOT
+    (void)file, (void)pngLevel_;
+    std::string reason = "this build of the driver takes no screenshots";
+    bool ok = false;
+#else
     if (!offscreen_) offscreen_ = std::make_unique<platform::Offscreen>(assetRoot_);
     std::string reason;
     bool ok = offscreen_->draw(scene, w, h, &reason) && offscreen_->savePng(file, &reason, pngLevel_);
+#endif
     if (size) scene.setCanvas(keepW, keepH);
     if (!ok) return fail(why, reason);
     return true;
@@ -422,6 +445,16 @@ bool Driver::command(const std::vector<std::string>& words, std::string& why) {
         if (!scene.key(*k, shift, &why)) return false;
         if (scene.quitRequested()) ended_ = true;
         return true;
+    }
+    if (c == "point") {
+        if (!arity(words, 2, 2, "point TARGET COLUMN|off", why)) return false;
+        int column = -1;
+        if (words[2] != "off") {
+            auto n = parseCount(words[2], 0, std::numeric_limits<int>::max());
+            if (!n) return fail(why, "point wants a column from 0, or off, not '" + words[2] + "'");
+            column = *n;
+        }
+        return scene.point(words[1], column, &why);
     }
     if (c == "hover") {
         if (!arity(words, 1, 1, "hover TARGET", why)) return false;

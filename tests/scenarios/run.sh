@@ -13,5 +13,15 @@ if [ -n "$limit" ]; then
 fi
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+case "$driver" in
+*.js)
+    # The WebAssembly driver runs under Node.js (whose own fetch would break its loader) and
+    # takes no screenshots: it plays the script without its shot lines.
+    grep -v '^[[:space:]]*shot[[:space:]]' "$script" >"$data/script.txt" || true
+    script="$data/script.txt"
+    set -- node --no-experimental-fetch "$driver"
+    ;;
+*) set -- "$driver" ;;
+esac
 # shellcheck disable=SC2086
-"$driver" --data-dir "$data" $opts --script "$script"
+"$@" --data-dir "$data" $opts --script "$script"

@@ -1,0 +1,371 @@
+// The page: one HTML element per widget of the game's scene, placed on the logical canvas and
+// scaled to the viewport. Plain modules, no framework: the game sends only the widgets that
+// changed, so the page's whole job is to create, update and remove a few elements a frame.
+
+const TICK = 1 / 60;     // the desktop's fixed step
+const MAX_CATCH_UP = 8;  // ticks run at once after a stall; the rest is dropped, as on the desktop
+const SAVE_DIR = '/save';
+
+const stage = document.getElementById('stage');
+const savebar = document.getElementById('savebar');
+const importInput = document.getElementById('import');
+const exportButton = document.getElementById('export');
+document.getElementById('import-caption').textContent = 'Import a save';
+exportButton.textContent = 'Download the save';
+
+const params = new URLSearchParams(location.search);
+const state = { ready: false, syncing: 0, frames: 0, lastFrameMs: 0, worstFrameMs: 0 };
+window.qv = state;  // read by the browser tests
+
+// ---- Sound: Web Audio from the same files, after the first tap; silent when it cannot play.
+const audio = {
+  ctx: null, buffers: new Map(), music: null, pending: null, page: null,
+  unlock() {
+    if (this.ctx) return;
+    try {
+      this.ctx = new (window.AudioContext || window.webkitAudioContext)();
+      this.ctx.resume?.();
+    } catch (e) { this.ctx = null; return; }
+    if (this.pending) { const p = this.pending; this.pending = null; this.play(0, p); }
+  },
+  async buffer(path) {
+    if (!this.buffers.has(path)) {
+      this.buffers.set(path, fetch(path).then((r) => r.arrayBuffer()).then((b) => this.ctx.decodeAudioData(b)));
+    }
+    return this.buffers.get(path);
+  },
+  async play(channel, path) {
+    if (!this.ctx) { if (channel === 0) this.pending = path; return; }
+    try {
+      const buf = await this.buffer(path);
+      const src = this.ctx.createBufferSource();
+      src.buffer = buf;
+      src.connect(this.ctx.destination);
+      if (channel === 0) {
+        if (this.music) { this.music.onended = null; this.music.stop(); }
+        this.music = src;
+        src.onended = () => { if (this.music === src) { this.music = null; this.page?.musicFinished(); } };
+      }
+      src.start();
+    } catch (e) {
+      // The game goes on silently; a track that cannot play counts as ended so the next is tried later.
+      this.buffers.delete(path);
+    }
+  },
+};
+
+// ---- The game module and its saves in IndexedDB.
+const Module = await createQuorvale({ qvAudio: audio });
+const FS = Module.FS;
+FS.mkdir(SAVE_DIR);
+FS.mount(FS.filesystems.IDBFS, {}, SAVE_DIR);
+await new Promise((resolve) => FS.syncfs(true, () => resolve()));
+
+// Every write of the save ends in a rename (or a removal): each is followed by a sync, one at a time.
+let syncAgain = false;
+function persist() {
+  if (state.syncing) { syncAgain = true; return; }
+  state.syncing = 1;
+  FS.syncfs(false, () => {
+    state.syncing = 0;
+    if (syncAgain) { syncAgain = false; persist(); }
+  });
+}
+for (const name of ['rename', 'unlink']) {
+  const original = FS[name];
+  FS[name] = function (...args) {
+    const result = original.apply(this, args);
+    persist();
+    return result;
+  };
+}
+
+const seed = Number(params.get('seed') || 0);
+const page = new Module.Page(seed, params.get('date') || '');
+audio.page = page;
+window.qvSaveText = () => page.saveText();
+
+// ---- Drawing the scene.
+const els = new Map();  // key -> { box, face, rec }
+let scale = 1;
+
+const rgba = (c) => `rgba(${c[0]},${c[1]},${c[2]},${(c[3] / 255).toFixed(3)})`;
+const darker = (c, d) => `rgba(${Math.max(0, c[0] - d)},${Math.max(0, c[1] - d)},${Math.max(0, c[2] - d)},${(c[3] / 255).toFixed(3)})`;
+
+function target(rec) { return rec.id || rec.tx; }
+
+function after() {
+  audio.unlock();
+  draw();
+}
+
+function create(rec) {
+  const box = document.createElement('div');
+  box.className = 'w';
+  let face = null;
+  switch (rec.t) {
+    case 'window':
+      box.classList.add('win', rec.sc ? 'screen' : 'popup');
+      break;
+    case 'panel':
+      box.classList.add('panel');
+      break;
+    case 'label':
+      face = document.createElement('div');
+      face.className = 'f text';
+      break;
+    case 'button':
+      face = document.createElement('button');
+      face.type = 'button';
+      face.className = 'f';
+      face.addEventListener('click', () => { if (page.press(target(els.get(rec.k).rec))) after(); });
+      break;
+    case 'slider':
+      face = document.createElement('input');
+      face.type = 'range';
+      face.className = 'f';
+      face.addEventListener('input', () => { page.slide(els.get(rec.k).rec.id, Number(face.value)); after(); });
+      break;
+    case 'field':
+      face = document.createElement('input');
+      face.type = 'text';
+      face.className = 'f';
+      face.autocomplete = 'off';
+      face.enterKeyHint = 'done';
+      face.addEventListener('input', () => { page.type(els.get(rec.k).rec.id, face.value); after(); });
+      break;
+    case 'check': {
+      face = document.createElement('label');
+      face.className = 'f check text';
+      const input = document.createElement('input');
+      input.type = 'checkbox';
+      const caption = document.createElement('span');
+      face.append(input, caption);
+      input.addEventListener('change', () => { page.toggle(els.get(rec.k).rec.id); after(); });
+      break;
+    }
+    case 'image':
+      face = document.createElement('img');
+      face.className = 'f';
+      face.alt = '';
+      face.draggable = false;
+      break;
+    default:  // a kind this page does not know yet: a plain box in its place
+      box.classList.add('unknown');
+  }
+  if (face) box.append(face);
+  const parent = rec.p ? els.get(rec.p)?.box : stage;
+  (parent || stage).append(box);
+  const e = { box, face, rec: {} };
+  els.set(rec.k, e);
+  return e;
+}
+
+function update(rec) {
+  const e = els.get(rec.k) || create(rec);
+  const old = e.rec;
+  const { box, face } = e;
+  box.dataset.id = rec.id;
+  box.dataset.kind = rec.t;
+  const s = box.style;
+  if (old.x !== rec.x) s.left = `${rec.x}px`;
+  if (old.y !== rec.y) s.top = `${rec.y}px`;
+  if (old.w !== rec.w) s.width = `${rec.w}px`;
+  if (old.h !== rec.h) s.height = `${rec.h}px`;
+  box.classList.toggle('hidden', !rec.v);
+  if (rec.fs !== undefined) s.setProperty('--fs', `${rec.fs}px`);
+  switch (rec.t) {
+    case 'window':
+      box.classList.toggle('idle', !rec.in);
+      box.classList.toggle('framed', !!rec.fr);
+      s.background = rec.fr ? rgba(rec.co) : 'transparent';
+      break;
+    case 'panel':
+      box.classList.toggle('framed', !!rec.fr);
+      s.background = rec.fr ? rgba(rec.co) : 'transparent';
+      s.borderColor = rec.fr ? darker(rec.co, 28) : 'transparent';
+      break;
+    case 'label':
+      if (old.tx !== rec.tx) face.textContent = rec.tx;
+      face.classList.toggle('bold', !!rec.b);
+      // A one-line label stays on one line when the phone's larger type outgrows its box: it runs
+      // on into the room beside it instead of over the line below.
+      face.classList.toggle('nowrap', !rec.wr || rec.h < rec.fs * 2.2);
+      face.classList.toggle('centered', !!rec.c);
+      face.style.color = rgba(rec.co);
+      break;
+    case 'button': {
+      face.disabled = !rec.e;
+      face.classList.toggle('flat', !!rec.fl);
+      face.classList.toggle('centered', !!rec.c);
+      face.classList.toggle('icon', !!rec.im && !rec.tx);
+      face.style.fontWeight = rec.b ? 'bold' : 'normal';
+      face.style.color = rec.e ? rgba(rec.co) : '';
+      if (old.tx !== rec.tx || old.im !== rec.im) {
+        face.replaceChildren();
+        if (rec.im) {
+          const img = document.createElement('img');
+          img.src = rec.im;
+          img.alt = '';
+          img.draggable = false;
+          face.append(img);
+        }
+        if (rec.tx) {
+          const cap = document.createElement('span');
+          cap.className = 'cap';
+          cap.textContent = rec.tx;
+          face.append(cap);
+        }
+        face.setAttribute('aria-label', rec.tx || rec.id);
+      }
+      break;
+    }
+    case 'slider':
+      face.min = rec.mn;
+      face.max = rec.mx;
+      face.step = rec.st > 0 ? rec.st : 'any';
+      if (Number(face.value) !== rec.va) face.value = rec.va;
+      face.disabled = !rec.e;
+      break;
+    case 'field':
+      if (face.value !== rec.tx) face.value = rec.tx;
+      face.maxLength = rec.ml;
+      face.disabled = !rec.e;
+      face.style.color = rgba(rec.co);
+      break;
+    case 'check': {
+      const [input, caption] = face.children;
+      input.checked = !!rec.ch;
+      input.disabled = !rec.e;
+      if (old.tx !== rec.tx) caption.textContent = rec.tx;
+      face.style.color = rgba(rec.co);
+      break;
+    }
+    case 'image':
+      if (old.im !== rec.im) face.src = rec.im;
+      face.classList.toggle('keep', !!rec.ka);
+      break;
+    default:
+      break;
+  }
+  e.rec = rec;
+}
+
+function draw() {
+  const t0 = performance.now();
+  const f = JSON.parse(page.frame());
+  for (const k of f.del) {
+    const e = els.get(k);
+    if (e) { e.box.remove(); els.delete(k); }
+  }
+  for (const rec of f.set) update(rec);
+  f.order.forEach((k, i) => { const e = els.get(k); if (e) e.box.style.zIndex = String(i); });
+  savebar.hidden = !page.onTitle();
+  exportButton.disabled = !page.hasSave();
+  const ms = performance.now() - t0;
+  state.lastFrameMs = ms;
+  state.worstFrameMs = Math.max(state.worstFrameMs, ms);
+  state.frames += 1;
+}
+
+function layout() {
+  const vw = window.innerWidth, vh = window.innerHeight;
+  const [cw, ch] = JSON.parse(page.resize(vw, vh));
+  scale = Math.min(vw / cw, vh / ch);
+  state.scale = scale;
+  stage.style.width = `${cw}px`;
+  stage.style.height = `${ch}px`;
+  const ox = (vw - cw * scale) / 2, oy = (vh - ch * scale) / 2;
+  stage.style.transform = `translate(${ox}px, ${oy}px) scale(${scale})`;
+  // Touch areas and the smallest text, in canvas units, so they come out right in CSS pixels.
+  stage.style.setProperty('--hit', `${44 / scale}px`);
+  stage.style.setProperty('--minfont', `${12 / scale}px`);
+  draw();
+}
+
+// A frame's script time (the ticks and the redraw), the last few hundred kept for the benchmark.
+state.frameMs = [];
+function recordFrame(ms) {
+  state.frameMs.push(ms);
+  if (state.frameMs.length > 600) state.frameMs.shift();
+}
+
+// ---- Time: the 60-tick update from animation frames; a hidden page stops the clock and coming
+// back does not fast-forward the missed time.
+let last = null, banked = 0;
+function loop(now) {
+  if (last !== null && !document.hidden) {
+    banked += Math.min((now - last) / 1000, 1);
+    let ticks = 0;
+    while (banked >= TICK && ticks < MAX_CATCH_UP) { banked -= TICK; ticks += 1; }
+    if (banked >= TICK) banked = 0;
+    if (ticks) {
+      const t0 = performance.now();
+      const quit = page.tick(ticks);
+      draw();
+      recordFrame(performance.now() - t0);
+      if (quit) { location.reload(); return; }
+    }
+  }
+  last = now;
+  requestAnimationFrame(loop);
+}
+
+// Phones end background pages without warning: a hidden page saves a running game, as a closed
+// desktop window does.
+function hide() {
+  last = null;
+  banked = 0;
+  if (page.gameRunning()) page.saveOnHide();
+}
+document.addEventListener('visibilitychange', () => {
+  if (document.hidden) hide(); else last = null;
+});
+window.addEventListener('pagehide', hide);
+
+// ---- Saves to and from other machines.
+importInput.addEventListener('change', async () => {
+  const file = importInput.files[0];
+  importInput.value = '';
+  if (!file) return;
+  const text = await file.slice(0, Module.Page.maxImportBytes()).text();
+  page.importSave(text);
+  after();
+});
+exportButton.addEventListener('click', () => {
+  const text = page.saveText();
+  if (!text) return;
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+  a.download = 'data_quorvale.cfg';
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+});
+
+// The desktop's keys, for a browser with a keyboard. While the page's own text input has the
+// focus it types; only Enter, Esc and Tab reach the game then.
+const KEYS = { ' ': 'space', Escape: 'escape', Enter: 'return', Tab: 'tab', ArrowLeft: 'left',
+  ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', f: 'f', n: 'n', c: 'c', F: 'f', N: 'n', C: 'c' };
+window.addEventListener('keydown', (e) => {
+  audio.unlock();
+  const name = KEYS[e.key];
+  if (!name || e.ctrlKey || e.metaKey || e.altKey) return;
+  const typing = e.target instanceof HTMLInputElement && e.target.type === 'text';
+  if (typing && !['return', 'escape', 'tab'].includes(name)) return;
+  // A focused slider steps itself with the arrows (its input event slides the game's).
+  if (e.target instanceof HTMLInputElement && e.target.type === 'range' && ['left', 'right', 'up', 'down'].includes(name)) return;
+  e.preventDefault();
+  if (page.key(name, e.shiftKey)) after();
+}, { capture: true });
+window.addEventListener('pointerdown', () => audio.unlock(), { capture: true });
+window.addEventListener('resize', layout);
+document.addEventListener('dblclick', (e) => e.preventDefault(), { passive: false });
+
+layout();
+// The title's first paint: the frame after its elements were laid out.
+requestAnimationFrame(() => { state.titlePaintMs = performance.now(); });
+requestAnimationFrame(loop);
+if ('serviceWorker' in navigator && params.get('sw') !== '0') {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+state.ready = true;
