@@ -236,10 +236,11 @@ void MainScreen::runDay() {
         saveFinanceData();
         const ProjectRef& x64 = game_.project.linuxDistroProject;
         game_.history.closeMonth(g.currentMonth, g.currentYear, x64 ? x64->activeUser : Number(0));
+        displayUserChart();
         updatePeopleStat();
     }
     WriteDateLabel();
-    displayUserChart();
+    updateUserChartToday();
     dayUpstreamReleases();
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
@@ -275,7 +276,8 @@ bool MainScreen::anyWindowOpen() const {
                                  projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
                                  researchInfo,       researchProject,     researchComplete,
                                  researchList,       projectList,         newsInfo,
-                                 financeInfo,        salaryNegotiation,   settingsWindow};
+                                 financeInfo,        salaryNegotiation,   savedNotice,
+                                 settingsWindow};
     for (const void* w : slots) {
         if (w) return true;
     }

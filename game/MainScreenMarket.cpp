@@ -96,6 +96,21 @@ void MainScreen::displayUserChart() {
     showUserMonth(chart->pointed >= 0 ? chart->pointed : chart->selected);
 }
 
+void MainScreen::updateUserChartToday() {
+    ui::Widget* chart = find("users_chart");
+    if (!chart || chart->series.empty() || chart->series.front().values.empty()) {
+        displayUserChart();
+        return;
+    }
+    const ProjectRef& x64 = game_.project.linuxDistroProject;
+    const double users = x64 ? x64->activeUser.toDouble() : 0.0;
+    double& today = chart->series.front().values.back();
+    if (today == users) return;
+    today = users;
+    const int last = static_cast<int>(chart->columns.size()) - 1;
+    if (chart->pointed < 0 || chart->pointed == last) showUserMonth(last);
+}
+
 void MainScreen::showUserMonth(int column) {
     ui::Widget& chart = get("users_chart");
     if (column < 0 || column >= static_cast<int>(chart.columns.size())) return;

@@ -19,6 +19,7 @@ enum class Fit { Spill, Shrink, Cut };
 
 struct Color {
     unsigned char r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
 };
 
 // One row of figures of a chart: a value per column, drawn as a line or as bars.

@@ -76,6 +76,13 @@ class Page {
     bool slide(const std::string& id, double v) { return game_->scene.slide(id, v); }
     bool toggle(const std::string& id) { return game_->scene.toggle(id); }
     bool type(const std::string& id, const std::string& text) { return game_->scene.type(id, text); }
+    // The mouse over the canvas (logical units), for hover and tips; touch has none.
+    void pointerAt(double x, double y) {
+        game_->scene.pointerAt(static_cast<float>(x), static_cast<float>(y));
+    }
+    void pointerGone() { game_->scene.pointerGone(); }
+    // A tap or click into a text field gives it the keyboard, as on the desktop.
+    void setFocus(const std::string& id) { game_->scene.setFocus(id); }
     // A key by its name ("space", "escape", "f", ...), as the desktop's keyboard gives it.
     bool key(const std::string& name, bool shift) {
         auto k = ui::keyFromName(name);
@@ -183,6 +190,9 @@ EMSCRIPTEN_BINDINGS(quorvale) {
         .function("toggle", &Page::toggle)
         .function("type", &Page::type)
         .function("key", &Page::key)
+        .function("pointerAt", &Page::pointerAt)
+        .function("pointerGone", &Page::pointerGone)
+        .function("setFocus", &Page::setFocus)
         .function("resize", &Page::resize)
         .function("frame", &Page::frame)
         .function("saveOnHide", &Page::saveOnHide)

@@ -90,6 +90,10 @@ std::string describe(const ui::Widget& w, const std::string& key, const std::str
     flag(out, "wr", w.wrap);
     field(out, "fs", w.fontSize);
     flag(out, "c", w.centered);
+    flag(out, "ra", w.rightAligned);
+    field(out, "fi", static_cast<double>(static_cast<int>(w.fit)));
+    field(out, "mf", w.minFontSize);
+    field(out, "tp", w.tip);
     field(out, "im", w.image);
     flag(out, "ka", w.keepAspect);
     flag(out, "fl", w.flat);
@@ -114,6 +118,8 @@ std::string describe(const ui::Widget& w, const std::string& key, const std::str
 std::string SceneDiff::frame(const ui::Scene& scene) {
     std::unordered_map<std::string, std::string> now;
     std::string set, order;
+    focused_ = scene.focused();
+    focusKey_.clear();
     const std::vector<ui::Window*> windows = scene.visibleWindows();
     const ui::Window* target = scene.inputTarget();
     std::map<const ui::Window*, int> seen;
@@ -161,7 +167,19 @@ std::string SceneDiff::frame(const ui::Scene& scene) {
         }
     }
     last_ = std::move(now);
-    return "{\"order\":[" + order + "],\"set\":[" + set + "],\"del\":[" + del + "]}";
+    // The focus ring and the tip are the scene's, not a widget's: sent every frame, they are small.
+    std::string extra = ",\"focus\":";
+    appendEscaped(extra, focusKey_);
+    if (const ui::Widget* tip = scene.shownTip()) {
+        extra += ",\"tip\":{\"tx\":";
+        appendEscaped(extra, tip->tip);
+        field(extra, "x", tip->absX());
+        field(extra, "y", tip->absY());
+        field(extra, "w", tip->w);
+        field(extra, "h", tip->h);
+        extra += '}';
+    }
+    return "{\"order\":[" + order + "],\"set\":[" + set + "],\"del\":[" + del + "]" + extra + "}";
 }
 
 void SceneDiff::walk(const ui::Widget& w, const std::string& key, std::string rec,
@@ -172,6 +190,7 @@ void SceneDiff::walk(const ui::Widget& w, const std::string& key, std::string re
         set += rec;
     }
     now.emplace(key, std::move(rec));
+    if (&w == focused_) focusKey_ = key;
     for (std::size_t i = 0; i < w.children.size(); ++i) {
         const ui::Widget& c = *w.children[i];
         const std::string ck = key + "." + std::to_string(i);

@@ -13,7 +13,8 @@ namespace qv::web {
 class SceneDiff {
   public:
     // The changes since the last call, as JSON: the windows bottom to top ("order", by key),
-    // every new or changed record ("set", parents before children) and the keys gone ("del").
+    // every new or changed record ("set", parents before children), the keys gone ("del"), the
+    // key of the focused widget ("focus", empty for none) and the tip on show ("tip", if any).
     // A widget's key is its window's key and its place among its parent's children.
     std::string frame(const ui::Scene& scene);
 
@@ -25,6 +26,8 @@ class SceneDiff {
     std::map<const ui::Window*, int> serials_;
     std::map<const ui::Window*, std::string> names_;
     int nextSerial_ = 0;
+    const ui::Widget* focused_ = nullptr;
+    std::string focusKey_;
 };
 
 }  // namespace qv::web

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/Offscreen.h"
 #include "platform/Paths.h"
 #include "platform/Raster.h"
@@ -167,7 +169,11 @@ struct PaintTest : ::testing::Test {
 // between, and its level at twice the size in other colours, so a test sees which one is drawn
 // and which part of it.
 struct OwnArt : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / "qv-own-art";
+    // A folder of each test's own: ctest runs the two at once, and the dev and asan trees too.
+    fs::path root =
+        fs::temp_directory_path() /
+        ("qv-own-art-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
     ui::Scene scene;
     Plain* screen = scene.addScreen(std::make_unique<Plain>(true));
 
@@ -176,7 +182,8 @@ struct OwnArt : ::testing::Test {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(s, nullptr);
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = colour(x, w);
+            for (int x = 0; x < w; ++x)
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = colour(x, w);
         }
         ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
         SDL_FreeSurface(s);
@@ -184,7 +191,10 @@ struct OwnArt : ::testing::Test {
     void SetUp() override {
         fs::remove_all(root);
         write(root / "images/halves.png", 40, 20, [](int x, int w) -> Uint32 {
-            return x < w / 4 ? 0xFF00C000u : x < w / 2 ? 0xFFE00000u : x < 3 * w / 4 ? 0xFF0000E0u : 0xFF00C000u;
+            return x < w / 4       ? 0xFF00C000u
+                   : x < w / 2     ? 0xFFE00000u
+                   : x < 3 * w / 4 ? 0xFF0000E0u
+                                   : 0xFF00C000u;
         });
         write(root / "images/2x/halves.png", 80, 40,
               [](int x, int w) -> Uint32 { return x < w / 2 ? 0xFFE000E0u : 0xFF00E0E0u; });
@@ -211,7 +221,8 @@ TEST_F(OwnArt, APictureShownLargerIsDrawnFromItsLevelAtTwiceTheSize) {
         int w, h;
         Rgb left;
     };
-    for (Case c : {Case{1024, 600, {224, 0, 0}}, Case{2048, 1200, {224, 0, 224}}, Case{1536, 900, {224, 0, 224}}}) {
+    for (Case c :
+         {Case{1024, 600, {224, 0, 0}}, Case{2048, 1200, {224, 0, 224}}, Case{1536, 900, {224, 0, 224}}}) {
         SCOPED_TRACE(c.w);
         Offscreen o(root.string());
         ASSERT_TRUE(o.draw(scene, c.w, c.h));

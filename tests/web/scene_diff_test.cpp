@@ -108,5 +108,21 @@ TEST(SceneDiff, HiddenWidgetsAreSentWithTheirState) {
     EXPECT_EQ(f["set"][0]["v"], 0);
 }
 
+TEST(SceneDiff, TheFocusAndTheTipAreSentEveryFrame) {
+    Fixture t;
+    t.screen->get("go").tip = "Go on with the game";
+    Json first = t.frame();
+    EXPECT_EQ(first["focus"], "");
+    EXPECT_FALSE(first.contains("tip"));
+    ASSERT_TRUE(t.scene.hover("go"));
+    for (int i = 0; i < ui::Scene::tipDelayTicks + 1; ++i) t.scene.update();
+    t.scene.setFocus("go");
+    Json f = t.frame();
+    ASSERT_TRUE(f.contains("tip"));
+    EXPECT_EQ(f["tip"]["tx"], "Go on with the game");
+    EXPECT_EQ(f["tip"]["x"], 15);  // on the canvas, not in its panel
+    EXPECT_EQ(f["focus"], sent(first, "go")["k"]);
+}
+
 }  // namespace
 }  // namespace qv::web

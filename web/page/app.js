@@ -99,6 +99,20 @@ function after() {
   draw();
 }
 
+const FIT_SHRINK = 1, FIT_CUT = 2;  // the model's Fit: Spill, Shrink, Cut
+
+// A shrinking text steps down until it fits its box, to its smallest size (never under the
+// phone's smallest type); past that it spills as it would anyway.
+function shrink(face, rec) {
+  const floor = Math.max(rec.mf, 12 / scale);
+  let size = Math.max(rec.fs, 12 / scale);
+  face.style.fontSize = `${size}px`;
+  while (size > floor && (face.scrollWidth > face.clientWidth + 0.5 || face.scrollHeight > face.clientHeight + 0.5)) {
+    size = Math.max(floor, size - 1);
+    face.style.fontSize = `${size}px`;
+  }
+}
+
 function create(rec) {
   const box = document.createElement('div');
   box.className = 'w';
@@ -133,6 +147,7 @@ function create(rec) {
       face.autocomplete = 'off';
       face.enterKeyHint = 'done';
       face.addEventListener('input', () => { page.type(els.get(rec.k).rec.id, face.value); after(); });
+      face.addEventListener('focus', () => { page.setFocus(els.get(rec.k).rec.id); after(); });
       break;
     case 'check': {
       face = document.createElement('label');
@@ -192,7 +207,11 @@ function update(rec) {
       // on into the room beside it instead of over the line below.
       face.classList.toggle('nowrap', !rec.wr || rec.h < rec.fs * 2.2);
       face.classList.toggle('centered', !!rec.c);
+      face.classList.toggle('right', !!rec.ra);
+      face.classList.toggle('cut', rec.fi === FIT_CUT);
       face.style.color = rgba(rec.co);
+      face.title = rec.fi === FIT_CUT ? rec.tx : '';
+      if (rec.fi === FIT_SHRINK && (old.tx !== rec.tx || old.w !== rec.w || old.fs !== rec.fs)) shrink(face, rec);
       break;
     case 'button': {
       face.disabled = !rec.e;
@@ -251,6 +270,25 @@ function update(rec) {
   e.rec = rec;
 }
 
+let focusKey = '';
+const tipBox = document.createElement('div');
+tipBox.className = 'tip hidden';
+stage.append(tipBox);
+
+// Below the widget, else above it; always inside the canvas.
+function showTip(tip) {
+  if (!tip) { tipBox.classList.add('hidden'); return; }
+  if (tipBox.textContent !== tip.tx) tipBox.textContent = tip.tx;
+  tipBox.classList.remove('hidden');
+  const cw = stage.offsetWidth, ch = stage.offsetHeight;
+  const bw = tipBox.offsetWidth, bh = tipBox.offsetHeight;
+  const x = Math.min(Math.max(tip.x, 4), Math.max(4, cw - bw - 4));
+  let y = tip.y + tip.h + 6;
+  if (y + bh > ch - 4) y = Math.max(4, tip.y - bh - 6);
+  tipBox.style.left = `${x}px`;
+  tipBox.style.top = `${y}px`;
+}
+
 function draw() {
   const t0 = performance.now();
   const f = JSON.parse(page.frame());
@@ -260,6 +298,12 @@ function draw() {
   }
   for (const rec of f.set) update(rec);
   f.order.forEach((k, i) => { const e = els.get(k); if (e) e.box.style.zIndex = String(i); });
+  if (focusKey !== f.focus) {
+    els.get(focusKey)?.box.classList.remove('focused');
+    focusKey = f.focus;
+    els.get(focusKey)?.box.classList.add('focused');
+  }
+  showTip(f.tip);
   savebar.hidden = !page.onTitle();
   exportButton.disabled = !page.hasSave();
   const ms = performance.now() - t0;
@@ -358,6 +402,13 @@ window.addEventListener('keydown', (e) => {
   if (page.key(name, e.shiftKey)) after();
 }, { capture: true });
 window.addEventListener('pointerdown', () => audio.unlock(), { capture: true });
+// The mouse's place on the canvas, for hover looks and tips (a finger has no hover).
+stage.addEventListener('pointermove', (e) => {
+  if (e.pointerType !== 'mouse') return;
+  const r = stage.getBoundingClientRect();
+  page.pointerAt((e.clientX - r.left) / scale, (e.clientY - r.top) / scale);
+});
+stage.addEventListener('pointerleave', () => page.pointerGone());
 window.addEventListener('resize', layout);
 document.addEventListener('dblclick', (e) => e.preventDefault(), { passive: false });
 
