@@ -31,10 +31,11 @@ class Offscreen {};  // the WebAssembly driver has no renderer to take screensho
 namespace qv::driver {
 
 const char* const usage =
-    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level 0-9]\n"
+    "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level "
+    "0-9]\n"
     "Runs Quorvale from a script (standard input without --script), one command a line:\n"
     "  press TARGET | type TARGET TEXT | slide TARGET VALUE | toggle TARGET\n"
-    "  key [shift+]NAME | hover TARGET | expect-tip TEXT\n"
+    "  key [shift+]NAME | hover TARGET | expect-tip TEXT | point TARGET COLUMN|off\n"
     "  ticks N | days N | until TEXT [MAXDAYS] | screen | expect TEXT | expect-not TEXT\n"
     "  shot FILE [W H] | quit\n";
 
@@ -103,6 +104,8 @@ std::string widgetText(const ui::Widget& w) {
             return shortest(w.value);
         case ui::WidgetKind::CheckBox:
             return (w.checked ? "[x] " : "[ ] ") + w.text;
+        case ui::WidgetKind::Chart:
+            return ui::chartText(w);
         default:
             return w.label();
     }
@@ -254,6 +257,13 @@ std::string screenText(const ui::Scene& scene) {
                 out << " [" << shortest(w.min) << ".." << shortest(w.max) << " step " << shortest(w.step)
                     << ']';
             }
+            if (w.kind == ui::WidgetKind::Chart) {
+                const auto column = [&w](int i) { return w.columns[static_cast<std::size_t>(i)]; };
+                const int n = static_cast<int>(w.columns.size());
+                if (w.selected >= 0 && w.selected < n) out << " [selected " << column(w.selected) << ']';
+                if (w.pointed >= 0 && w.pointed < n) out << " [pointed " << column(w.pointed) << ']';
+            }
+            if (w.kind == ui::WidgetKind::Button && w.pressed) out << " [pressed]";
             if (interactive(w.kind) && !w.enabled) out << " [disabled]";
             if (!w.tip.empty()) out << " (tip: " << oneLine(w.tip) << ')';
             out << '\n';
@@ -316,7 +326,8 @@ bool Driver::shows(const std::string& text) {
         forEachShown(win->root(), [&](const ui::Widget& w) {
             if (found) return;
             // Most widgets read as their own text or picture: looked at where it is, not copied.
-            const bool plain = w.kind != ui::WidgetKind::Slider && w.kind != ui::WidgetKind::CheckBox;
+            const bool plain = w.kind != ui::WidgetKind::Slider && w.kind != ui::WidgetKind::CheckBox &&
+                               w.kind != ui::WidgetKind::Chart;
             found = (plain ? w.label().find(text) : widgetText(w).find(text)) != std::string::npos;
         });
     }
@@ -434,6 +445,16 @@ bool Driver::command(const std::vector<std::string>& words, std::string& why) {
         if (!scene.key(*k, shift, &why)) return false;
         if (scene.quitRequested()) ended_ = true;
         return true;
+    }
+    if (c == "point") {
+        if (!arity(words, 2, 2, "point TARGET COLUMN|off", why)) return false;
+        int column = -1;
+        if (words[2] != "off") {
+            auto n = parseCount(words[2], 0, std::numeric_limits<int>::max());
+            if (!n) return fail(why, "point wants a column from 0, or off, not '" + words[2] + "'");
+            column = *n;
+        }
+        return scene.point(words[1], column, &why);
     }
     if (c == "hover") {
         if (!arity(words, 1, 1, "hover TARGET", why)) return false;

@@ -14,6 +14,7 @@ namespace qv {
 inline constexpr int CONFIRM_QUIT_GAME = 0;
 inline constexpr int CONFIRM_FIRE_MEMBER = 1;
 inline constexpr int CONFIRM_SAVE_FAILED = 2;  // the quit's save failed: try again or quit without it
+inline constexpr int CONFIRM_NEW_GAME = 3;     // the title screen's New over a saved game
 
 struct CanvasSize {
     double width = 0;

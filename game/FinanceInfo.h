@@ -1,5 +1,6 @@
 #pragma once
-// The ledger window: one month at a time, the month in progress first.
+// The ledger window: one month at a time, the month in progress first, over a chart of the
+// closed months and the month in progress.
 
 #include <string>
 
@@ -16,6 +17,8 @@ class FinanceInfo : public ui::Window {
   public:
     explicit FinanceInfo(Game& game);
     void onPress(const std::string& id) override;
+    // The month under the pointer shows in the labels while it is there.
+    void onPoint(const std::string& id, int column) override;
 
     // -1 is the month in progress, 0 the oldest closed month.
     int position = -1;
@@ -23,7 +26,9 @@ class FinanceInfo : public ui::Window {
 
   private:
     void build();
-    const FinanceData& shown() const;
+    void fillChart();
+    const FinanceData& at(int pos) const;
+    void showMonth(const FinanceData& d);
     Game& game_;
 };
 

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/GameInfo.h"
 #include "game/NewsInfo.h"
+#include "game/SavedNotice.h"
 #include "game/SettingsWindow.h"
 
 namespace qv {
@@ -24,7 +25,10 @@ constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
 constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
 constexpr int rankLabels = 10;
-constexpr int rankLabelsWithInfo = 7;
+constexpr float usersTop = rankTop + rankH + 8, usersH = 136;
+
+constexpr ui::Color cashInk{40, 40, 48, 255};
+constexpr ui::Color cashRedInk{190, 30, 30, 255};
 
 constexpr const char* pauseIcon = "images/SymbolPause.png";
 constexpr const char* pauseIconDark = "images/SymbolPauseBlack.png";
@@ -73,16 +77,25 @@ ui::Widget& statusLabel(ui::Widget& bar, const char* id, float x, float w, bool 
     return l;
 }
 
+void setClockButton(ui::Widget& b, const char* image, bool enabled) {
+    b.image = image;
+    b.enabled = enabled;
+    // The speed in force cannot be chosen again; it shows held down rather than greyed out.
+    b.pressed = !enabled;
+}
+
 void buildMainScreen(ui::Widget& r) {
     ui::image(r, "background", 0, 0, 1024, 600, "images/background.png");
     ui::image(r, "computer", 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
 
     ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    statusLabel(status, "date", 20, 190, true);
-    statusLabel(status, "cash", 215, 190, false);
-    statusLabel(status, "donation", 410, 230, false);
-    statusLabel(status, "active_users", 645, 180, false);
+    // Room for the longest of each (a date in September, seven-digit sums with cents), with a
+    // clear gap between them.
+    statusLabel(status, "date", 20, 175, true);
+    statusLabel(status, "cash", 205, 180, false);
+    statusLabel(status, "donation", 395, 245, false);
+    statusLabel(status, "active_users", 654, 170, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -103,7 +116,7 @@ void buildMainScreen(ui::Widget& r) {
     clock.framed = false;
     ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon).tip = "Pause (Space)";
     ui::Widget& play = ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark);
-    play.enabled = false;
+    setClockButton(play, playIconDark, false);
     play.tip = "Normal speed, about a day a second (Space after a pause)";
     ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon).tip = "Fast speed, four days a second (F)";
     ui::iconButton(clock, "settings", 141, 0, 38, 38, settingsIcon).tip = win::SettingsWindow::gearTip;
@@ -117,17 +130,20 @@ void buildMainScreen(ui::Widget& r) {
     rank.color = ui::Color{246, 246, 250, 225};
     ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
+    // Below the ranking: the player's distribution over the last year.
+    ui::Widget& users = ui::panel(r, "users_panel", 1024 - rankMargin - rankW, usersTop, rankW, usersH);
+    users.color = ui::Color{246, 246, 250, 225};
+    ui::label(users, "users_title", 12, 4, rankW - 24, 20, "Your active users, the last year", true)
+        .fontSize = 14;
+    ui::label(users, "users_month", 12, 24, rankW - 24, 18, "").fontSize = 13;
+    ui::chart(users, "users_chart", 8, 44, rankW - 16, usersH - 50).fontSize = 10;
+
     // Drawn over everything while a window is up, so it is the last child. It leaves the status
     // bar clear, as the windows open below it: the date and cash stay readable in any window.
     ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, statusBarH, 1024, 600 - statusBarH);
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
-}
-
-void setClockButton(ui::Widget& b, const char* image, bool enabled) {
-    b.image = image;
-    b.enabled = enabled;
 }
 
 }  // namespace
@@ -140,6 +156,7 @@ MainScreen::MainScreen(Game& game) : ui::Window("MainScreen", 1024, 600), game_(
     WriteDateLabel();
     setupRankLabel();
     displayDistroList();
+    displayUserChart();
     updateDonationStat();
     updateActiveUserStat();
     updateMembersStat();
@@ -157,6 +174,7 @@ void MainScreen::initData() {
     game_.gnomeData.initData();
     game_.finance.initData();
     game_.news.initData();
+    game_.history.initData();
 }
 
 void MainScreen::subscribeHandlers() {
@@ -189,6 +207,11 @@ void MainScreen::subscribeHandlers() {
 // --- the clock ---
 
 void MainScreen::update() {
+    if (savedNoticeTicks_ > 0) {
+        // The game is saved and over: nothing runs while the notice is up.
+        if (--savedNoticeTicks_ == 0) game_.signals.backToWelcomeScreen_signal.announce();
+        return;
+    }
     ++delayIndex;
     const int dayLength = fastForwardButtonPressed ? ticksPerDayFast : ticksPerDay;
     if (delayIndex < dayLength) return;
@@ -210,14 +233,19 @@ void MainScreen::runDay() {
     if (g.isEndOfMonth()) {
         monthEndMarket();
         saveFinanceData();
+        const ProjectRef& x64 = game_.project.linuxDistroProject;
+        game_.history.closeMonth(g.currentMonth, g.currentYear, x64 ? x64->activeUser : Number(0));
         updatePeopleStat();
     }
     WriteDateLabel();
+    displayUserChart();
     dayUpstreamReleases();
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
         isBankrupt = true;
         showDialogWindow("Sorry, you're bankrupt!\n", 0);
+    } else {
+        warnOfLowCash();
     }
     ++g.currentDay;
     g.currentDayOfTheWeek = (g.currentDayOfTheWeek + 1) % 7;
@@ -246,7 +274,7 @@ bool MainScreen::anyWindowOpen() const {
                                  projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
                                  researchInfo,       researchProject,     researchComplete,
                                  researchList,       projectList,         newsInfo,
-                                 financeInfo,        salaryNegotiation};
+                                 financeInfo,        salaryNegotiation,   settingsWindow};
     for (const void* w : slots) {
         if (w) return true;
     }
@@ -261,6 +289,7 @@ void MainScreen::pauseButtonPressed_handler() {
     get("pause_status").visible = true;
     pauseButtonPressed = true;
     fastForwardButtonPressed = false;
+    game_.history.pausedByPlayer = true;
 }
 
 void MainScreen::playButtonPressed_handler() {
@@ -271,6 +300,7 @@ void MainScreen::playButtonPressed_handler() {
     get("pause_status").visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = false;
+    game_.history.pausedByPlayer = false;
 }
 
 void MainScreen::fastForwardButtonPressed_handler() {
@@ -281,6 +311,7 @@ void MainScreen::fastForwardButtonPressed_handler() {
     get("pause_status").visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = true;
+    game_.history.pausedByPlayer = false;
 }
 
 void MainScreen::WriteDateLabel() {
@@ -299,6 +330,9 @@ void MainScreen::resumeAfterRead() {
     updateProjectStat();
     updateDonationStat();
     updateActiveUserStat();
+    displayUserChart();
+    // A game the player left paused comes back paused.
+    if (game_.history.pausedByPlayer) pauseButtonPressed_handler();
     isGameStarted = true;
 }
 
@@ -330,6 +364,7 @@ void MainScreen::onCanvasResized(float width, float height) {
     computer.y = statusBarH + (height - statusBarH - computerH) / 2;
     get("clock_panel").x = width - clockMargin - clockW;
     get("rank_panel").x = width - rankMargin - rankW;
+    get("users_panel").x = width - rankMargin - rankW;
     ui::Widget& overlay = get("pause_overlay");
     overlay.w = width;
     overlay.h = height - statusBarH;
@@ -370,7 +405,7 @@ void MainScreen::onPress(const std::string& id) {
         const char* first = id.data() + 4;
         const char* last = id.data() + id.size();
         auto [end, ec] = std::from_chars(first, last, k);
-        if (ec == std::errc() && end == last && k >= 1 && k <= rankLabelsWithInfo) rankLabelPressed(k);
+        if (ec == std::errc() && end == last && k >= 1 && k <= rankLabels) rankLabelPressed(k);
     }
 }
 
@@ -399,14 +434,27 @@ void MainScreen::quitButtonPressed_handler() {
 // --- status display ---
 
 void MainScreen::updateDonationStat() {
+    game_.history.noteCash(game_.project.cash);
     donationStatStale_ = true;
+}
+
+void MainScreen::warnOfLowCash() {
+    History& h = game_.history;
+    if (!h.lowCashWarningDue(game_.project.cash) || dialogWindow) return;
+    h.lowCashWarned = true;
+    showDialogWindow("Careful: your cash has fallen below " + moneyText(History::lowCashLimit) +
+                         ".\nIf it falls below " + moneyText(bankruptcyLimit) + ", the game is over.\n",
+                     -2);
 }
 
 void MainScreen::syncWidgets() const {
     if (!donationStatStale_) return;
     donationStatStale_ = false;
     ui::Widget& w = widgets();
-    if (ui::Widget* cash = w.find("cash")) cash->text = "Cash: " + moneyText(game_.project.cash);
+    if (ui::Widget* cash = w.find("cash")) {
+        cash->text = "Cash: " + moneyText(game_.project.cash);
+        cash->color = game_.history.cashInRed ? cashRedInk : cashInk;
+    }
     if (ui::Widget* donation = w.find("donation")) {
         donation->text = "Donation Received: +" + moneyText(game_.project.donation);
     }
@@ -442,6 +490,10 @@ void MainScreen::showMembersBusyDialog() {
 void MainScreen::setupRankLabel() {
     ui::Widget& panel = get("rank_panel");
     if (panel.find("rank1")) return;
+    // Under the rows, so the player's row stands out wherever it is.
+    ui::Widget& mark = ui::panel(panel, "rank_player", 6, 0, rankW - 12, 28);
+    mark.color = ui::Color{52, 104, 196, 36};
+    mark.visible = false;
     for (int k = 1; k <= rankLabels; ++k) {
         ui::Widget& b = ui::button(panel, "rank" + std::to_string(k), 12, 8 + 30.0f * static_cast<float>(k),
                                    rankW - 24, 28, "");
@@ -525,6 +577,11 @@ void MainScreen::confirmDialogWindow_OK_button_pressed_handler(int stat, int peo
     }
 }
 
+void MainScreen::showSavedNotice() {
+    if (win::SavedNotice* w = openWindow(savedNotice, true)) w->setPosY((getHeight() - w->getHeight()) / 2);
+    savedNoticeTicks_ = savedNoticeTicks;
+}
+
 void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {
     game_.audio.playClick();
     // The window is closed but not yet freed: its kind tells which question was turned down.
@@ -538,7 +595,7 @@ void MainScreen::confirmDialogWindow_Cancel_button_pressed_handler() {
 // tries again (after freeing the disk, say) or leaves knowingly.
 void MainScreen::saveAndQuit() {
     if (game_.files.save()) {
-        game_.signals.backToWelcomeScreen_signal.announce();
+        showSavedNotice();
         return;
     }
     std::string reason = "the save file could not be written";

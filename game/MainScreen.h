@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Event.h"
 #include "core/Number.h"
@@ -47,6 +48,7 @@ class ProjectList;
 class NewsInfo;
 class FinanceInfo;
 class SalaryNegotiation;
+class SavedNotice;
 class SettingsWindow;
 }  // namespace win
 
@@ -58,6 +60,8 @@ class MainScreen : public ui::Window {
     static constexpr int ticksPerDay = 65;
     static constexpr int ticksPerDayFast = 15;
     static constexpr int bankruptcyLimit = -10000;
+    // How long "Game saved." stays up after a confirmed Quit: a second.
+    static constexpr int savedNoticeTicks = 60;
 
     explicit MainScreen(Game& game);
     ~MainScreen() override;
@@ -73,6 +77,9 @@ class MainScreen : public ui::Window {
     bool isBankrupt = false;
     int underDevCount = 0;
     int researchInProgressCount = 0;
+    // What each ranking row shows, top down: a competitor's position in the list, or playerRank.
+    static constexpr int playerRank = -1;
+    std::vector<int> rankRows;
 
     // --- one slot per window kind; empty while no window of that kind is open ---
     win::GameInfo* gameInfo = nullptr;
@@ -95,7 +102,9 @@ class MainScreen : public ui::Window {
     win::NewsInfo* newsInfo = nullptr;
     win::FinanceInfo* financeInfo = nullptr;
     win::SalaryNegotiation* salaryNegotiation = nullptr;
+    win::SavedNotice* savedNotice = nullptr;
     win::SettingsWindow* settingsWindow = nullptr;
+    // A new window slot joins the list in anyWindowOpen(), which holds the clock while any is up.
 
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
@@ -121,9 +130,14 @@ class MainScreen : public ui::Window {
     void playButtonPressed_handler();
     void fastForwardButtonPressed_handler();
     void quitButtonPressed_handler();
+    // The quit's save went well: "Game saved." for a moment, then the title screen.
+    void showSavedNotice();
+    bool isShowingSavedNotice() const { return savedNoticeTicks_ > 0; }
 
     // --- status display (MainScreen.cpp unless noted) ---
     void updateDonationStat();
+    // Once cash falls below History::lowCashLimit, a message says where the game ends.
+    void warnOfLowCash();
     void updateMembersStat();
     void updateProjectStat();   // MainScreenProjects.cpp
     void updateResearchStat();  // MainScreenResearch.cpp
@@ -207,6 +221,9 @@ class MainScreen : public ui::Window {
     // --- market (MainScreenMarket.cpp) ---
     void setupRankLabel();
     void displayDistroList();
+    // The users chart below the ranking: the closed months of the history, then this month.
+    void displayUserChart();
+    void onPoint(const std::string& id, int column) override;
     // Step 10 of the day on a month's first day: drift and re-order the market.
     void monthEndMarket();
     // Step 12 of the day: upstream releases.
@@ -254,6 +271,7 @@ class MainScreen : public ui::Window {
     void subscribeMarketHandlers();         // MainScreenMarket.cpp
     void subscribeTeamHandlers();           // MainScreenTeam.cpp
     void rankLabelPressed(int position);    // MainScreenMarket.cpp: ranking labels 1 to 7
+    void showUserMonth(int column);         // MainScreenMarket.cpp: the users chart's label
 
     Game& game_;
     SubscriptionSet subscriptions_;
@@ -261,6 +279,7 @@ class MainScreen : public ui::Window {
     // once when someone looks, not at every donation.
     void syncWidgets() const override;
     mutable bool donationStatStale_ = false;
+    int savedNoticeTicks_ = 0;
     // Space resumes at fast speed when it paused a fast clock.
     bool fastBeforePause_ = false;
     friend class MainScreenAccess;

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 
 #include "game/MainScreen.h"
 #include "game/MainScreenResearch.h"
 #include "market/DistroLinuxInfo.h"
+#include "projects/ProjectInfoWindow.h"
 
 namespace qv {
 
@@ -10,9 +12,21 @@ namespace {
 
 // Ranking labels past this one show a position but open nothing.
 constexpr int lastClickableRank = 7;
+constexpr int rankLabelCount = 10;
+constexpr ui::Color rankInk{40, 40, 48, 255};
+constexpr ui::Color playerRankInk{24, 72, 160, 255};
 
 std::string rankText(int position, const std::string& name, Number users) {
     return std::to_string(position) + ". " + name + " (" + Project::writeActiveUserValue(users) + ")";
+}
+
+// Where the x64 distribution sits in the active list, or -1 while it has not been started.
+int activePosition(const Project& project) {
+    const auto& active = project.activeProjectArray;
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        if (active[i] == project.linuxDistroProject) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace
@@ -20,26 +34,97 @@ std::string rankText(int position, const std::string& name, Number users) {
 void MainScreen::displayDistroList() {
     const auto& list = game_.linuxDistroData.linuxDistroArray;
     const ProjectRef& player = game_.project.linuxDistroProject;
-    bool playerShown = false;
-    // The last competitor never makes it onto the panel.
-    for (int x = 0; x + 1 < static_cast<int>(list.size()); ++x) {
-        const mkt::LinuxDistroData& d = list[static_cast<std::size_t>(x)];
-        const Number users = d.marketShare.toDouble() * 100000 / 4;
-        std::string text;
-        if (!playerShown && player && users < player->activeUser) {
-            // The player's distribution takes this place; the competitor here drops out.
-            playerShown = true;
-            text = rankText(x + 1, player->name, player->activeUser);
+    // The last competitor never makes it onto the panel; the player's distribution, once it has
+    // more users than a competitor, goes in above it and pushes the rest one row down.
+    const int rows = std::min(rankLabelCount, static_cast<int>(list.size()) - 1);
+    rankRows.clear();
+    std::size_t next = 0;
+    for (int x = 0; x < rows; ++x) {
+        const Number users = list[next].marketShare.toDouble() * 100000 / 4;
+        if (player && users < player->activeUser &&
+            std::find(rankRows.begin(), rankRows.end(), playerRank) == rankRows.end()) {
+            rankRows.push_back(playerRank);
         } else {
-            text = rankText(x + 1, d.name, users);
+            rankRows.push_back(static_cast<int>(next++));
         }
-        if (ui::Widget* label = find("rank" + std::to_string(x + 1))) label->text = text;
+    }
+    ui::Widget* highlight = find("rank_player");
+    if (highlight) highlight->visible = false;
+    for (int k = 1; k <= rankLabelCount; ++k) {
+        ui::Widget* label = find("rank" + std::to_string(k));
+        if (!label) continue;
+        const bool used = k <= static_cast<int>(rankRows.size());
+        const int row = used ? rankRows[static_cast<std::size_t>(k - 1)] : 0;
+        const bool isPlayer = used && row == playerRank;
+        label->bold = isPlayer;
+        label->color = isPlayer ? playerRankInk : rankInk;
+        if (!used) {
+            label->text.clear();
+            label->enabled = false;
+        } else if (isPlayer) {
+            label->text = rankText(k, player->name, player->activeUser);
+            label->enabled = activePosition(game_.project) >= 0;
+            if (highlight) {
+                highlight->y = label->y;
+                highlight->visible = true;
+            }
+        } else {
+            const mkt::LinuxDistroData& d = list[static_cast<std::size_t>(row)];
+            label->text = rankText(k, d.name, d.marketShare.toDouble() * 100000 / 4);
+            // Rows that open nothing are plain text: pressing and hovering do nothing.
+            label->enabled = k <= lastClickableRank;
+        }
     }
 }
 
+void MainScreen::displayUserChart() {
+    ui::Widget* chart = find("users_chart");
+    if (!chart) return;
+    const ProjectRef& x64 = game_.project.linuxDistroProject;
+    const FinanceData& now = game_.finance.currentFinanceData;
+    chart->columns.clear();
+    chart->series.assign(
+        1, ui::ChartSeries{"Active users", ui::ChartSeries::Style::Line, {40, 90, 190, 255}, {}});
+    std::vector<double>& values = chart->series.front().values;
+    for (const UserMonth& m : game_.history.activeUserHistory) {
+        chart->columns.push_back(Global::getMonthStr(m.month) + " " + std::to_string(m.year));
+        values.push_back(m.activeUser.toDouble());
+    }
+    chart->columns.push_back(Global::getMonthStr(now.month) + " " + std::to_string(now.year));
+    values.push_back(x64 ? x64->activeUser.toDouble() : 0.0);
+    chart->selected = static_cast<int>(chart->columns.size()) - 1;
+    showUserMonth(chart->pointed >= 0 ? chart->pointed : chart->selected);
+}
+
+void MainScreen::showUserMonth(int column) {
+    ui::Widget& chart = get("users_chart");
+    if (column < 0 || column >= static_cast<int>(chart.columns.size())) return;
+    const auto i = static_cast<std::size_t>(column);
+    get("users_month").text =
+        chart.columns[i] + ": " + Project::writeActiveUserValue(Number(chart.series.front().values[i]));
+}
+
+void MainScreen::onPoint(const std::string& id, int column) {
+    if (id != "users_chart") return;
+    // Off the chart the label goes back to this month.
+    showUserMonth(column >= 0 ? column : get("users_chart").selected);
+}
+
 void MainScreen::rankLabelPressed(int position) {
-    if (position < 1 || position > lastClickableRank) return;
-    showDistroLinuxInfo(position - 1);
+    if (position < 1 || position > static_cast<int>(rankRows.size())) return;
+    const int row = rankRows[static_cast<std::size_t>(position - 1)];
+    if (row == playerRank) {
+        // The player's own row shows the player's distribution, never a rival's.
+        const int i = activePosition(game_.project);
+        if (i < 0) return;
+        if (win::ProjectInfo* w = openWindow(projectInfo, true)) {
+            w->showPage(i / win::ProjectInfo::slotCount);
+            w->showDetails(i);
+        }
+        return;
+    }
+    if (position > lastClickableRank) return;
+    showDistroLinuxInfo(row);
 }
 
 void MainScreen::monthEndMarket() {

@@ -1,5 +1,6 @@
 #include "game/WelcomeScreen.h"
 
+#include "game/ConfirmDialogWindow.h"
 #include "game/Game.h"
 #include "game/MainScreen.h"
 #include "game/SettingsWindow.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr float artWidth = 600, artHeight = 220;
 constexpr float cardWidth = 700, cardHeight = 400;
 constexpr float buttonWidth = 150, buttonHeight = 46;
+constexpr float backupButtonWidth = 260;
 constexpr float gearSide = 44, gearInset = 12;
 // Why Continue failed, in the player's words; the file's own fault is in Files::lastError().
 std::string readFlawText(SaveFlaw flaw) {
@@ -42,8 +44,19 @@ WelcomeScreen::WelcomeScreen(Game& game) : ui::Window("WelcomeScreen", 1024, 600
     banner_->load();
     banner_->show();
     onCanvasResized(game_.scene.canvasWidth(), game_.scene.canvasHeight());
-    subscriptions_.add(
-        game_.signals.backToWelcomeScreen_signal.subscribe([this] { backToWelcomeScreen_handler(); }));
+    Signals& s = game_.signals;
+    subscriptions_.add(s.backToWelcomeScreen_signal.subscribe([this] { backToWelcomeScreen_handler(); }));
+    // The main screen's confirmations come the same way; only the title screen's own is answered.
+    subscriptions_.add(s.confirmDialogWindow_OK_button_pressed_signal.subscribe([this](int stat, int) {
+        if (!newGameConfirm_ || stat != CONFIRM_NEW_GAME) return;
+        newGameConfirm_ = nullptr;
+        newGame();
+    }));
+    subscriptions_.add(s.confirmDialogWindow_Cancel_button_pressed_signal.subscribe([this] {
+        if (!newGameConfirm_) return;
+        newGameConfirm_ = nullptr;
+        game_.audio.playClick();
+    }));
     // The main screen opens the same window; these only concern the one opened here.
     for (Event<>* closed : {&game_.signals.settingsWindow_OK_button_pressed_signal,
                             &game_.signals.settingsWindow_Cancel_button_pressed_signal}) {
@@ -75,6 +88,9 @@ void WelcomeScreen::build() {
     message.centered = true;
     message.color = ui::Color{164, 44, 44, 255};
     message.visible = false;
+    ui::Widget& backup =
+        ui::button(r, "continue_backup", 0, 0, backupButtonWidth, 36, "Continue the previous save");
+    backup.visible = false;
     refreshContinue();
 }
 
@@ -100,6 +116,9 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
     ui::Widget& message = get("message");
     message.x = centre - message.w / 2;
     message.y = row + buttonHeight + 14;
+    ui::Widget& backup = get("continue_backup");
+    backup.x = centre - backup.w / 2;
+    backup.y = message.y + message.h + 8;
     ui::Widget& gear = get("settings");
     gear.x = card.x + cardWidth - gearSide - gearInset;
     gear.y = card.y + gearInset;
@@ -109,7 +128,8 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
 
 void WelcomeScreen::refreshContinue() {
     ui::Widget& c = get("continue");
-    c.enabled = game_.files.hasSave();
+    // With the save gone but its backup still there, Continue leads to the backup.
+    c.enabled = game_.files.hasSave() || game_.files.hasBackup();
     c.tip = c.enabled ? "" : "There is no saved game yet: Quit saves one.";
 }
 
@@ -117,6 +137,7 @@ void WelcomeScreen::showMessage(const std::string& text) {
     ui::Widget& message = get("message");
     message.text = text;
     message.visible = !text.empty();
+    if (text.empty()) get("continue_backup").visible = false;
 }
 
 void WelcomeScreen::update() {
@@ -131,9 +152,11 @@ void WelcomeScreen::update() {
 void WelcomeScreen::onPress(const std::string& id) {
     if (mainScreen_) return;
     if (id == "new") {
-        newGame();
+        askNewGame();
     } else if (id == "continue") {
         continueGame();
+    } else if (id == "continue_backup") {
+        continueBackup();
     } else if (id == "exit") {
         game_.scene.requestQuit();
     } else if (id == "settings") {
@@ -173,16 +196,41 @@ void WelcomeScreen::newGame() {
     mainScreen_->showGameInfo();
 }
 
-void WelcomeScreen::continueGame() {
-    startGame();
-    if (!game_.files.read()) {
-        mainScreen_->destroy();
-        mainScreen_ = nullptr;
-        refreshContinue();
-        showMessage("The saved game could not be read: " + readFlawText(game_.files.lastReadFlaw()));
+void WelcomeScreen::askNewGame() {
+    if (!game_.files.hasSave()) {
+        newGame();
         return;
     }
-    mainScreen_->resumeAfterRead();
+    game_.audio.playClick();
+    auto w = std::make_unique<win::ConfirmDialogWindow>(
+        game_, CONFIRM_NEW_GAME, -1,
+        "Starting a new game will replace your saved game when you quit or close the window.", "Start");
+    w->setPosX((game_.scene.canvasWidth() - w->getWidth()) / 2);
+    w->setPosY(0);
+    newGameConfirm_ = game_.scene.addPopup(std::move(w));
+}
+
+void WelcomeScreen::continueGame() {
+    startGame();
+    afterRead(game_.files.read(), "The saved game could not be read: ", true);
+}
+
+void WelcomeScreen::continueBackup() {
+    startGame();
+    afterRead(game_.files.readBackup(), "The previous save could not be read either: ", false);
+}
+
+void WelcomeScreen::afterRead(bool ok, const std::string& failure, bool offerBackup) {
+    if (ok) {
+        mainScreen_->resumeAfterRead();
+        return;
+    }
+    mainScreen_->destroy();
+    mainScreen_ = nullptr;
+    refreshContinue();
+    showMessage(failure + readFlawText(game_.files.lastReadFlaw()));
+    // The save replaced last is still there to go back to.
+    get("continue_backup").visible = offerBackup && game_.files.hasBackup();
 }
 
 void WelcomeScreen::backToWelcomeScreen_handler() {

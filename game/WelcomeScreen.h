@@ -44,7 +44,12 @@ class WelcomeScreen : public ui::Window {
   private:
     void build();
     void newGame();
+    // New over a saved game asks first; Start goes on to newGame().
+    void askNewGame();
     void continueGame();
+    void continueBackup();
+    // Continue's common end: the read went well or the title screen says why not.
+    void afterRead(bool ok, const std::string& failure, bool offerBackup);
     void showMessage(const std::string& text);
     void refreshContinue();
     void showSettings();
@@ -52,6 +57,7 @@ class WelcomeScreen : public ui::Window {
 
     Game& game_;
     MainScreen* mainScreen_ = nullptr;
+    ui::Window* newGameConfirm_ = nullptr;
     win::SettingsWindow* settings_ = nullptr;
     std::unique_ptr<Banner> banner_;
     SubscriptionSet subscriptions_;

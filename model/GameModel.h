@@ -13,6 +13,7 @@
 #include "core/Signals.h"
 #include "model/Finance.h"
 #include "model/GnomeData.h"
+#include "model/History.h"
 #include "model/LinuxDistroData.h"
 #include "model/News.h"
 #include "model/Project.h"
@@ -46,6 +47,7 @@ class GameModel {
     GnomeData gnomeData;
     Finance finance;
     News news;
+    History history;
 };
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "core/People.h"
 #include "model/Finance.h"
 #include "model/GnomeData.h"
+#include "model/History.h"
 #include "model/LinuxDistroData.h"
 #include "model/News.h"
 #include "model/Project.h"
@@ -63,6 +64,8 @@ struct SavedGame {
     std::vector<NewsData> newsData;
     // desktop cycle
     gnome::ReleaseData releaseData;
+    // what the game remembers beyond them (written last)
+    History history;
 
     // The values a read starts from: what the game holds now, that is its new-game state.
     static SavedGame from(const GameModel& game);
@@ -70,7 +73,7 @@ struct SavedGame {
 
 // Each area writes itself, reads itself into the scratch copy, checks what it read, and hands it
 // over to the game. Areas run in the file's order: people and calendar, finance, market,
-// research, projects, news, desktop cycle.
+// research, projects, news, desktop cycle, and last what the game remembers beyond them.
 void saveGlobal(SaveWriter& w, const GameModel& game);
 void readGlobal(SaveReader& r, SavedGame& s);
 void checkGlobal(SaveReader& r, const SavedGame& s);
@@ -103,6 +106,11 @@ void saveGnome(SaveWriter& w, const GameModel& game);
 void readGnome(SaveReader& r, SavedGame& s);
 void checkGnome(SaveReader& r, const SavedGame& s);
 void applyGnome(GameModel& game, SavedGame& s);
+
+void saveHistory(SaveWriter& w, const GameModel& game);
+void readHistory(SaveReader& r, SavedGame& s);
+void checkHistory(SaveReader& r, const SavedGame& s);
+void applyHistory(GameModel& game, SavedGame& s);
 
 // Checks shared by the areas.
 void checkPerson(SaveReader& r, const SavedGame& s, int peopleIndex, const std::string& where);

@@ -29,6 +29,7 @@ SavedGame SavedGame::from(const GameModel& game) {
     s.totals = ProjectTotals{p.donation, p.cash, p.distroLastBaseVersion};
     s.distroLastAppsData = p.distroLastAppsData;
     s.releaseData = game.gnomeData.releaseData;
+    s.history = game.history;
     return s;
 }
 
@@ -38,9 +39,18 @@ std::string Files::savePath() const {
     return (std::filesystem::path(game_.dataDir) / fileName).string();
 }
 
+std::string Files::backupPath() const {
+    return (std::filesystem::path(game_.dataDir) / backupFileName).string();
+}
+
 bool Files::hasSave() const {
     std::error_code ec;
     return !game_.dataDir.empty() && std::filesystem::is_regular_file(savePath(), ec);
+}
+
+bool Files::hasBackup() const {
+    std::error_code ec;
+    return !game_.dataDir.empty() && std::filesystem::is_regular_file(backupPath(), ec);
 }
 
 Store Files::saveStore() const {
@@ -54,6 +64,7 @@ Store Files::saveStore() const {
     saveProjects(w, game_);
     saveNews(w, game_);
     saveGnome(w, game_);
+    saveHistory(w, game_);
     return store;
 }
 
@@ -80,7 +91,7 @@ bool Files::save() {
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
     int number = 0;
-    if (writeFileReplacing(savePath(), text, lastError_, &number)) return true;
+    if (keepPrevious(number) && writeFileReplacing(savePath(), text, lastError_, &number)) return true;
     switch (number) {
         case ENOSPC:
         case EDQUOT:
@@ -98,6 +109,18 @@ bool Files::save() {
     return false;
 }
 
+// Only a file that is still a save is worth keeping: a damaged one must not push out the good
+// backup that Continue may need. When it cannot be kept, the save does not replace it.
+bool Files::keepPrevious(int& systemError) {
+    if (!hasSave()) return true;
+    std::string why;
+    std::optional<std::string> previous = readWholeFile(savePath(), maxFileBytes, why);
+    if (!previous || !Store::fromJson(*previous)) return true;
+    if (writeFileReplacing(backupPath(), *previous, why, &systemError)) return true;
+    lastError_ = "cannot keep the previous save: " + why;
+    return false;
+}
+
 bool Files::refuse(SaveFlaw flaw, std::string why) {
     lastReadFlaw_ = flaw;
     lastError_ = std::move(why);
@@ -105,15 +128,23 @@ bool Files::refuse(SaveFlaw flaw, std::string why) {
 }
 
 bool Files::read() {
+    return readFrom(savePath());
+}
+
+bool Files::readBackup() {
+    return readFrom(backupPath());
+}
+
+bool Files::readFrom(const std::string& path) {
     lastError_.clear();
     lastReadFlaw_ = SaveFlaw::None;
     std::error_code ec;
     // Anything but a plain file (a directory, a pipe that would block) is no save.
-    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(savePath(), ec))
+    if (game_.dataDir.empty() || !std::filesystem::is_regular_file(path, ec))
         return refuse(SaveFlaw::NoFile, "there is no saved game");
-    const auto size = std::filesystem::file_size(savePath(), ec);
+    const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > maxFileBytes) return refuse(SaveFlaw::TooLarge, "the save file is too large");
-    std::optional<std::string> text = readWholeFile(savePath(), maxFileBytes, lastError_);
+    std::optional<std::string> text = readWholeFile(path, maxFileBytes, lastError_);
     if (!text) return refuse(SaveFlaw::Unreadable, lastError_);
     return readText(*text);
 }
@@ -145,6 +176,7 @@ bool Files::readStore(const Store& store) {
         readProjects(r, s);
         readNews(r, s);
         readGnome(r, s);
+        readHistory(r, s);
         r.refuseUnreadSections();
         if (r.ok()) {
             checkGlobal(r, s);
@@ -152,6 +184,7 @@ bool Files::readStore(const Store& store) {
             checkResearch(r, s);
             checkProjects(r, s);
             checkGnome(r, s);
+            checkHistory(r, s);
             validateSavedGame(r, s, game_);
         }
         if (!r.ok()) return refuse(r.flaw(), r.error());
@@ -163,6 +196,7 @@ bool Files::readStore(const Store& store) {
         applyProjects(game_, s);
         applyNews(game_, s);
         applyGnome(game_, s);
+        applyHistory(game_, s);
         return true;
     } catch (const std::exception& e) {
         return refuse(SaveFlaw::Damaged, std::string("cannot read the saved game: ") + e.what());

@@ -16,16 +16,24 @@ class Files {
   public:
     explicit Files(GameModel& game) : game_(game) {}
     static constexpr const char* fileName = "data_quorvale.cfg";
+    // The save a new save replaced, kept so that a damaged file never costs the whole game.
+    static constexpr const char* backupFileName = "data_quorvale.cfg.bak";
     // No save of this game comes near this; a larger file is refused unread.
     static constexpr std::size_t maxFileBytes = 32u << 20;
 
     std::string savePath() const;
+    std::string backupPath() const;
     bool hasSave() const;
+    bool hasBackup() const;
     // Both answer whether they succeeded; the game tells the player when they did not.
     // A failed save keeps the previous file whole; a refused read changes nothing in the game
     // nor in the file.
+    // A save keeps the file it replaces as the backup, when that file still reads as a save;
+    // otherwise the backup stays as it was.
     bool save();
     bool read();
+    // Reads the backup instead of the save, as read() does.
+    bool readBackup();
 
     // The save file's text for the game as it stands, and the read of such a text.
     std::string saveText() const;
@@ -42,6 +50,8 @@ class Files {
     SaveProblem lastSaveProblem() const { return lastSaveProblem_; }
 
   private:
+    bool readFrom(const std::string& path);
+    bool keepPrevious(int& systemError);
     bool refuse(SaveFlaw flaw, std::string why);
 
     GameModel& game_;

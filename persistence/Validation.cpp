@@ -12,8 +12,10 @@ namespace {
 
 // A name is typed into a field of 24 characters or comes from the game's own lists.
 constexpr std::size_t maxNameBytes = 64;
-// Releases add history and desktop levels; a long game makes a few hundred, never this many.
-constexpr std::size_t maxGrowingList = 10'000;
+// Releases add history and desktop levels, desktop versions add compatibility research: a
+// century of play makes a few hundred. The bound keeps the next save of a game well inside what
+// the reader takes (Files::maxFileBytes).
+constexpr std::size_t maxGrowingList = 2'000;
 constexpr double maxWorkload = 100 + 1e-6;
 
 void tooMany(SaveReader& r, const std::string& what, std::size_t n, std::size_t most) {

@@ -37,6 +37,7 @@ Look& Look::add(const ui::Widget& w) {
                                    w.rightAligned,
                                    w.keepAspect,
                                    w.flat,
+                                   w.pressed,
                                    w.framed,
                                    w.checked,
                                    static_cast<unsigned char>(w.fit),
@@ -50,6 +51,17 @@ Look& Look::add(const ui::Widget& w) {
     bytes(box, sizeof box);
     add(w.text).add(w.image).add(w.min).add(w.max).add(w.step).add(w.value);
     add(static_cast<std::uint64_t>(w.maxLength));
+    if (w.kind == ui::WidgetKind::Chart) {
+        add(static_cast<std::uint64_t>(static_cast<std::int64_t>(w.selected) + 1))
+            .add(static_cast<std::uint64_t>(static_cast<std::int64_t>(w.pointed) + 1));
+        for (const std::string& c : w.columns) add(c);
+        for (const ui::ChartSeries& s : w.series) {
+            add(s.name).add(static_cast<std::uint64_t>(s.style));
+            add(static_cast<std::uint64_t>(s.color.r) << 24 | s.color.g << 16 | s.color.b << 8 | s.color.a);
+            add(static_cast<std::uint64_t>(s.values.size()));
+            for (double v : s.values) add(v);
+        }
+    }
     add(static_cast<std::uint64_t>(w.children.size()));
     for (const auto& c : w.children) add(*c);
     return *this;

@@ -586,6 +586,9 @@ void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY
         case ui::WidgetKind::Image:
             drawImage(w.image, x, y, w.w, w.h, w.keepAspect);
             break;
+        case ui::WidgetKind::Chart:
+            drawChart(w, x, y);
+            break;
     }
     for (const auto& c : w.children) drawWidget(*c, x, y);
 }
@@ -667,6 +670,77 @@ std::optional<TextExtent> SceneRenderer::textExtent(const ui::Widget& w) const {
     return e;
 }
 
+void SceneRenderer::drawChart(const ui::Widget& w, float x, float y) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    painter_.box(dl, {x, y, x + w.w, y + w.h}, {toColor(w.color), darker(w.color, 28), theme::panelRounding});
+    const std::size_t n = w.columns.size();
+    if (n == 0) return;
+    // Every series on one scale that always holds zero, the column names along the bottom.
+    const float pad = 8, namesH = w.fontSize + 4;
+    const float top = y + pad, bottom = y + w.h - namesH - 2;
+    double lo = 0, hi = 0;
+    int bars = 0;
+    for (const ui::ChartSeries& s : w.series) {
+        if (s.style == ui::ChartSeries::Style::Bars) ++bars;
+        for (double v : s.values) {
+            if (!std::isfinite(v)) continue;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    }
+    if (hi <= lo) hi = lo + 1;
+    const auto yOf = [&](double v) {
+        if (!std::isfinite(v)) v = 0;
+        return bottom - static_cast<float>((v - lo) / (hi - lo)) * (bottom - top);
+    };
+    const float colW = w.w / static_cast<float>(n);
+    const auto band = [&](int i, ImU32 fill) {
+        if (i < 0 || i >= static_cast<int>(n)) return;
+        const float x0 = x + colW * static_cast<float>(i);
+        painter_.box(dl, {x0 + 1, y + 2, x0 + colW - 1, y + w.h - 2}, {fill, 0, 3});
+    };
+    band(w.selected, IM_COL32(52, 104, 196, 34));
+    if (w.pointed != w.selected) band(w.pointed, IM_COL32(52, 104, 196, 20));
+    dl->AddLine(ImVec2(x + 4, yOf(0)), ImVec2(x + w.w - 4, yOf(0)), IM_COL32(110, 110, 124, 200));
+
+    const float inner = colW * 0.72f;
+    const float barW = bars > 0 ? inner / static_cast<float>(bars) : 0;
+    int bar = 0;
+    for (const ui::ChartSeries& s : w.series) {
+        if (s.style != ui::ChartSeries::Style::Bars) continue;
+        for (std::size_t i = 0; i < s.values.size() && i < n; ++i) {
+            const float x0 =
+                x + colW * static_cast<float>(i) + (colW - inner) / 2 + barW * static_cast<float>(bar);
+            const float ya = yOf(std::max(s.values[i], 0.0)), yb = yOf(std::min(s.values[i], 0.0));
+            if (yb - ya >= 0.5f)
+                dl->AddRectFilled(ImVec2(x0, ya), ImVec2(x0 + barW - 1, yb), toColor(s.color));
+        }
+        ++bar;
+    }
+    for (const ui::ChartSeries& s : w.series) {
+        if (s.style != ui::ChartSeries::Style::Line) continue;
+        ImVec2 last;
+        for (std::size_t i = 0; i < s.values.size() && i < n; ++i) {
+            const ImVec2 p(x + colW * (static_cast<float>(i) + 0.5f), yOf(s.values[i]));
+            if (i > 0) dl->AddLine(last, p, toColor(s.color), 2);
+            dl->AddCircleFilled(p, 3, toColor(s.color));
+            last = p;
+        }
+    }
+    // A short name under each column while they fit, else under every other one.
+    ImFont* f = font(false, w.fontSize);
+    const std::size_t every = colW >= w.fontSize * 2.2f ? 1 : 2;
+    std::vector<TextLine> lines;
+    for (std::size_t i = 0; i < n; i += every) {
+        const std::string name = w.columns[i].substr(0, 3);
+        lines.clear();
+        layoutText(f, w.fontSize, name, 0, lines);
+        const ImU32 ink = static_cast<int>(i) == w.selected ? theme::accent : IM_COL32(80, 80, 92, 255);
+        drawLines(dl, f, w.fontSize, name.c_str(), lines, x + colW * static_cast<float>(i), bottom + 2, colW,
+                  namesH, 0.5f, true, ink);
+    }
+}
+
 void SceneRenderer::drawLabel(const ui::Widget& w, float x, float y) {
     if (!placeText(w, x, y, placed_)) return;
     drawText(ImGui::GetWindowDrawList(), placed_, w.text, toColor(w.color));
@@ -691,7 +765,8 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
     const bool hasText = !w.text.empty();
 
     if (w.flat) {
-        ImU32 color = !w.enabled ? theme::disabledText : hovered ? theme::accent : toColor(w.color);
+        // A flat button that opens nothing reads as plain text, not as a greyed-out control.
+        ImU32 color = hovered ? theme::accent : toColor(w.color);
         if (hovered) painter_.box(dl, face, {IM_COL32(52, 104, 196, 20), 0, 4});
         if (placeText(w, x, y, placed_)) drawText(dl, placed_, w.text, color);
         return;
@@ -699,15 +774,15 @@ void SceneRenderer::drawButton(const ui::Widget& w, float x, float y) {
 
     if (hasImage && !hasText) {
         // Icon buttons: the picture is the face; a soft highlight shows they can be pressed.
-        if (held) {
+        if (held || w.pressed) {
             painter_.box(dl, face, {IM_COL32(52, 104, 196, 56), 0, theme::buttonRounding});
         } else if (hovered) {
             painter_.box(dl, face,
                          {IM_COL32(52, 104, 196, 28), IM_COL32(52, 104, 196, 120), theme::buttonRounding});
         }
         const float pad = 2;
-        drawImage(w.image, x + pad, y + pad + (held ? 1.f : 0.f), w.w - 2 * pad, w.h - 2 * pad, true,
-                  w.enabled ? 1.f : 0.35f);
+        drawImage(w.image, x + pad, y + pad + (held || w.pressed ? 1.f : 0.f), w.w - 2 * pad, w.h - 2 * pad,
+                  true, w.enabled || w.pressed ? 1.f : 0.35f);
         return;
     }
 

@@ -104,6 +104,7 @@ class SceneRenderer {
     void drawWidget(const ui::Widget& w, float originX, float originY);
     void drawPanel(const ui::Widget& w, float x, float y);
     void drawLabel(const ui::Widget& w, float x, float y);
+    void drawChart(const ui::Widget& w, float x, float y);
     void drawButton(const ui::Widget& w, float x, float y);
     // A widget's text laid out in its box as drawLabel and drawButton draw it.
     struct PlacedText {

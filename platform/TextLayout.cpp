@@ -56,8 +56,8 @@ bool isUnit(std::string_view w) {
     return true;
 }
 
+// A number right at its end: "3.12", "66%"; not "2.3." that ends a sentence.
 bool endsInNumber(std::string_view w) {
-    while (!w.empty() && isClosing(w.back())) w.remove_suffix(1);
     return !w.empty() && (isDigit(w.back()) || w.back() == '%');
 }
 
@@ -79,7 +79,9 @@ int layoutParagraph(ImFont* f, float size, std::string_view t, std::size_t b, st
         return 0;
     }
 
-    std::vector<Word> words;
+    // Kept from call to call, so laying out a frame's texts allocates nothing for them.
+    static std::vector<Word> words;
+    words.clear();
     int depth = 0;
     for (std::size_t p = b; p < trimmed;) {
         const bool inBracket = depth > 0;

@@ -333,17 +333,42 @@ Widget* Scene::pointed() const {
     return x && x->shown() ? x : nullptr;
 }
 
-void Scene::setPointerOn(const Widget* x) {
+void Scene::setPointerOn(const Widget* x, int column) {
     const Window* w = x ? inputTarget() : nullptr;
-    if (w == pointerWindow_ && x == pointerWidget_) return;
+    if (!x || x->kind != WidgetKind::Chart) column = -1;
+    if (w == pointerWindow_ && x == pointerWidget_) {
+        pointColumn(column);
+        return;
+    }
+    pointColumn(-1);
     if (shownTip()) ++revision_;
     pointerWindow_ = w;
     pointerWidget_ = x;
     pointerTicks_ = 0;
+    pointColumn(column);
+}
+
+void Scene::pointColumn(int column) {
+    if (column == pointerColumn_) return;
+    pointerColumn_ = column;
+    // The pointer's window is still in the scene: collectClosed takes the pointer off first.
+    Window* w = nullptr;
+    for (auto& p : popups_) {
+        if (p.get() == pointerWindow_) w = p.get();
+    }
+    for (auto& s : screens_) {
+        if (s.get() == pointerWindow_) w = s.get();
+    }
+    Widget* chart = w && pointerWidget_ ? within(w->root(), pointerWidget_) : nullptr;
+    if (!chart || chart->kind != WidgetKind::Chart) return;
+    chart->pointed = column;
+    ++revision_;
+    w->onPoint(chart->id, column);
 }
 
 void Scene::pointerAt(float x, float y) {
-    setPointerOn(underPointer(x, y));
+    Widget* under = underPointer(x, y);
+    setPointerOn(under, under && under->kind == WidgetKind::Chart ? chartColumnAt(*under, x) : -1);
 }
 
 void Scene::pointerGone() {
@@ -359,6 +384,23 @@ bool Scene::hover(const std::string& target, std::string* why) {
         x = findIn(w->root(), [&](const Widget& c) { return c.id.empty() && c.text == target; });
     if (!x || !x->shown()) return fail(why, "no visible widget '" + target + "' in " + w->name());
     setPointerOn(x);
+    return true;
+}
+
+bool Scene::point(const std::string& target, int column, std::string* why) {
+    Window* w = inputTarget();
+    if (!w) return fail(why, "nothing on screen");
+    Widget* x = w->find(target);
+    if (!x || !x->shown() || x->kind != WidgetKind::Chart)
+        return fail(why, "no visible chart '" + target + "' in " + w->name());
+    if (column < -1 || column >= static_cast<int>(x->columns.size()))
+        return fail(why, "the chart '" + target + "' has " + std::to_string(x->columns.size()) +
+                             " columns, counted from 0; not " + std::to_string(column));
+    if (column < 0) {
+        setPointerOn(nullptr);
+    } else {
+        setPointerOn(x, column);
+    }
     return true;
 }
 

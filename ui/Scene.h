@@ -74,6 +74,9 @@ class Scene {
     // As if the pointer rested on the widget `target` of the input target (the driver's `hover`):
     // an id, or the text of a widget that has none.
     bool hover(const std::string& target, std::string* why = nullptr);
+    // As if the pointer rested on column `column` of the chart `target` (the driver's `point`);
+    // -1 takes it off the chart.
+    bool point(const std::string& target, int column, std::string* why = nullptr);
     // The widget whose tip shows: the pointer has rested on it for tipDelayTicks.
     static constexpr int tipDelayTicks = 30;  // half a second
     const Widget* shownTip() const;
@@ -101,7 +104,9 @@ class Scene {
   private:
     Widget* findPressable(Window& w, const std::string& target) const;
     Widget* underPointer(float x, float y) const;
-    void setPointerOn(const Widget* w);
+    // On a chart the pointer also has a column; the chart's window hears of every change.
+    void setPointerOn(const Widget* w, int column = -1);
+    void pointColumn(int column);
     Widget* pointed() const;
     bool stepSlider(Widget& s, int steps, std::string* why);
     bool moveFocus(Window& w, bool back, std::string* why);
@@ -114,6 +119,7 @@ class Scene {
     const Window* pointerWindow_ = nullptr;
     const Widget* pointerWidget_ = nullptr;  // only compared, until found in the window again
     int pointerTicks_ = 0;
+    int pointerColumn_ = -1;
     std::uint64_t revision_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/Widget.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace qv::ui {
 
 const char* kindName(WidgetKind k) {
@@ -18,6 +21,8 @@ const char* kindName(WidgetKind k) {
             return "check";
         case WidgetKind::Image:
             return "image";
+        case WidgetKind::Chart:
+            return "chart";
     }
     return "widget";
 }
@@ -124,6 +129,47 @@ Widget& image(Widget& parent, const std::string& id, float x, float y, float w, 
     Widget& i = make(parent, WidgetKind::Image, id, x, y, w, h);
     i.image = path;
     return i;
+}
+
+Widget& chart(Widget& parent, const std::string& id, float x, float y, float w, float h) {
+    Widget& c = make(parent, WidgetKind::Chart, id, x, y, w, h);
+    c.color = Color{252, 253, 255, 255};
+    return c;
+}
+
+int chartColumnAt(const Widget& chart, float canvasX) {
+    const float left = chart.absX();
+    if (chart.columns.empty() || chart.w <= 0 || canvasX < left || canvasX >= left + chart.w) return -1;
+    const int n = static_cast<int>(chart.columns.size());
+    const int column = static_cast<int>((canvasX - left) / (chart.w / static_cast<float>(n)));
+    return column < n ? column : n - 1;
+}
+
+namespace {
+// The shortest text of a figure: whole values without a point, others with up to two decimals.
+std::string figure(double v) {
+    if (!std::isfinite(v)) return "0";
+    char buffer[64];
+    if (v == std::floor(v) && std::fabs(v) < 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", v);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.2f", v);
+        std::string s = buffer;
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        return s;
+    }
+    return buffer;
+}
+}  // namespace
+
+std::string chartText(const Widget& chart) {
+    std::string out;
+    for (std::size_t i = 0; i < chart.columns.size(); ++i) out += (i ? ", " : "") + chart.columns[i];
+    for (const ChartSeries& s : chart.series) {
+        out += " | " + s.name + (s.style == ChartSeries::Style::Line ? " (line): " : " (bars): ");
+        for (std::size_t i = 0; i < s.values.size(); ++i) out += (i ? ", " : "") + figure(s.values[i]);
+    }
+    return out;
 }
 
 }  // namespace qv::ui

@@ -8,7 +8,7 @@
 
 namespace qv::ui {
 
-enum class WidgetKind { Panel, Label, Button, Slider, TextField, CheckBox, Image };
+enum class WidgetKind { Panel, Label, Button, Slider, TextField, CheckBox, Image, Chart };
 
 const char* kindName(WidgetKind k);
 
@@ -19,6 +19,16 @@ enum class Fit { Spill, Shrink, Cut };
 
 struct Color {
     unsigned char r = 0, g = 0, b = 0, a = 255;
+};
+
+// One row of figures of a chart: a value per column, drawn as a line or as bars.
+struct ChartSeries {
+    enum class Style { Line, Bars };
+    std::string name;
+    Style style = Style::Bars;
+    Color color;
+    std::vector<double> values;
+    friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 
 struct Widget {
@@ -41,6 +51,7 @@ struct Widget {
     std::string image;             // image asset path; a button with an image is an icon button
     bool keepAspect = false;       // images: fit inside the box, centred, instead of filling it
     bool flat = false;             // a button drawn as plain text (the ranking labels)
+    bool pressed = false;          // buttons: drawn held down, the chosen one of a group
     Color color{40, 40, 48, 255};  // text colour; panels use it as fill
     bool framed = true;            // panels: draw a fill and border
 
@@ -50,6 +61,12 @@ struct Widget {
     bool checked = false;
     // Text field
     int maxLength = 64;
+    // Chart: columns left to right (a month each, say), every series with a value per column, all
+    // on one scale from zero. The window marks the selected column; the scene the pointed one.
+    std::vector<std::string> columns;
+    std::vector<ChartSeries> series;
+    int selected = -1;
+    int pointed = -1;
 
     Widget* parent = nullptr;
     std::vector<std::unique_ptr<Widget>> children;
@@ -80,5 +97,10 @@ Widget& checkBox(Widget& parent, const std::string& id, float x, float y, float 
                  const std::string& caption, bool checked);
 Widget& image(Widget& parent, const std::string& id, float x, float y, float w, float h,
               const std::string& path);
+Widget& chart(Widget& parent, const std::string& id, float x, float y, float w, float h);
+// The column of a chart under a canvas x, or -1 outside it or when it has no columns.
+int chartColumnAt(const Widget& chart, float canvasX);
+// The chart's figures as the driver prints them: "COLUMN, … | NAME (line): V, … | …".
+std::string chartText(const Widget& chart);
 
 }  // namespace qv::ui

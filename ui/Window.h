@@ -54,6 +54,8 @@ class Window {
     virtual void onSlide(const std::string& id, double value) { (void)id, (void)value; }
     virtual void onToggle(const std::string& id, bool checked) { (void)id, (void)checked; }
     virtual void onText(const std::string& id, const std::string& text) { (void)id, (void)text; }
+    // The pointer came onto a column of the chart `id`, or left it (-1).
+    virtual void onPoint(const std::string& id, int column) { (void)id, (void)column; }
     // A key the scene does not answer for every window (Space, F, N, C, arrows off a slider);
     // true when the window used it.
     virtual bool onKey(Key key, bool shift) { return (void)key, (void)shift, false; }

@@ -209,5 +209,96 @@ TEST(FinanceWindow, PagingWrapsBothWays) {
     EXPECT_FALSE(ms.pauseGame);
 }
 
+TEST(FinanceWindow, ChartsTheClosedMonthsAndThisOneAndShowsThePointedMonth) {
+    Session s(2026, 1, 1);
+    MainScreen& ms = s.newGame();
+    for (int m = 1; m <= 14; ++m) {
+        s.game.project.cash = Number(100 * m - 500);
+        ms.updateFinanceData(Number(10 * m), Number(m % 2 ? 0 : 172.5));
+        s.game.global.currentMonth = m % 12 + 1;
+        s.game.global.currentYear = 2026 + m / 12;
+        ms.saveFinanceData();
+    }
+    ms.showFinanceInfo();
+    auto* w = static_cast<win::FinanceInfo*>(s.top());
+    const ui::Widget& chart = w->get("chart");
+    // Twelve closed months, oldest first, then the month in progress.
+    ASSERT_EQ(chart.columns.size(), 13u);
+    EXPECT_EQ(chart.columns.front(), "March 2026");
+    EXPECT_EQ(chart.columns[11], "February 2027");
+    EXPECT_EQ(chart.columns.back(), "March 2027");
+    ASSERT_EQ(chart.series.size(), 3u);
+    const std::pair<const char*, std::vector<double>> series[] = {
+        {"Donations", {30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 0}},
+        {"Salaries", {0, 172.5, 0, 172.5, 0, 172.5, 0, 172.5, 0, 172.5, 0, 172.5, 0}},
+        {"Balance", {-200, -100, 0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 900}},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(chart.series[i].name, series[i].first);
+        EXPECT_EQ(chart.series[i].values, series[i].second) << series[i].first;
+    }
+    EXPECT_EQ(chart.series[2].style, ui::ChartSeries::Style::Line);
+
+    // The arrows select; the pointer shows another month only while it is there.
+    EXPECT_EQ(chart.selected, 12);
+    s.press("next");
+    EXPECT_EQ(chart.selected, 0);
+    EXPECT_EQ(w->get("month").text, "March 2026");
+    ASSERT_TRUE(s.game.scene.point("chart", 3));
+    EXPECT_EQ(w->get("month").text, "June 2026");
+    EXPECT_EQ(w->get("salaries").text, "$172.50");
+    EXPECT_EQ(w->get("end_balance").text, "$100");
+    ASSERT_TRUE(s.game.scene.point("chart", 12));
+    EXPECT_EQ(w->get("month").text, "March 2027");
+    ASSERT_TRUE(s.game.scene.point("chart", -1));
+    EXPECT_EQ(w->get("month").text, "March 2026");
+    EXPECT_EQ(w->position, 0);
+}
+
+TEST(CashWarning, RedBelowZeroUntilAboveItAndOneWarningASpell) {
+    Session s(2026, 3, 20);
+    MainScreen& ms = s.newGame();
+    struct Step {
+        double cash;
+        bool red;
+        bool warning;
+    };
+    const Step steps[] = {
+        {-100, true, false},   {0, true, false},  // stays red at zero
+        {-5000, true, false},  {-5000.5, true, true},
+        {-9000, true, false},  // once a spell
+        {-10000, true, false}, {0.5, false, false},
+        {-6000, true, true},  // cash recovered in between: a new spell, a new warning
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.cash);
+        s.game.project.cash = Number(step.cash);
+        ms.updateDonationStat();
+        ms.runDay();
+        const ui::Color ink = ms.get("cash").color;
+        EXPECT_EQ(ink.r > 150 && ink.g < 60, step.red);
+        ASSERT_EQ(s.topName(), step.warning ? "DialogWindow" : "MainScreen");
+        if (!step.warning) continue;
+        EXPECT_EQ(
+            s.text("text"),
+            "Careful: your cash has fallen below -$5,000.\nIf it falls below -$10,000, the game is over.\n");
+        EXPECT_TRUE(ms.pauseGame);
+        s.press("ok");
+        EXPECT_FALSE(ms.pauseGame);
+    }
+}
+
+TEST(CashWarning, WaitsForAnotherMessageToClose) {
+    Session s(2026, 3, 20);
+    MainScreen& ms = s.newGame();
+    ms.showDialogWindow("Some other news", -5);
+    s.game.project.cash = Number(-6000);
+    ms.runDay();
+    EXPECT_EQ(s.text("text"), "Some other news");
+    s.press("ok");
+    ms.runDay();
+    EXPECT_EQ(s.text("text").rfind("Careful: your cash", 0), 0u);
+}
+
 }  // namespace
 }  // namespace qv

@@ -219,8 +219,20 @@ TEST_P(Quit, ConfirmationDecides) {
     s.press(GetParam().answer);
     EXPECT_EQ(s.audio.clicks, clicks + 1);
     if (GetParam().backToTitle) {
+        // Saved; "Game saved." for a moment, in which no day passes and nothing can be pressed.
+        EXPECT_TRUE(s.game.files.hasSave());
+        ASSERT_EQ(s.topName(), "SavedNotice");
+        EXPECT_EQ(s.text("text"), "Game saved.");
+        EXPECT_FALSE(s.game.scene.press("members"));
+        const int day = s.game.global.projectAge;
+        s.ticks(MainScreen::savedNoticeTicks - 1);
+        EXPECT_EQ(s.game.mainScreen(), &ms);
+        EXPECT_EQ(s.game.global.projectAge, day);
+        s.ticks(1);
+        s.game.scene.collectClosed();
         EXPECT_EQ(s.game.mainScreen(), nullptr);
         EXPECT_EQ(s.topName(), "WelcomeScreen");
+        EXPECT_FALSE(s.game.scene.hasPopups());
     } else {
         ASSERT_EQ(s.game.mainScreen(), &ms);
         EXPECT_EQ(s.topName(), "MainScreen");
@@ -277,6 +289,9 @@ TEST(QuitSaveFails, TryAgainSavesOnceTheWayIsClear) {
               "Your previous save is kept.");
     std::filesystem::remove_all(file + ".tmp");
     s.press("ok");
+    EXPECT_EQ(s.topName(), "SavedNotice");
+    s.ticks(MainScreen::savedNoticeTicks);
+    s.game.scene.collectClosed();
     EXPECT_EQ(s.game.mainScreen(), nullptr);
     EXPECT_EQ(s.topName(), "WelcomeScreen");
     EXPECT_TRUE(s.game.files.read()) << s.game.files.lastError();
@@ -297,7 +312,8 @@ TEST_P(Bankruptcy, BelowTheLimitEndsTheGameWithoutSaving) {
     ms.runDay();
     EXPECT_EQ(ms.isBankrupt, GetParam().bankrupt);
     if (!GetParam().bankrupt) {
-        EXPECT_EQ(s.topName(), "MainScreen");
+        // Not over yet, but the low-cash warning says where it ends.
+        EXPECT_EQ(s.text("text").rfind("Careful: your cash has fallen below -$5,000.", 0), 0u);
         return;
     }
     ASSERT_EQ(s.topName(), "DialogWindow");

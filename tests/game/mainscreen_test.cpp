@@ -26,6 +26,10 @@ void expectClock(MainScreen& ms, const ClockState& c) {
     EXPECT_EQ(ms.get("fast_forward").image, c.fastIcon);
     EXPECT_EQ(ms.get("fast_forward").enabled, c.fastEnabled);
     EXPECT_EQ(ms.get("pause_status").visible, c.statusShown);
+    // The speed in force shows held down, the others not.
+    EXPECT_EQ(ms.get("pause").pressed, !c.pauseEnabled);
+    EXPECT_EQ(ms.get("play").pressed, !c.playEnabled);
+    EXPECT_EQ(ms.get("fast_forward").pressed, !c.fastEnabled);
 }
 
 constexpr ClockState playing{"images/SymbolPause.png",
@@ -307,10 +311,52 @@ TEST(RankingPanel, TenFlatLabelsAndTheFirstSevenOpenInfo) {
     }
     EXPECT_EQ(ms.find("rank11"), nullptr);
     const int clicks = s.audio.clicks;
-    s.press("rank10");  // labels 8 to 10 do nothing
+    EXPECT_FALSE(s.game.scene.press("rank10"));  // labels 8 to 10 open nothing
     EXPECT_EQ(s.popupCount(), 0u);
     s.press("rank1");
     EXPECT_EQ(s.audio.clicks, clicks);
+}
+
+// Whatever the days brought up (news of the desktop, say) is read and closed.
+void closeMessages(Session& s) {
+    for (int guard = 0; guard < 10 && s.game.scene.hasPopups(); ++guard) {
+        s.game.scene.press("ok");
+        s.game.scene.collectClosed();
+    }
+}
+
+TEST(UsersChart, TheLastYearOfTheDistributionsUsersBesideTheRanking) {
+    Session s(2026, 3, 20);
+    MainScreen& ms = s.newGame();
+    const ui::Widget& chart = ms.get("users_chart");
+    ASSERT_EQ(chart.columns, (std::vector<std::string>{"March 2026"}));
+    EXPECT_EQ(ms.get("users_month").text, "March 2026: 0");
+
+    // Thirteen month ends: twelve closed months stay, then the month in progress.
+    ProjectRef x64 = s.game.project.linuxDistroProject;
+    Global& g = s.game.global;
+    for (int m = 0; m < 13; ++m) {
+        x64->activeUser = Number(1000 * (m + 1));
+        g.currentDay = 40;  // past every month's end: the next day rolls the month over
+        ms.runDay();
+        closeMessages(s);
+    }
+    x64->activeUser = Number(15500);
+    ms.runDay();
+    closeMessages(s);
+    ASSERT_EQ(chart.columns.size(), 13u);
+    EXPECT_EQ(chart.columns.front(), "April 2026");
+    EXPECT_EQ(chart.columns.back(), "April 2027");
+    EXPECT_EQ(chart.series.front().values.front(), 2000);
+    EXPECT_EQ(chart.series.front().values[11], 13000);
+    EXPECT_EQ(chart.series.front().values.back(), 15500);
+    EXPECT_EQ(chart.selected, 12);
+    EXPECT_EQ(ms.get("users_month").text, "April 2027: 15.5K");
+
+    ASSERT_TRUE(s.game.scene.point("users_chart", 0));
+    EXPECT_EQ(ms.get("users_month").text, "April 2026: 2K");
+    ASSERT_TRUE(s.game.scene.point("users_chart", -1));
+    EXPECT_EQ(ms.get("users_month").text, "April 2027: 15.5K");
 }
 
 }  // namespace

@@ -132,8 +132,9 @@ TEST_F(WelcomeScreenTest, AnUnreadableSaveLeavesAMessageAndNoGame) {
     EXPECT_TRUE(message.visible);
     EXPECT_EQ(message.text, "The saved game could not be read: the file is damaged.");
     EXPECT_EQ(audio.clicks, 1);
-    // A new game clears it.
+    // A new game clears it (once the player agrees to replace the file).
     ASSERT_TRUE(game->scene.press("new"));
+    ASSERT_TRUE(game->scene.press("ok"));
     EXPECT_FALSE(message.visible);
 }
 

@@ -50,23 +50,48 @@ TEST_F(MarketScreen, RankingPanelAtTheStart) {
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(rank(k), expected[k - 1]) << k;
 }
 
-TEST_F(MarketScreen, PlayerDistributionTakesThePlaceItsUsersEarn) {
+TEST_F(MarketScreen, PlayerDistributionIsInsertedAtItsPlace) {
+    const char* competitors[] = {"Moobuntu",   "Kalimanjaro", "Popular OS", "Linux Mentha", "BlueHat",
+                                 "Element OS", "DebbyLinux",  "Morin OS",   "JFX Linux",    "Linux little"};
     ProjectRef x64 = game.project.linuxDistroProject;
     ASSERT_TRUE(x64);
     x64->name = "Quorvale Linux";
-    // Fewer than Kalimanjaro at position 2, more than Popular OS at position 3.
-    x64->activeUser = 200000;
-    screen->displayDistroList();
-    EXPECT_EQ(rank(2), "2. Kalimanjaro (329.5K)");
-    EXPECT_EQ(rank(3), "3. Quorvale Linux (200K)");
-    EXPECT_EQ(rank(4), "4. Linux Mentha (155.75K)");
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(rank(k).find("Popular OS"), std::string::npos) << k;
-
-    // More than everyone: first place, shown with its fraction.
-    x64->activeUser = 1234567.5;
-    screen->displayDistroList();
-    EXPECT_EQ(rank(1), "1. Quorvale Linux (1.23M)");
-    EXPECT_EQ(rank(2), "2. Kalimanjaro (329.5K)");
+    struct Case {
+        double users;
+        int row;  // 0: not on the panel
+        const char* shown;
+    };
+    const Case cases[] = {
+        {200000, 3, "3. Quorvale Linux (200K)"},  // between Kalimanjaro and Popular OS
+        {1234567.5, 1, "1. Quorvale Linux (1.23M)"},
+        {4000, 10, "10. Quorvale Linux (4K)"},  // just above Linux little
+        {3000, 0, ""},                          // a tie earns no place
+        {0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.users);
+        x64->activeUser = c.users;
+        screen->displayDistroList();
+        // Everyone above keeps their place, everyone below moves one row down; nobody is skipped.
+        int competitor = 0;
+        for (int k = 1; k <= 10; ++k) {
+            const ui::Widget& label = *screen->find("rank" + std::to_string(k));
+            if (k == c.row) {
+                EXPECT_EQ(label.text, c.shown);
+                EXPECT_TRUE(label.bold);
+                continue;
+            }
+            EXPECT_FALSE(label.bold) << k;
+            EXPECT_EQ(label.text.rfind(std::to_string(k) + ". " + competitors[competitor] + " (", 0), 0u)
+                << label.text;
+            ++competitor;
+        }
+        const ui::Widget& mark = *screen->find("rank_player");
+        EXPECT_EQ(mark.visible, c.row > 0);
+        if (c.row > 0) {
+            EXPECT_EQ(mark.y, screen->find("rank" + std::to_string(c.row))->y);
+        }
+    }
 }
 
 TEST_F(MarketScreen, MonthEndReordersThePanel) {
@@ -105,19 +130,20 @@ TEST_F(MarketScreen, DaysOfPlayDriftTheMarketAndReleaseMoobuntu) {
     }));
 }
 
-TEST_F(MarketScreen, RankLabelsOneToSevenOpenTheCompetitorAtThatPosition) {
+TEST_F(MarketScreen, EachRankRowOpensWhatItShows) {
     ProjectRef x64 = game.project.linuxDistroProject;
     x64->name = "Quorvale Linux";
     x64->activeUser = 200000;
     screen->displayDistroList();
     const auto& list = game.linuxDistroData.linuxDistroArray;
-    for (int k = 1; k <= 7; ++k) {
+    // Rows 1 and 2 above the player's row 3, rows 4 to 7 below it, each showing the one listed there.
+    const std::pair<int, std::size_t> rows[] = {{1, 0}, {2, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 5}};
+    for (auto [k, competitor] : rows) {
         SCOPED_TRACE(k);
+        EXPECT_NE(rank(k).find(list[competitor].name), std::string::npos);
         press("rank" + std::to_string(k));
         ASSERT_NE(screen->distroLinuxInfo, nullptr);
-        EXPECT_EQ(top()->name(), "DistroLinuxInfo");
-        // Label 3 shows the player's distribution, but opens the competitor listed there.
-        EXPECT_EQ(topText("name"), list[static_cast<std::size_t>(k - 1)].name);
+        EXPECT_EQ(topText("name"), list[competitor].name);
         EXPECT_TRUE(screen->pauseGame);
         const int clicks = audio.clicks;
         press("ok");
@@ -126,10 +152,22 @@ TEST_F(MarketScreen, RankLabelsOneToSevenOpenTheCompetitorAtThatPosition) {
         EXPECT_FALSE(screen->pauseGame);
         EXPECT_EQ(top(), screen);
     }
+    // Rows 8 to 10 open nothing, so they cannot be pressed (and do not light up).
     for (int k = 8; k <= 10; ++k) {
-        press("rank" + std::to_string(k));
-        EXPECT_EQ(screen->distroLinuxInfo, nullptr) << k;
+        EXPECT_FALSE(screen->find("rank" + std::to_string(k))->enabled) << k;
+        EXPECT_FALSE(game.scene.press("rank" + std::to_string(k))) << k;
     }
+    // The player's row never opens a rival: nothing while the distribution was never started...
+    EXPECT_FALSE(game.scene.press("rank3"));
+    EXPECT_EQ(top(), screen);
+    // ...and the distribution itself in the project overview once it was.
+    game.project.activeProjectArray.push_back(game.project.dockPanelProjectInfo);
+    game.project.activeProjectArray.push_back(x64);
+    screen->displayDistroList();
+    press("rank3");
+    ASSERT_NE(screen->projectInfo, nullptr);
+    EXPECT_EQ(screen->distroLinuxInfo, nullptr);
+    EXPECT_EQ(topText("detail_name"), "Quorvale Linux");
 }
 
 TEST_F(MarketScreen, DistributionInfoWindow) {

@@ -112,6 +112,9 @@ const Hostile hostileFiles[] = {
     {"icon climbing out",
      edited([](Json& f) { f["linuxDistroData.main0"]["icon"] = "images/../../secret.png"; })},
     {"portrait climbing out", edited([](Json& f) { f["global.people4"]["name"] = "../../x"; })},
+    {"more months of users than kept", edited([](Json& f) { f["history.activeUser"]["count"] = 13; })},
+    {"a month of users in no month", edited([](Json& f) { f["history.activeUser0"]["month"] = 13; })},
+    {"fewer users than none", edited([](Json& f) { f["history.activeUser0"]["activeUser"] = -5; })},
     // Structurally broken: each of these read as a game nobody played.
     {"no active projects", edited([](Json& f) { f["project.activeProject"]["count"] = 0; })},
     {"a project left out", edited([](Json& f) {

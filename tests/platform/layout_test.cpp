@@ -106,16 +106,20 @@ class LayoutCheck {
             faults.push_back(where + " text " + show(e.ink) + " leaves its parent " + show(parentArea));
         if (c.kind == ui::WidgetKind::Button && !inside(e.ink, boxOf(c)))
             faults.push_back(where + " caption " + show(e.ink) + " leaves its button " + show(boxOf(c)));
-        for (const auto& s : c.parent->children) {
-            if (s.get() == &c) continue;
-            std::vector<Area> marks;
-            footprint(*s, marks);
-            for (const Area& m : marks) {
-                // A sibling wholly under the text is its backdrop (a picture, a veil).
-                if (overlaps(e.ink, m) && !inside(e.ink, m)) {
-                    faults.push_back(where + " text " + show(e.ink) + " crosses " + nameOf(*s) + " " +
-                                     show(m));
-                    break;
+        // Its siblings, and those of each panel it lies in (a status text and the clock beside the
+        // status bar).
+        for (const ui::Widget* a = &c; a->parent; a = a->parent) {
+            for (const auto& s : a->parent->children) {
+                if (s.get() == a) continue;
+                std::vector<Area> marks;
+                footprint(*s, marks);
+                for (const Area& m : marks) {
+                    // A sibling wholly under the text is its backdrop (a picture, a veil).
+                    if (overlaps(e.ink, m) && !inside(e.ink, m)) {
+                        faults.push_back(where + " text " + show(e.ink) + " crosses " + nameOf(*s) + " " +
+                                         show(m));
+                        break;
+                    }
                 }
             }
         }
@@ -127,6 +131,9 @@ class LayoutCheck {
 struct Names {
     std::string player, distro;
 };
+void PrintTo(const Names& n, std::ostream* os) {
+    *os << n.player << " / " << n.distro;
+}
 
 class LongestTexts : public ::testing::TestWithParam<Names> {
   protected:
@@ -179,6 +186,7 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
     const std::vector<WindowCase> cases = {
         {"main screen", Open([](MainScreen&, Game&) {}), nullptr},
         {"game info", Open([](MainScreen& ms, Game&) { ms.showGameInfo(); }), nullptr},
+        {"player creation", Open([](MainScreen& ms, Game&) { ms.showCreatePlayer(); }), nullptr},
         {"distribution info", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(0); }), nullptr},
         {"distribution info, rolling", Open([](MainScreen& ms, Game&) { ms.showDistroLinuxInfo(1); }),
          nullptr},
@@ -219,6 +227,7 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
         {"news", Open([](MainScreen& ms, Game&) { ms.showNewsInfo(); }), "news3"},
         {"finance", Open([](MainScreen& ms, Game&) { ms.showFinanceInfo(); }), "prev"},
         {"quit", Open([](MainScreen& ms, Game&) { ms.quitButtonPressed_handler(); }), nullptr},
+        {"settings", Open([](MainScreen& ms, Game&) { ms.showSettings(); }), nullptr},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,7 +251,11 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Names, LongestTexts,
                          ::testing::Values(Names{"Maximilian Alexander von", std::string(24, 'W')},
-                                           Names{std::string(24, 'W'), "Maximilian Alexander von"}));
+                                           Names{std::string(24, 'W'), "Maximilian Alexander von"}),
+                         [](const ::testing::TestParamInfo<Names>& info) {
+                             return info.param.player[0] == 'W' ? std::string("WidestPlayer")
+                                                                : std::string("WidestDistribution");
+                         });
 
 }  // namespace
 }  // namespace qv::platform

@@ -49,6 +49,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
         {"Released on 2027.10", "Released on 2027.", {"Released on", "2027.10"}},
         {"Cash: $1552.5", "Cash: $1552.", {"Cash:", "$1552.5"}},
         {"Download size 3.12 GB", "Download size 3.12", {"Download size", "3.12 GB"}},
+        // A number ending a sentence does not hold on to the next word.
+        {"Latest version: 2.3. New", "Latest version: 2.3. N", {"Latest version: 2.3.", "New"}},
         // A bracketed phrase goes to the next line whole when it fits there...
         {"Beta (In Progress: 66%)", "Beta (In Progress: 6", {"Beta", "(In Progress: 66%)"}},
         // ...and breaks between its words only when it is wider than a line.

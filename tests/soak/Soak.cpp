@@ -25,6 +25,7 @@
 #include "game/GameInfo.h"
 #include "game/MainScreen.h"
 #include "game/NewsInfo.h"
+#include "game/SavedNotice.h"
 #include "game/SettingsWindow.h"
 #include "game/WelcomeScreen.h"
 #include "market/DistroLinuxInfo.h"
@@ -396,7 +397,9 @@ class Runner {
 
     void step() {
         MainScreen* ms = game_->mainScreen();
-        if (!ms) {
+        if (ms && ms->isShowingSavedNotice()) {
+            savedNoticeStep();
+        } else if (!ms) {
             titleStep();
         } else if (game_->scene.hasPopups()) {
             popupStep();
@@ -407,6 +410,22 @@ class Runner {
         }
         if (inputsSinceDay_ > maxInputsWithoutDay)
             fail("hang: " + std::to_string(inputsSinceDay_) + " inputs without a game day passing");
+    }
+
+    // After a confirmed Quit "Game saved." stays up for a moment: no day passes, nothing can be
+    // pressed, then the title screen is back.
+    void savedNoticeStep() {
+        const int age = game_->global.projectAge;
+        for (int t = 0; t <= MainScreen::savedNoticeTicks && game_->mainScreen(); ++t) {
+            if (game_->scene.press("members") || game_->scene.press("pause"))
+                fail("the main screen takes input under \"Game saved.\"");
+            game_->update();
+            game_->scene.collectClosed();
+            ++result_.ticks;
+        }
+        if (game_->mainScreen()) fail("\"Game saved.\" stays up");
+        if (game_->global.projectAge != age) fail("a day passed after the game was saved");
+        afterInput();
     }
 
     void titleStep() {
@@ -436,6 +455,12 @@ class Runner {
         } else {
             if (result_.newGames > 0) pickStartDate();
             input(ui::WidgetKind::Button, "new", "New");
+            if (saved_) {
+                // Over a saved game New asks first.
+                ui::Window* top = game_->scene.inputTarget();
+                if (!top || top->name() != "ConfirmDialogWindow") fail("New over a saved game did not ask");
+                input(ui::WidgetKind::Button, "ok", "Start");
+            }
             if (!game_->mainScreen()) fail("New did not open a main screen");
             ++result_.newGames;
             thrifty_ = chance(0.3);
@@ -921,6 +946,7 @@ class Runner {
             {"newsInfo", ms->newsInfo},
             {"financeInfo", ms->financeInfo},
             {"salaryNegotiation", ms->salaryNegotiation},
+            {"savedNotice", ms->savedNotice},
             {"settingsWindow", ms->settingsWindow},
         };
         for (auto [name, w] : slots) {
@@ -973,7 +999,7 @@ class Runner {
                 saved_ = true;
                 ending_ = Ending::Quit;
                 ++result_.quits;
-            } else {
+            } else if (kind == CONFIRM_FIRE_MEMBER) {
                 dismiss(person);
             }
         }));
