@@ -19,6 +19,8 @@ enum class Fit { Spill, Shrink, Cut };
 
 struct Color {
     unsigned char r = 0, g = 0, b = 0, a = 255;
+    // Spelled out for clang's libc++ build, which will not default a series' == without it.
+    friend bool operator==(const Color&, const Color&) = default;
 };
 
 // One row of figures of a chart: a value per column, drawn as a line or as bars.
