@@ -85,7 +85,8 @@ void setClockButton(ui::Widget& b, const char* image, bool enabled) {
 }
 
 void buildMainScreen(ui::Widget& r) {
-    ui::image(r, "background", 0, 0, 1024, 600, "images/background.png");
+    // The backdrop keeps its shape on any canvas: it covers it and is cut at the edges.
+    ui::image(r, "background", 0, 0, 1024, 600, "images/background.png").cover = true;
     ui::image(r, "computer", 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
 
     ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
@@ -235,10 +236,11 @@ void MainScreen::runDay() {
         saveFinanceData();
         const ProjectRef& x64 = game_.project.linuxDistroProject;
         game_.history.closeMonth(g.currentMonth, g.currentYear, x64 ? x64->activeUser : Number(0));
+        displayUserChart();
         updatePeopleStat();
     }
     WriteDateLabel();
-    displayUserChart();
+    updateUserChartToday();
     dayUpstreamReleases();
     processPayment();
     if (game_.project.cash < bankruptcyLimit) {
@@ -274,7 +276,8 @@ bool MainScreen::anyWindowOpen() const {
                                  projectLinuxDistro, confirmDialogWindow, devCompleteLinuxDistro,
                                  researchInfo,       researchProject,     researchComplete,
                                  researchList,       projectList,         newsInfo,
-                                 financeInfo,        salaryNegotiation,   settingsWindow};
+                                 financeInfo,        salaryNegotiation,   savedNotice,
+                                 settingsWindow};
     for (const void* w : slots) {
         if (w) return true;
     }

@@ -223,6 +223,8 @@ class MainScreen : public ui::Window {
     void displayDistroList();
     // The users chart below the ranking: the closed months of the history, then this month.
     void displayUserChart();
+    // Every day only this month's figure moves.
+    void updateUserChartToday();
     void onPoint(const std::string& id, int column) override;
     // Step 10 of the day on a month's first day: drift and re-order the market.
     void monthEndMarket();

@@ -96,6 +96,21 @@ void MainScreen::displayUserChart() {
     showUserMonth(chart->pointed >= 0 ? chart->pointed : chart->selected);
 }
 
+void MainScreen::updateUserChartToday() {
+    ui::Widget* chart = find("users_chart");
+    if (!chart || chart->series.empty() || chart->series.front().values.empty()) {
+        displayUserChart();
+        return;
+    }
+    const ProjectRef& x64 = game_.project.linuxDistroProject;
+    const double users = x64 ? x64->activeUser.toDouble() : 0.0;
+    double& today = chart->series.front().values.back();
+    if (today == users) return;
+    today = users;
+    const int last = static_cast<int>(chart->columns.size()) - 1;
+    if (chart->pointed < 0 || chart->pointed == last) showUserMonth(last);
+}
+
 void MainScreen::showUserMonth(int column) {
     ui::Widget& chart = get("users_chart");
     if (column < 0 || column >= static_cast<int>(chart.columns.size())) return;
@@ -150,23 +165,26 @@ void MainScreen::checkGnomeRelease() {
         updateNewsStat();
         showDialogWindow(text, -5);
     };
-    const std::string v = std::to_string(r.nextVersion);
-    const std::string dueOut = "The final version is due out in " +
-                               Global::dateToStr(r.nextReleaseDay, r.nextReleaseMonth, r.nextReleaseYear) +
-                               ".";
+    // Checked every day, shown a few times a year: the texts are made only when shown.
+    auto dueOut = [&r] {
+        return "The final version is due out in " +
+               Global::dateToStr(r.nextReleaseDay, r.nextReleaseMonth, r.nextReleaseYear) + ".";
+    };
 
     if (!r.isAnnouced) {
         if (!reached(r.annouceDay, r.annouceMonth, r.annouceYear)) return;
         r.isAnnouced = true;
+        const std::string v = std::to_string(r.nextVersion);
         publish(gnomeText + " " + v + " Development Started",
                 gnomeText + " Foundation announced the beginning of " + gnomeText + " " + v +
-                    " development.\n" + dueOut);
+                    " development.\n" + dueOut());
     } else if (!r.isBetaReleased) {
         if (!reached(r.nextBetaReleaseDay, r.nextBetaReleaseMonth, r.nextBetaReleaseYear)) return;
         r.isBetaReleased = true;
+        const std::string v = std::to_string(r.nextVersion);
         publish(gnomeText + " " + v + " Beta Released",
                 gnomeText + " Foundation announced the first beta release of " + gnomeText + " " + v + ".\n" +
-                    dueOut);
+                    dueOut());
     } else if (!r.isUnlockResearch) {
         const ResearchRef& appResearch = game_.research.gtk4AppSpec;
         if (!appResearch || !appResearch->isActive) {

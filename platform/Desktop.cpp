@@ -127,6 +127,8 @@ void Desktop::drawFrame() {
     frameIn.pointerSpaceWidth = static_cast<float>(windowW_);
     frameIn.pointerSpaceHeight = static_cast<float>(windowH_);
     frameIn.backendInput = true;
+    frameIn.freshInput = freshInput_;
+    freshInput_ = false;
     sceneRenderer_->frame(scene_, frameIn);
     SDL_RenderPresent(renderer_.get());
     sceneRenderer_->dispatch(scene_);
@@ -155,6 +157,7 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
                 onClose();
             }
             pacer.invalidate();
+            freshInput_ = true;
             any = SDL_PollEvent(&e) != 0;
         }
         if (scene_.quitRequested()) break;

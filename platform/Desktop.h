@@ -51,6 +51,7 @@ class Desktop {
     bool fullscreen_ = false;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     bool backendOpen_ = false;
+    bool freshInput_ = true;  // events came since the last frame
     int windowW_ = 0, windowH_ = 0;
     std::vector<ui::Window*> windows_;
 };

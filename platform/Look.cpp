@@ -1,13 +1,26 @@
 #include "platform/Look.h"
 
+#include <cstring>
+
 namespace qv::platform {
 
 void Look::bytes(const void* data, std::size_t size) {
-    // FNV-1a: quick, and a chance collision between two looks is not worth guarding against.
+    // Eight bytes a step: the desktop takes the look of the whole scene after every tick. A chance
+    // collision between two looks is not worth guarding against.
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash_ ^= p[i];
-        hash_ *= 1099511628211ull;
+    const auto mix = [this](std::uint64_t w) {
+        hash_ = (hash_ ^ w) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 29;
+    };
+    for (; size >= 8; p += 8, size -= 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        mix(w);
+    }
+    if (size > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, size);
+        mix(w ^ (static_cast<std::uint64_t>(size) << 56));
     }
 }
 
@@ -36,6 +49,7 @@ Look& Look::add(const ui::Widget& w) {
                                    w.centered,
                                    w.rightAligned,
                                    w.keepAspect,
+                                   w.cover,
                                    w.flat,
                                    w.pressed,
                                    w.framed,

@@ -226,7 +226,7 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
     if (software_) {
         op.texture = textures_.scaled(path, r.w, r.h);
     } else {
-        op.texture = e.texture;
+        op.texture = textures_.level(path, r.w, r.h);
         op.fx = a.x0 * sx_;
         op.fy = a.y0 * sy_;
         op.fw = (a.x1 - a.x0) * sx_;
@@ -267,7 +267,7 @@ void Painter::showLayer(ImDrawList* dl) {
     dl->AddCallback(&Painter::run, &ops_[used_ - 1]);
 }
 
-void Painter::layerOp(const Op& op) {
+void Painter::layerOp(const Op& op, float clipX0, float clipY0, float clipX1, float clipY1) {
     if (!layer_) return;  // could not be made: everything went straight onto the frame
     switch (op.kind) {
         case Kind::LayerBegin: {
@@ -285,28 +285,41 @@ void Painter::layerOp(const Op& op) {
         }
         case Kind::LayerEnd:
             SDL_SetRenderTarget(renderer_, nullptr);
-            copyLayer();
+            copyLayer(nullptr);
             break;
-        default:
-            copyLayer();
+        default: {
+            // Only what the frame draws again: the rest of the target already shows the layer.
+            const int cx0 = static_cast<int>(std::floor(clipX0 * sx_)), cy0 = static_cast<int>(std::floor(clipY0 * sy_));
+            const SDL_Rect clip{cx0, cy0, static_cast<int>(std::ceil(clipX1 * sx_)) - cx0,
+                                static_cast<int>(std::ceil(clipY1 * sy_)) - cy0};
+            copyLayer(&clip);
             break;
+        }
     }
 }
 
-void Painter::copyLayer() {
+void Painter::copyLayer(const SDL_Rect* clip) {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    if (clip) {
+        // The part of the layer under the clip, copied 1:1.
+        SDL_Rect part{std::max(0, clip->x), std::max(0, clip->y), 0, 0};
+        part.w = std::min(layerW_, clip->x + clip->w) - part.x;
+        part.h = std::min(layerH_, clip->y + clip->h) - part.y;
+        if (part.w > 0 && part.h > 0) SDL_RenderCopy(renderer_, layer_, &part, &part);
+    } else {
+        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    }
     SDL_RenderSetScale(renderer_, scaleX, scaleY);
 }
 
 void Painter::run(const ImDrawList*, const ImDrawCmd* cmd) {
     const Op& op = *static_cast<const Op*>(cmd->UserCallbackData);
     if (op.kind != Kind::Box && op.kind != Kind::Image && op.kind != Kind::Shadow) {
-        op.painter->layerOp(op);
+        op.painter->layerOp(op, cmd->ClipRect.x, cmd->ClipRect.y, cmd->ClipRect.z, cmd->ClipRect.w);
         return;
     }
     op.painter->execute(op, cmd->ClipRect.x, cmd->ClipRect.y, cmd->ClipRect.z, cmd->ClipRect.w);

@@ -22,6 +22,7 @@ struct ImDrawList;
 struct ImDrawCmd;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace qv::platform {
 
@@ -135,8 +136,8 @@ class Painter {
     void drawShadow(const Op& op);
     const ShadowLook* shadowLook(const ShadowKey& key);
     void dropLooks();
-    void layerOp(const Op& op);
-    void copyLayer();
+    void layerOp(const Op& op, float clipX0, float clipY0, float clipX1, float clipY1);
+    void copyLayer(const SDL_Rect* clip);
     void fillRect(const Rect& r, const Fill& f, const Rect* holes, int count);
     void fillPiece(const Rect& r, const Fill& f);
     Op& nextOp();

@@ -74,6 +74,7 @@ struct Wide {
 
 Wide widen(std::uint32_t p) {
     const std::uint32_t a = p >> 24;
+    if (a == 255) return {255 * 256, ((p >> 16) & 255) << 8, ((p >> 8) & 255) << 8, (p & 255) << 8};
     // c * a / 255 in 1/256ths, rounded.
     const auto pre = [a](std::uint32_t c) { return (c * a * 256 + 127) / 255; };
     return {a * 256, pre((p >> 16) & 255), pre((p >> 8) & 255), pre(p & 255)};
@@ -88,9 +89,10 @@ std::uint32_t narrow(const Wide& w) {
         const auto c = [](std::uint32_t v) { return std::min<std::uint32_t>(255, (v + half) >> (weightBits + 8)); };
         return 0xFF000000u | (c(w.r) << 16) | (c(w.g) << 8) | c(w.b);
     }
-    const std::uint64_t total = w.a;
-    const auto c = [total](std::uint32_t v) {
-        return static_cast<std::uint32_t>(std::min<std::uint64_t>(255, (std::uint64_t{v} * 255 + total / 2) / total));
+    // One division for the three channels.
+    const double k = 255.0 / w.a;
+    const auto c = [k](std::uint32_t v) {
+        return std::min<std::uint32_t>(255, static_cast<std::uint32_t>(v * k + 0.5));
     };
     return (a << 24) | (c(w.r) << 16) | (c(w.g) << 8) | c(w.b);
 }

@@ -375,7 +375,23 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     const float sy = static_cast<float>(std::max(1, frameIn.pixelHeight)) / ch;
     const std::vector<ui::Window*> windows = scene.visibleWindows();
     ensureFonts(windows, std::min(sx, sy));
+    // Input this frame or the last may have changed a hover or a press, which the scene does not
+    // know of; a caret blinks on its own.
+    const bool input = frameIn.pointer.has_value() || !frameIn.typed.empty() || frameIn.wheel != 0 ||
+                       (frameIn.backendInput && frameIn.freshInput) || ImGui::GetIO().WantTextInput;
+    const std::uint64_t key = frameKey(windows, frameIn, cw, ch, scene);
+    const bool mayPart = painter_.software() && lastWhole_ && !input && !lastInput_ && key == lastKey_;
+    lastInput_ = input;
+    lastKey_ = key;
+    lastParts_.swap(parts_);
+    parts_.clear();
     ImGui_ImplSDLRenderer_NewFrame();
+    // The atlas is in its texture now; its colour copy on this side (over ten MB at 4K) is not
+    // needed again: ImGui makes it anew from the coverage it keeps, should anyone ask.
+    if (ImFontAtlas* atlas = ImGui::GetIO().Fonts; atlas->TexID && atlas->TexPixelsRGBA32 && atlas->TexPixelsAlpha8) {
+        IM_FREE(atlas->TexPixelsRGBA32);
+        atlas->TexPixelsRGBA32 = nullptr;
+    }
     textures_.newFrame();
     painter_.begin(sx, sy);
 
@@ -438,7 +454,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
         }
         painter_.cover(covers_);
         ImGui::PushID(static_cast<int>(i));
-        drawWindow(*windows[i], i + 1 == windows.size(), cw, ch);
+        drawWindow(*windows[i], i + 1 == windows.size(), cw, ch, i + 1 == windows.size());
         ImGui::PopID();
     }
     painter_.cover({});
@@ -454,15 +470,135 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     snapText(canvas, sx, sy);
 
     SDL_RenderSetScale(renderer_, 1, 1);
-    if (!layered || !painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) {
-        SDL_SetRenderDrawColor(renderer_, theme::clearR, theme::clearG, theme::clearB, 255);
-        SDL_RenderClear(renderer_);
+    dirty_.clear();
+    const bool part = mayPart && !layerOpen_ && parts_.size() == lastParts_.size();
+    if (part) changedAreas(cw, ch);
+    lastPartial_ = part;
+    if (!part) {
+        if (!layered || !painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) {
+            SDL_SetRenderDrawColor(renderer_, theme::clearR, theme::clearG, theme::clearB, 255);
+            SDL_RenderClear(renderer_);
+        }
+        SDL_RenderSetScale(renderer_, sx, sy);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    } else if (!dirty_.empty()) {
+        // The whole frame's drawing, once for each changed area, kept inside it.
+        ImDrawData* data = ImGui::GetDrawData();
+        clips_.clear();
+        for (int l = 0; l < data->CmdListsCount; ++l) {
+            for (const ImDrawCmd& c : data->CmdLists[l]->CmdBuffer)
+                clips_.push_back({c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w});
+        }
+        for (const Area& a : dirty_) {
+            std::size_t k = 0;
+            for (int l = 0; l < data->CmdListsCount; ++l) {
+                for (ImDrawCmd& c : data->CmdLists[l]->CmdBuffer) {
+                    const ImVec4Pod& o = clips_[k++];
+                    c.ClipRect = ImVec4(std::max(o.x, a.x0), std::max(o.y, a.y0), std::min(o.z, a.x1),
+                                        std::min(o.w, a.y1));
+                    // An empty clip would draw everything: keep it a point off the canvas.
+                    if (c.ClipRect.z <= c.ClipRect.x || c.ClipRect.w <= c.ClipRect.y)
+                        c.ClipRect = ImVec4(-2, -2, -1, -1);
+                }
+            }
+            // Under everything, as a whole frame starts.
+            const int px0 = static_cast<int>(std::floor(a.x0 * sx)), py0 = static_cast<int>(std::floor(a.y0 * sy));
+            const SDL_Rect under{px0, py0, static_cast<int>(std::ceil(a.x1 * sx)) - px0,
+                                 static_cast<int>(std::ceil(a.y1 * sy)) - py0};
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, theme::clearR, theme::clearG, theme::clearB, 255);
+            SDL_RenderFillRect(renderer_, &under);
+            SDL_RenderSetScale(renderer_, sx, sy);
+            ImGui_ImplSDLRenderer_RenderDrawData(data);
+            SDL_RenderSetScale(renderer_, 1, 1);
+        }
     }
-    SDL_RenderSetScale(renderer_, sx, sy);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     SDL_RenderSetScale(renderer_, 1, 1);
+    lastWhole_ = true;
 
     if (previous && previous != context_) ImGui::SetCurrentContext(previous);
+}
+
+std::uint64_t SceneRenderer::frameKey(const std::vector<ui::Window*>& windows, const FrameInput& frameIn,
+                                      float cw, float ch, const ui::Scene& scene) const {
+    Look look;
+    look.add(static_cast<std::uint64_t>(frameIn.pixelWidth)).add(static_cast<std::uint64_t>(frameIn.pixelHeight));
+    look.add(cw).add(ch).add(bakeScale_).add(scene.revision());
+    look.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(scene.focused())));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        look.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(windows[i])));
+        const ui::Widget& r = windows[i]->root();
+        if (i + 1 < windows.size()) {
+            look.add(r);
+            continue;
+        }
+        // The topmost window's own face; its children are compared one by one.
+        const unsigned char flags[] = {r.visible, r.framed, r.color.r, r.color.g, r.color.b, r.color.a,
+                                       static_cast<unsigned char>(windows[i]->isScreen())};
+        for (unsigned char f : flags) look.add(static_cast<std::uint64_t>(f));
+        look.add(r.x).add(r.y).add(r.w).add(r.h).add(static_cast<std::uint64_t>(r.children.size()));
+    }
+    return look.value();
+}
+
+void SceneRenderer::paint(const Area& a) {
+    if (painted_.empty()) {
+        painted_ = a;
+        return;
+    }
+    painted_ = {std::min(painted_.x0, a.x0), std::min(painted_.y0, a.y0), std::max(painted_.x1, a.x1),
+                std::max(painted_.y1, a.y1)};
+}
+
+void SceneRenderer::changedAreas(float cw, float ch) {
+    const auto join = [](const Area& a, const Area& b) {
+        return Area{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    };
+    const auto size = [](const Area& a) { return a.empty() ? 0.f : (a.x1 - a.x0) * (a.y1 - a.y0); };
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].look == lastParts_[i].look) continue;
+        for (const Area* a : {&lastParts_[i].area, &parts_[i].area}) {
+            // Out to whole units, so no pixel at an edge is left half drawn.
+            Area r{std::floor(a->x0) - 1, std::floor(a->y0) - 1, std::ceil(a->x1) + 1, std::ceil(a->y1) + 1};
+            r = {std::max(r.x0, 0.f), std::max(r.y0, 0.f), std::min(r.x1, cw + 1), std::min(r.y1, ch + 1)};
+            if (!r.empty()) dirty_.push_back(r);
+        }
+    }
+    // Overlapping areas become one; past a few, the two whose union wastes least are joined.
+    constexpr std::size_t most = 4;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < dirty_.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < dirty_.size() && !merged; ++j) {
+                const Area& a = dirty_[i];
+                const Area& b = dirty_[j];
+                const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+                if (!overlap && dirty_.size() <= most) continue;
+                if (!overlap) {
+                    // Only the cheapest join, when there are too many.
+                    float best = -1;
+                    std::size_t bi = 0, bj = 1;
+                    for (std::size_t p = 0; p < dirty_.size(); ++p) {
+                        for (std::size_t q = p + 1; q < dirty_.size(); ++q) {
+                            const float waste = size(join(dirty_[p], dirty_[q])) - size(dirty_[p]) - size(dirty_[q]);
+                            if (best < 0 || waste < best) {
+                                best = waste;
+                                bi = p;
+                                bj = q;
+                            }
+                        }
+                    }
+                    dirty_[bi] = join(dirty_[bi], dirty_[bj]);
+                    dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(bj));
+                } else {
+                    dirty_[i] = join(a, b);
+                    dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(j));
+                }
+                merged = true;
+            }
+        }
+    }
 }
 
 std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, const FrameInput& frameIn,
@@ -532,7 +668,8 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
     }
 }
 
-void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH) {
+void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH,
+                               bool recordParts) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ui::Widget& root = window.root();
     // Windows under the topmost one are drawn as they are but take no input.
@@ -556,7 +693,13 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
         painter_.box(dl, face, {fill, theme::popupBorder, theme::popupRounding});
     }
     if (root.visible) {
-        for (const auto& c : root.children) drawWidget(*c, root.x, root.y);
+        for (const auto& c : root.children) {
+            recording_ = recordParts;
+            painted_ = {};
+            drawWidget(*c, root.x, root.y);
+            recording_ = false;
+            if (recordParts) parts_.push_back({Look().add(*c).value(), painted_});
+        }
     }
     ImGui::EndDisabled();
 }
@@ -564,6 +707,9 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
 void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY) {
     if (!w.visible) return;
     const float x = originX + w.x, y = originY + w.y;
+    // A button's shadow and every edge's smoothing reach a little past the box.
+    constexpr float reach = 4;
+    if (recording_) paint({x - reach, y - reach, x + w.w + reach, y + w.h + reach});
     switch (w.kind) {
         case ui::WidgetKind::Panel:
             drawPanel(w, x, y);
@@ -584,7 +730,7 @@ void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY
             drawCheckBox(w, x, y);
             break;
         case ui::WidgetKind::Image:
-            drawImage(w.image, x, y, w.w, w.h, w.keepAspect);
+            drawImage(w.image, x, y, w.w, w.h, w.keepAspect, 1, w.cover);
             break;
         case ui::WidgetKind::Chart:
             drawChart(w, x, y);
@@ -820,7 +966,9 @@ void SceneRenderer::drawText(ImDrawList* dl, const PlacedText& p, const std::str
         cutTip_ = text;
         cutTipArea_ = {p.x, p.y, p.x + p.w, p.y + p.h};
     }
-    if (painter_.covered(textArea(t.lines, t.size, p.x, p.y, p.w, p.h, p.alignH, p.centreV))) return;
+    const Area area = textArea(t.lines, t.size, p.x, p.y, p.w, p.h, p.alignH, p.centreV);
+    if (recording_) paint({area.x0 - 2, area.y0 - 2, area.x1 + 2, area.y1 + 2});
+    if (painter_.covered(area)) return;
     drawLines(dl, p.font, t.size, t.base(text), t.lines, p.x, p.y, p.w, p.h, p.alignH, p.centreV, color);
 }
 
@@ -959,7 +1107,7 @@ void SceneRenderer::drawCheckBox(const ui::Widget& w, float x, float y) {
 }
 
 void SceneRenderer::drawImage(const std::string& path, float x, float y, float w, float h, bool keepAspect,
-                              float alpha) {
+                              float alpha, bool cover) {
     if (w <= 0 || h <= 0 || path.empty()) return;
     const Textures::Entry& t = textures_.get(path);
     ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -978,13 +1126,17 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
         return;
     }
     float dw = w, dh = h;
-    if (keepAspect && t.width > 0 && t.height > 0) {
-        const float s = std::min(w / static_cast<float>(t.width), h / static_cast<float>(t.height));
+    if ((keepAspect || cover) && t.width > 0 && t.height > 0) {
+        const float across = w / static_cast<float>(t.width), down = h / static_cast<float>(t.height);
+        const float s = cover ? std::max(across, down) : std::min(across, down);
         dw = static_cast<float>(t.width) * s;
         dh = static_cast<float>(t.height) * s;
     }
     const float ix = x + (w - dw) / 2, iy = y + (h - dh) / 2;
+    // A covering picture larger than its box is cut to the box: round shapes stay round.
+    if (cover) dl->PushClipRect(ImVec2(x, y), ImVec2(x + w, y + h), true);
     painter_.image(dl, path, {ix, iy, ix + dw, iy + dh}, alpha);
+    if (cover) dl->PopClipRect();
 }
 
 void SceneRenderer::drawFocusRing(const ui::Widget& w) {

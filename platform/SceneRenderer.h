@@ -21,6 +21,10 @@ struct ImDrawList;
 
 namespace qv::platform {
 
+struct ImVec4Pod {
+    float x, y, z, w;
+};
+
 // Where a widget's text lands on the canvas as the renderer draws it: its lines after any
 // wrapping, shrinking or cutting, the size they got, and the area their glyph boxes cover.
 struct TextExtent {
@@ -65,6 +69,9 @@ struct FrameInput {
     std::string typed;
     float wheel = 0;
     bool shift = false;
+    // With the backend's input: whether any came since the last frame. A frame after none shows
+    // no new hover or press, so a software frame may redraw only what the scene changed.
+    bool freshInput = true;
 };
 
 class SceneRenderer {
@@ -87,6 +94,8 @@ class SceneRenderer {
     std::optional<TextExtent> textExtent(const ui::Widget& w) const;
     // The input of the last frame, not yet handed over.
     const std::vector<UiAction>& pendingActions() const { return actions_; }
+    // Whether the last frame drew again only the parts that changed (software, large sizes).
+    bool lastFramePartial() const { return lastPartial_; }
     // Hands the last frame's input to the scene, in order. A press may rebuild any window, so
     // nothing recorded after it is applied.
     void dispatch(ui::Scene& scene);
@@ -100,7 +109,7 @@ class SceneRenderer {
     // The first window to draw: those under it come from the layer of the last frames.
     std::size_t layerFirst(const std::vector<ui::Window*>& windows, const FrameInput& frameIn, float cw,
                            float ch);
-    void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH);
+    void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH, bool recordParts);
     void drawWidget(const ui::Widget& w, float originX, float originY);
     void drawPanel(const ui::Widget& w, float x, float y);
     void drawLabel(const ui::Widget& w, float x, float y);
@@ -123,7 +132,7 @@ class SceneRenderer {
     void drawTextField(const ui::Widget& w, float x, float y);
     void drawCheckBox(const ui::Widget& w, float x, float y);
     void drawImage(const std::string& path, float x, float y, float w, float h, bool keepAspect,
-                   float alpha = 1);
+                   float alpha = 1, bool cover = false);
     // Over every window: the ring around the widget the keyboard is on, and the tip shown.
     void drawFocusRing(const ui::Widget& w);
     void drawTip(const Area& anchor, const std::string& text, float canvasW, float canvasH);
@@ -151,6 +160,29 @@ class SceneRenderer {
     std::vector<char> fieldBuffer_;
     std::uint64_t layerLook_ = 0;
     bool layerOpen_ = false;
+
+    // Software frames at large sizes redraw only the parts of the topmost window whose look
+    // changed, over the last frame that is still in the target: each direct child of its root
+    // with the area it painted.
+    struct Part {
+        std::uint64_t look = 0;
+        Area area;
+    };
+    // Everything but the topmost window's children: when it is the same, so is the rest.
+    std::uint64_t frameKey(const std::vector<ui::Window*>& windows, const FrameInput& frameIn, float cw,
+                           float ch, const ui::Scene& scene) const;
+    // The areas to draw again, merged into a few; empty when nothing changed.
+    void changedAreas(float cw, float ch);
+    void paint(const Area& a);
+    std::vector<Part> parts_, lastParts_;
+    std::vector<Area> dirty_;
+    std::vector<ImVec4Pod> clips_;
+    std::uint64_t lastKey_ = 0;
+    bool lastWhole_ = false;  // the target holds the last frame, whole
+    bool lastInput_ = true;
+    bool lastPartial_ = false;
+    bool recording_ = false;
+    Area painted_;
     PlacedText placed_;
     bool drawingTopmost_ = false;
     // The whole of a text drawn cut short under the pointer this frame, and where it is.

@@ -40,6 +40,7 @@ Textures::~Textures() {
     for (auto& [key, r] : resized_) SDL_DestroyTexture(r.texture);
     for (auto& [path, l] : cache_) {
         if (l.entry.texture) SDL_DestroyTexture(l.entry.texture);
+        if (l.sharpTexture) SDL_DestroyTexture(l.sharpTexture);
     }
 }
 
@@ -57,7 +58,26 @@ const Textures::Entry& Textures::get(const std::string& path) {
     return load(path).entry;
 }
 
-const Textures::Loaded& Textures::load(const std::string& path) {
+std::string Textures::sharpPath(const std::string& path) {
+    const std::string folder = "images/";
+    if (path.rfind(folder, 0) != 0) return {};
+    return folder + "2x/" + path.substr(folder.size());
+}
+
+const Pixels& Textures::sourceFor(Loaded& l, int width, int height) {
+    if (width <= l.entry.width && height <= l.entry.height) return l.pixels;
+    if (!l.sharpRead) {
+        l.sharpRead = true;
+        // It must be the same picture: twice the size, or it is not used.
+        if (const std::string p = sharpPath(l.path); !p.empty()) {
+            Pixels sharp = loadPixels((std::filesystem::path(root_) / p).string());
+            if (sharp.width == 2 * l.pixels.width && sharp.height == 2 * l.pixels.height) l.sharp = std::move(sharp);
+        }
+    }
+    return l.sharp.width > 0 ? l.sharp : l.pixels;
+}
+
+Textures::Loaded& Textures::load(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     Loaded l;
     l.entry.placeholder = true;
@@ -68,14 +88,30 @@ const Textures::Loaded& Textures::load(const std::string& path) {
         }
     }
     // A failure is remembered too: no retry on every frame.
+    l.path = path;
     return cache_.emplace(path, std::move(l)).first->second;
 }
 
+SDL_Texture* Textures::level(const std::string& path, int width, int height) {
+    Loaded& l = load(path);
+    if (l.entry.placeholder) return nullptr;
+    const Pixels& source = sourceFor(l, width, height);
+    if (&source != &l.sharp) return l.entry.texture;
+    if (!l.sharpTexture) l.sharpTexture = upload(renderer_, l.sharp);
+    return l.sharpTexture ? l.sharpTexture : l.entry.texture;
+}
+
 SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
-    const Loaded& l = load(path);
+    Loaded& l = load(path);
     const Entry& e = l.entry;
     if (e.placeholder || width < 1 || height < 1) return nullptr;
     if (width == e.width && height == e.height) return e.texture;
+    const Pixels& source = sourceFor(l, width, height);
+    if (&source == &l.sharp && width == l.sharp.width && height == l.sharp.height) {
+        // Shown at exactly twice the size: the art itself.
+        if (!l.sharpTexture) l.sharpTexture = upload(renderer_, l.sharp);
+        if (l.sharpTexture) return l.sharpTexture;
+    }
     const auto key = std::make_tuple(&l, width, height);
     if (auto it = resized_.find(key); it != resized_.end()) {
         it->second.lastUse = frame_;
@@ -90,7 +126,7 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
         SDL_DestroyTexture(t);
         return e.texture;
     }
-    resampleInto(l.pixels, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
+    resampleInto(source, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
     SDL_UnlockTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

@@ -35,8 +35,13 @@ class Textures {
 
     const Entry& get(const std::string& path);
     // The picture at `path` resampled to width x height pixels, made on first use and kept while
-    // the cache has room; null for a placeholder.
+    // the cache has room; null for a placeholder. Shown larger than its own size, it is made from
+    // the art drawn at twice the size (images/2x/, same name), where there is one.
     SDL_Texture* scaled(const std::string& path, int width, int height);
+    // For a renderer that scales as it draws: the level of the picture that suits that size.
+    SDL_Texture* level(const std::string& path, int width, int height);
+    // Where the art at twice the size of an asset lives.
+    static std::string sharpPath(const std::string& path);
     const std::string& assetRoot() const { return root_; }
     // Marks the start of a frame: pictures used in the current frame are never evicted.
     void newFrame() { ++frame_; }
@@ -48,7 +53,14 @@ class Textures {
     struct Loaded {
         Entry entry;
         Pixels pixels;
+        // The art at twice the size, read the first time the picture is shown larger than itself.
+        std::string path;
+        bool sharpRead = false;
+        Pixels sharp;
+        SDL_Texture* sharpTexture = nullptr;
     };
+    // The pixels to make a picture of width x height from: the larger level when it is shown larger.
+    const Pixels& sourceFor(Loaded& l, int width, int height);
     struct Resized {
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
@@ -57,7 +69,7 @@ class Textures {
     // Enough for every picture of a few window sizes; the oldest go first.
     static constexpr std::size_t resizedBudget = 96u << 20;
 
-    const Loaded& load(const std::string& path);
+    Loaded& load(const std::string& path);
     void trimResized();
 
     SDL_Renderer* renderer_;

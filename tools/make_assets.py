@@ -4,7 +4,10 @@
 Standard library only; the music tracks also need oggenc (vorbis-tools).
 The output is deterministic: the same files byte for byte on every run.
 
-    python3 tools/make_assets.py [--out DIR] [--only images|musics] [--jobs N]
+    python3 tools/make_assets.py [--out DIR] [--only images|musics] [--jobs N] [--level 2]
+
+--level 2 draws every image at twice its size into images/2x/ under the same names, for screens
+that show the art larger than its logical size.
 """
 
 import argparse
@@ -14,17 +17,19 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assets import audio, icons, logos, people, scenes  # noqa: E402
+from assets import audio, icons, logos, people, raster, scenes  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def _image_jobs():
+def _image_jobs(level=1):
     out = []
     for module in (icons, logos, people, scenes):
         for job in module.jobs():
             path, fn = job[0], job[1]
             with_alpha = job[2] if len(job) > 2 else True
+            if level > 1:
+                path = 'images/%dx/%s' % (level, path[len('images/'):])
             out.append(('image', path, (fn, with_alpha)))
     return out
 
@@ -65,12 +70,15 @@ def main():
     ap.add_argument('--out', default=ROOT, help='root folder to write images/ and musics/ into')
     ap.add_argument('--only', choices=('images', 'musics'))
     ap.add_argument('--jobs', type=int, default=os.cpu_count() or 1)
+    ap.add_argument('--level', type=int, choices=(1, 2), default=1,
+                    help='2: the images at twice their size, into images/2x/ (no music)')
     args = ap.parse_args()
     OUT = os.path.abspath(args.out)
+    raster.LEVEL = args.level
     JOBS = []
     if args.only in (None, 'images'):
-        JOBS += _image_jobs()
-    if args.only in (None, 'musics'):
+        JOBS += _image_jobs(args.level)
+    if args.only in (None, 'musics') and args.level == 1:
         JOBS += _music_jobs()
     # Heavy jobs first so the pool stays busy to the end.
     order = sorted(range(len(JOBS)), key=lambda i: JOBS[i][0] != 'ogg')

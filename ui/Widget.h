@@ -19,7 +19,6 @@ enum class Fit { Spill, Shrink, Cut };
 
 struct Color {
     unsigned char r = 0, g = 0, b = 0, a = 255;
-    // Spelled out for clang's libc++ build, which will not default a series' == without it.
     friend bool operator==(const Color&, const Color&) = default;
 };
 
@@ -52,6 +51,7 @@ struct Widget {
     float minFontSize = 12;        // the smallest size a shrinking text takes
     std::string image;             // image asset path; a button with an image is an icon button
     bool keepAspect = false;       // images: fit inside the box, centred, instead of filling it
+    bool cover = false;            // images: fill the box in the picture's own shape, cutting off the rest
     bool flat = false;             // a button drawn as plain text (the ranking labels)
     bool pressed = false;          // buttons: drawn held down, the chosen one of a group
     Color color{40, 40, 48, 255};  // text colour; panels use it as fill

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/Offscreen.h"
 #include "platform/Paths.h"
 #include "platform/Raster.h"
@@ -163,6 +165,73 @@ struct PaintTest : ::testing::Test {
     void draw(int w = 2048, int h = 1200) { ASSERT_TRUE(offscreen.draw(scene, w, h)); }
 };
 
+// Assets of its own: a picture of 40 x 20 with a green band at each end and red and blue halves in
+// between, and its level at twice the size in other colours, so a test sees which one is drawn
+// and which part of it.
+struct OwnArt : ::testing::Test {
+    // A folder of each test's own: ctest runs the two at once, and the dev and asan trees too.
+    fs::path root =
+        fs::temp_directory_path() /
+        ("qv-own-art-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
+    ui::Scene scene;
+    Plain* screen = scene.addScreen(std::make_unique<Plain>(true));
+
+    static void write(const fs::path& file, int w, int h, Uint32 (*colour)(int x, int w)) {
+        fs::create_directories(file.parent_path());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = colour(x, w);
+        }
+        ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    void SetUp() override {
+        fs::remove_all(root);
+        write(root / "images/halves.png", 40, 20, [](int x, int w) -> Uint32 {
+            return x < w / 4       ? 0xFF00C000u
+                   : x < w / 2     ? 0xFFE00000u
+                   : x < 3 * w / 4 ? 0xFF0000E0u
+                                   : 0xFF00C000u;
+        });
+        write(root / "images/2x/halves.png", 80, 40,
+              [](int x, int w) -> Uint32 { return x < w / 2 ? 0xFFE000E0u : 0xFF00E0E0u; });
+        screen->root().color = ui::Color{30, 60, 90, 255};
+    }
+    void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(OwnArt, ACoveringPictureKeepsItsShapeAndIsCutToItsBox) {
+    // A square box: the 2:1 picture fills its height and loses a quarter at each side, so the
+    // green ends are cut off and the red and blue halves meet in the middle.
+    ui::image(screen->root(), "cover", 100, 100, 20, 20, "images/halves.png").cover = true;
+    Offscreen o(root.string());
+    ASSERT_TRUE(o.draw(scene, 1024, 600));
+    EXPECT_TRUE(near(rgbAt(o, 101, 110), {224, 0, 0}, 4)) << str(rgbAt(o, 101, 110));
+    EXPECT_TRUE(near(rgbAt(o, 118, 110), {0, 0, 224}, 4)) << str(rgbAt(o, 118, 110));
+    EXPECT_TRUE(near(rgbAt(o, 98, 110), {30, 60, 90}, 0)) << "nothing outside the box";
+    EXPECT_TRUE(near(rgbAt(o, 121, 110), {30, 60, 90}, 0)) << "nothing outside the box";
+}
+
+TEST_F(OwnArt, APictureShownLargerIsDrawnFromItsLevelAtTwiceTheSize) {
+    ui::image(screen->root(), "plain", 100, 100, 40, 20, "images/halves.png");
+    struct Case {
+        int w, h;
+        Rgb left;
+    };
+    for (Case c :
+         {Case{1024, 600, {224, 0, 0}}, Case{2048, 1200, {224, 0, 224}}, Case{1536, 900, {224, 0, 224}}}) {
+        SCOPED_TRACE(c.w);
+        Offscreen o(root.string());
+        ASSERT_TRUE(o.draw(scene, c.w, c.h));
+        const float k = static_cast<float>(c.w) / 1024;
+        const int x = static_cast<int>(112 * k), y = static_cast<int>(110 * k);
+        EXPECT_TRUE(near(rgbAt(o, x, y), c.left, 4)) << str(rgbAt(o, x, y));
+    }
+}
+
 TEST_F(PaintTest, APanelHasItsFillBorderAndRoundCornersOnWholePixels) {
     ui::Widget& p = ui::panel(screen->root(), "box", 100, 100, 200, 100);
     p.color = ui::Color{240, 240, 240, 255};
@@ -193,10 +262,11 @@ TEST_F(PaintTest, ASeeThroughPanelBlendsOnceWithWhatIsUnder) {
 }
 
 TEST_F(PaintTest, APictureIsDrawnAtTheSizeItIsShown) {
-    // The banner, 468 x 60, opaque: at scale 2 its pixels repeat in pairs, its edges exactly placed.
+    // The banner, 468 x 60, opaque: at scale 2 it is its art at twice the size, copied pixel for
+    // pixel, its edges exactly placed.
     ui::image(screen->root(), "banner", 10, 20, 468, 60, "images/banner.png");
     draw();
-    SDL_Surface* src = IMG_Load((fs::path(findAssetRoot()) / "images/banner.png").string().c_str());
+    SDL_Surface* src = IMG_Load((fs::path(findAssetRoot()) / "images/2x/banner.png").string().c_str());
     ASSERT_NE(src, nullptr);
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(src);
@@ -207,8 +277,8 @@ TEST_F(PaintTest, APictureIsDrawnAtTheSizeItIsShown) {
     };
     for (auto [x, y] : {std::pair{0, 0}, std::pair{100, 30}, std::pair{467, 59}, std::pair{250, 10}}) {
         const Rgb drawn = rgbAt(offscreen, 20 + 2 * x, 40 + 2 * y);
-        EXPECT_TRUE(near(drawn, source(x, y), 8))
-            << x << "," << y << ": " << str(drawn) << " vs " << str(source(x, y));
+        EXPECT_TRUE(near(drawn, source(2 * x, 2 * y), 0))
+            << x << "," << y << ": " << str(drawn) << " vs " << str(source(2 * x, 2 * y));
     }
     SDL_FreeSurface(rgb);
     EXPECT_TRUE(near(rgbAt(offscreen, 19, 60), ground, 0)) << "nothing left of it";

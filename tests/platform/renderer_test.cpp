@@ -13,6 +13,7 @@
 
 #include "core/Audio.h"
 #include "core/DeviceDate.h"
+#include "core/Global.h"
 #include "core/Random.h"
 #include "game/Game.h"
 #include "game/WelcomeScreen.h"
@@ -259,6 +260,68 @@ TEST_F(BoardTest, DraggingASliderSnapsToItsStep) {
     EXPECT_GT(s.value, 60);
     EXPECT_LT(s.value, 90);
     EXPECT_DOUBLE_EQ(s.value, std::round(s.value / 10) * 10);
+}
+
+// A running game drawn frame after frame at a large size redraws only what changed; every such
+// frame must be the very picture a whole frame of the same moment is.
+struct RunningGameFrames : ::testing::Test {
+    ScriptedRandom random;
+    FixedDate date{2026, 3, 20};
+    SilentAudio audio;
+    Game game{GamePorts{random, date, audio, ""}};
+    Offscreen kept{findAssetRoot()};
+    static constexpr int W = 1920, H = 1080;
+
+    void SetUp() override {
+        game.openTitleScreen();
+        ASSERT_TRUE(game.scene.press("new"));
+        ASSERT_TRUE(game.scene.press("ok"));
+        ASSERT_TRUE(game.scene.press("ok"));
+        auto canvas = Global::window_resize(W, H);
+        game.scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
+        ASSERT_TRUE(kept.draw(game.scene, W, H));
+    }
+    int differingFromAWholeFrame() {
+        Offscreen fresh{findAssetRoot()};
+        EXPECT_TRUE(fresh.draw(game.scene, W, H));
+        int differing = 0;
+        for (int y = 0; y < H; y += 1) {
+            for (int x = 0; x < W; x += 1) differing += kept.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+        }
+        return differing;
+    }
+};
+
+TEST_F(RunningGameFrames, APartFrameIsTheWholeFrame) {
+    struct Step {
+        const char* what;
+        void (*change)(Game&);
+    };
+    const Step steps[] = {
+        {"a day passes", [](Game& g) {
+             const int day = g.global.projectAge;
+             for (int i = 0; i < 100 && g.global.projectAge == day; ++i) g.update();
+         }},
+        {"the next day", [](Game& g) {
+             const int day = g.global.projectAge;
+             for (int i = 0; i < 100 && g.global.projectAge == day; ++i) g.update();
+         }},
+        {"a tick that changes nothing", [](Game& g) { g.update(); }},
+        {"the clock paused", [](Game& g) { g.scene.press("pause"); }},
+        {"and going again", [](Game& g) { g.scene.press("play"); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change(game);
+        ASSERT_TRUE(kept.draw(game.scene, W, H));
+        EXPECT_TRUE(kept.renderer()->lastFramePartial());
+        EXPECT_EQ(differingFromAWholeFrame(), 0);
+    }
+    // Input may change what the scene does not know of (a hover): that frame is drawn whole.
+    FrameInput pointed;
+    pointed.pointer = Pointer{100, 100, false};
+    ASSERT_TRUE(kept.draw(game.scene, W, H, pointed));
+    EXPECT_FALSE(kept.renderer()->lastFramePartial());
 }
 
 TEST_F(BoardTest, TheWheelOverASliderStepsItAsTheArrowsDo) {

@@ -279,21 +279,26 @@ def regular(cx, cy, r, n, rot=-90):
 
 # ---------------------------------------------------------------- canvas
 
+# Every picture is drawn LEVEL times its logical size: 2 makes the sharp set for large screens.
+LEVEL = 1
+
+
 class Canvas:
     """Premultiplied RGBA in floats; design units map to pixels by scale."""
 
-    def __init__(self, w, h, scale=1.0, origin=(0.0, 0.0)):
-        self.w, self.h = w, h
-        self.s = float(scale)
+    def __init__(self, w, h, scale=1.0, origin=(0.0, 0.0), level=None):
+        k = LEVEL if level is None else level
+        self.w, self.h = w * k, h * k
+        self.s = float(scale) * k
         self.ox, self.oy = origin
-        n = w * h
+        n = self.w * self.h
         self.R = [0.0] * n
         self.G = [0.0] * n
         self.B = [0.0] * n
         self.A = [0.0] * n
 
     def like(self):
-        return Canvas(self.w, self.h, self.s, (self.ox, self.oy))
+        return Canvas(self.w, self.h, self.s, (self.ox, self.oy), level=1)
 
     def fill(self, shape, paint, opacity=1.0):
         s, ox, oy, w = self.s, self.ox, self.oy, self.w
