@@ -81,6 +81,8 @@ class Page {
         game_->scene.pointerAt(static_cast<float>(x), static_cast<float>(y));
     }
     void pointerGone() { game_->scene.pointerGone(); }
+    // A tap on a chart's column, as the mouse resting on it (a finger has no hover).
+    bool point(const std::string& id, int column) { return game_->scene.point(id, column); }
     // A tap or click into a text field gives it the keyboard, as on the desktop.
     void setFocus(const std::string& id) { game_->scene.setFocus(id); }
     // A key by its name ("space", "escape", "f", ...), as the desktop's keyboard gives it.
@@ -193,6 +195,7 @@ EMSCRIPTEN_BINDINGS(quorvale) {
         .function("pointerAt", &Page::pointerAt)
         .function("pointerGone", &Page::pointerGone)
         .function("setFocus", &Page::setFocus)
+        .function("point", &Page::point)
         .function("resize", &Page::resize)
         .function("frame", &Page::frame)
         .function("saveOnHide", &Page::saveOnHide)

@@ -107,6 +107,30 @@ std::string describe(const ui::Widget& w, const std::string& key, const std::str
     }
     if (w.kind == ui::WidgetKind::CheckBox) flag(out, "ch", w.checked);
     if (w.kind == ui::WidgetKind::TextField) field(out, "ml", static_cast<double>(w.maxLength));
+    if (w.kind == ui::WidgetKind::Chart) {
+        out += ",\"cols\":[";
+        for (std::size_t i = 0; i < w.columns.size(); ++i) {
+            if (i) out += ',';
+            appendEscaped(out, w.columns[i]);
+        }
+        out += "],\"se\":[";
+        for (std::size_t i = 0; i < w.series.size(); ++i) {
+            const ui::ChartSeries& c = w.series[i];
+            out += i ? ",{\"n\":" : "{\"n\":";
+            appendEscaped(out, c.name);
+            flag(out, "bars", c.style == ui::ChartSeries::Style::Bars);
+            colour(out, c.color);
+            out += ",\"v\":[";
+            for (std::size_t j = 0; j < c.values.size(); ++j) {
+                if (j) out += ',';
+                appendNumber(out, c.values[j]);
+            }
+            out += "]}";
+        }
+        out += ']';
+        field(out, "sel", static_cast<double>(w.selected));
+        field(out, "pt", static_cast<double>(w.pointed));
+    }
     out += '}';
     return out;
 }

@@ -113,6 +113,54 @@ function shrink(face, rec) {
   }
 }
 
+const SVG = 'http://www.w3.org/2000/svg';
+
+// A chart as the desktop draws it: every series on one scale that holds zero, bars side by side in
+// each column, lines over them, the marked columns shaded, short column names along the bottom.
+function drawChart(svg, r) {
+  const w = r.w, h = r.h, n = r.cols.length;
+  svg.setAttribute('viewBox', `0 0 ${w} ${h}`);
+  const parts = [`<rect x="0.5" y="0.5" width="${w - 1}" height="${h - 1}" rx="8" fill="${rgba(r.co)}" stroke="${darker(r.co, 28)}"/>`];
+  if (n) {
+    const pad = 8, namesH = r.fs + 4, top = pad, bottom = h - namesH - 2;
+    let lo = 0, hi = 0, bars = 0;
+    for (const s of r.se) {
+      if (s.bars) bars += 1;
+      for (const v of s.v) { lo = Math.min(lo, v); hi = Math.max(hi, v); }
+    }
+    if (hi <= lo) hi = lo + 1;
+    const yOf = (v) => bottom - ((v - lo) / (hi - lo)) * (bottom - top);
+    const colW = w / n;
+    const band = (i, a) => { if (i >= 0 && i < n) parts.push(`<rect x="${colW * i + 1}" y="2" width="${colW - 2}" height="${h - 4}" rx="3" fill="rgba(52,104,196,${a})"/>`); };
+    band(r.sel, 0.13);
+    if (r.pt !== r.sel) band(r.pt, 0.08);
+    parts.push(`<line x1="4" x2="${w - 4}" y1="${yOf(0)}" y2="${yOf(0)}" stroke="rgba(110,110,124,.8)"/>`);
+    const inner = colW * 0.72, barW = bars ? inner / bars : 0;
+    let bar = 0;
+    for (const s of r.se) {
+      if (!s.bars) continue;
+      s.v.slice(0, n).forEach((v, i) => {
+        const ya = yOf(Math.max(v, 0)), yb = yOf(Math.min(v, 0));
+        if (yb - ya >= 0.5) parts.push(`<rect x="${colW * i + (colW - inner) / 2 + barW * bar}" y="${ya}" width="${Math.max(barW - 1, 0)}" height="${yb - ya}" fill="${rgba(s.co)}"/>`);
+      });
+      bar += 1;
+    }
+    for (const s of r.se) {
+      if (s.bars) continue;
+      const pts = s.v.slice(0, n).map((v, i) => `${colW * (i + 0.5)},${yOf(v)}`);
+      parts.push(`<polyline points="${pts.join(' ')}" fill="none" stroke="${rgba(s.co)}" stroke-width="2"/>`);
+      for (const p of pts) { const [x, y] = p.split(','); parts.push(`<circle cx="${x}" cy="${y}" r="3" fill="${rgba(s.co)}"/>`); }
+    }
+    const every = colW >= r.fs * 2.2 ? 1 : 2;
+    const esc = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    for (let i = 0; i < n; i += every) {
+      const ink = i === r.sel ? 'rgb(52,104,196)' : 'rgb(80,80,92)';
+      parts.push(`<text x="${colW * (i + 0.5)}" y="${bottom + 2 + namesH / 2}" font-size="${Math.max(r.fs, 12 / scale)}" text-anchor="middle" dominant-baseline="central" fill="${ink}">${esc(r.cols[i].slice(0, 3))}</text>`);
+    }
+  }
+  svg.innerHTML = parts.join('');
+}
+
 function create(rec) {
   const box = document.createElement('div');
   box.className = 'w';
@@ -164,6 +212,17 @@ function create(rec) {
       face.className = 'f';
       face.alt = '';
       face.draggable = false;
+      break;
+    case 'chart':
+      face = document.createElementNS(SVG, 'svg');
+      face.classList.add('f', 'chart');
+      face.addEventListener('click', (e) => {
+        const r = els.get(rec.k).rec;
+        const n = r.cols.length;
+        const bounds = face.getBoundingClientRect();
+        const col = n ? Math.floor(((e.clientX - bounds.left) / bounds.width) * n) : -1;
+        if (page.point(r.id, col >= 0 && col < n ? col : -1)) after();
+      });
       break;
     default:  // a kind this page does not know yet: a plain box in its place
       box.classList.add('unknown');
@@ -263,6 +322,9 @@ function update(rec) {
     case 'image':
       if (old.im !== rec.im) face.src = rec.im;
       face.classList.toggle('keep', !!rec.ka);
+      break;
+    case 'chart':
+      drawChart(face, rec);
       break;
     default:
       break;

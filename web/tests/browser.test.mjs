@@ -81,6 +81,9 @@ function nextDay(label) {
   return d.toLocaleDateString('en-US', { month: 'long', day: 'numeric', year: 'numeric', timeZone: 'UTC' });
 }
 
+// After Quit the "Game saved." notice stands over the title screen for a second.
+const titleTakesInput = (page) => page.locator('.win:not(.idle)[data-id="WelcomeScreen"]').waitFor();
+
 const synced = (page) => page.waitForFunction(() => window.qv.syncing === 0);
 
 async function withServer(fn) {
@@ -108,7 +111,7 @@ test('a phone plays, quits, reloads and continues at the saved day', () => withS
   await shot(page, 'quit');
   const saved = await page.locator('[data-id="MainScreen"] [data-id="date"]').innerText();
   await tap(page, 'ok');
-  await page.locator('.win:not(.idle)[data-id="WelcomeScreen"]').waitFor();
+  await titleTakesInput(page);
   await synced(page);
   await page.reload();
   await page.waitForFunction(() => window.qv && window.qv.ready);
@@ -151,6 +154,7 @@ test('an imported damaged save is refused with the title message and the good sa
   await dateMovesOn(page);
   await tap(page, 'quit');
   await tap(page, 'ok');
+  await titleTakesInput(page);
   await synced(page);
   const good = await page.evaluate(() => window.qvSaveText());
   assert.match(good, /"global\.people0"/);
@@ -170,6 +174,7 @@ test('an imported damaged save is refused with the title message and the good sa
   // And a good file from elsewhere (the desktop's save is the same file) is taken.
   await tap(page, 'quit');
   await tap(page, 'ok');
+  await titleTakesInput(page);
   await page.locator('#import').setInputFiles({ name: 'data_quorvale.cfg', mimeType: 'application/json', buffer: Buffer.from(good) });
   await page.locator('.win:not(.idle)[data-id="MainScreen"]').waitFor();
   await context.close();
