@@ -77,8 +77,14 @@ bool Files::save() {
     }
     std::error_code ec;
     std::filesystem::create_directories(game_.dataDir, ec);
+    // The save it replaces, while it is still there; kept as the backup once the new one is whole.
+    std::optional<std::string> previous = previousSave();
     int number = 0;
-    if (keepPrevious(number) && writeFileReplacing(savePath(), text, lastError_, &number)) return true;
+    if (writeFileReplacing(savePath(), text, lastError_, &number)) {
+        std::string why;
+        if (previous) writeFileReplacing(backupPath(), *previous, why);
+        return true;
+    }
     switch (number) {
         case ENOSPC:
         case EDQUOT:
@@ -97,15 +103,13 @@ bool Files::save() {
 }
 
 // Only a file that is still a save is worth keeping: a damaged one must not push out the good
-// backup that Continue may need. When it cannot be kept, the save does not replace it.
-bool Files::keepPrevious(int& systemError) {
-    if (!hasSave()) return true;
+// backup that Continue may need.
+std::optional<std::string> Files::previousSave() const {
+    if (!hasSave()) return std::nullopt;
     std::string why;
     std::optional<std::string> previous = readWholeFile(savePath(), maxFileBytes, why);
-    if (!previous || !Store::fromJson(*previous)) return true;
-    if (writeFileReplacing(backupPath(), *previous, why, &systemError)) return true;
-    lastError_ = "cannot keep the previous save: " + why;
-    return false;
+    if (!previous || !Store::fromJson(*previous)) return std::nullopt;
+    return previous;
 }
 
 bool Files::refuse(SaveFlaw flaw, std::string why) {

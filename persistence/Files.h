@@ -2,6 +2,7 @@
 // The save file: written on a confirmed Quit, read on Continue.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,8 @@ class Files {
     // A failed save keeps the previous file whole; a refused read changes nothing in the game
     // nor in the file.
     // A save keeps the file it replaces as the backup, when that file still reads as a save;
-    // otherwise the backup stays as it was.
+    // otherwise the backup stays as it was. A backup that cannot be written fails nothing: the
+    // new save is whole.
     bool save();
     bool read();
     // Reads the backup instead of the save, as read() does.
@@ -51,7 +53,7 @@ class Files {
 
   private:
     bool readFrom(const std::string& path);
-    bool keepPrevious(int& systemError);
+    std::optional<std::string> previousSave() const;
     bool refuse(SaveFlaw flaw, std::string why);
 
     GameModel& game_;
