@@ -97,6 +97,7 @@ std::string describe(const ui::Widget& w, const std::string& key, const std::str
     field(out, "im", w.image);
     flag(out, "ka", w.keepAspect);
     flag(out, "fl", w.flat);
+    flag(out, "pr", w.pressed);
     colour(out, w.color);
     flag(out, "fr", w.framed);
     if (w.kind == ui::WidgetKind::Slider) {

@@ -278,7 +278,8 @@ function update(rec) {
       face.classList.toggle('centered', !!rec.c);
       face.classList.toggle('icon', !!rec.im && !rec.tx);
       face.style.fontWeight = rec.b ? 'bold' : 'normal';
-      face.style.color = rec.e ? rgba(rec.co) : '';
+      face.classList.toggle('pressed', !!rec.pr);
+      face.style.color = rec.e || rec.fl ? rgba(rec.co) : '';
       if (old.tx !== rec.tx || old.im !== rec.im) {
         face.replaceChildren();
         if (rec.im) {
