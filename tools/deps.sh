@@ -35,8 +35,16 @@ if [ -n "$missing" ]; then
     $sudo apt-get install -y --no-install-recommends $missing
 fi
 if [ -n "$web" ]; then
+    # A machine with a Node.js of its own keeps it; a plain Debian one takes Debian's npm (its
+    # nodejs came with emscripten).
+    if ! command -v npm >/dev/null; then
+        echo "Installing: npm"
+        export DEBIAN_FRONTEND=noninteractive
+        $sudo apt-get update
+        $sudo apt-get install -y --no-install-recommends npm
+    fi
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-        echo "tools/deps.sh: the web build needs Node.js 20 and its npm on PATH" >&2
+        echo "tools/deps.sh: the web build needs Node.js and npm on PATH" >&2
         exit 1
     fi
     # The browser tests' packages, exactly as locked; again only when the lock file changed.
