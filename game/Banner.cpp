@@ -4,7 +4,7 @@ namespace qv {
 
 void HouseBanner::load() {
     if (image_) return;
-    image_ = &ui::image(layer_, "banner", 0, 0, width, height, imagePath);
+    image_ = &ui::image(layer_, BannerId::banner, 0, 0, width, height, imagePath);
     image_->keepAspect = true;
     image_->visible = false;
 }

@@ -7,6 +7,11 @@
 
 namespace qv {
 
+// The ids of the widgets it builds.
+struct BannerId {
+    static constexpr const char* banner = "banner";
+};
+
 class Banner {
   public:
     virtual ~Banner() = default;

@@ -13,6 +13,13 @@ namespace qv::win {
 
 class ConfirmDialogWindow : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* message = "message";
+        static constexpr const char* ok = "ok";
+        static constexpr const char* cancel = "cancel";
+    };
+
     // `stat` is one of the CONFIRM_ kinds; it travels back with the answer.
     ConfirmDialogWindow(Game& game, int stat, int peopleIndex, const std::string& messageText,
                         const std::string& buttonText, const std::string& cancelText = "Cancel");

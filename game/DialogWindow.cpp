@@ -33,22 +33,22 @@ DialogWindow::DialogWindow(Game& game, const std::string& text, int peopleIndex_
 
 void DialogWindow::build(const std::string& text) {
     ui::Widget& r = root();
-    ui::Widget& picture = ui::image(r, "picture", 24, 28, 128, 128, "");
+    ui::Widget& picture = ui::image(r, Id::picture, 24, 28, 128, 128, "");
     picture.keepAspect = true;
     picture.visible = false;
     // A long name wraps under the picture, smaller if need be.
-    ui::Widget& name = ui::label(r, "name", 16, 164, 144, 36, "", true);
+    ui::Widget& name = ui::label(r, Id::name, 16, 164, 144, 36, "", true);
     name.centered = true;
     name.fit = ui::Fit::Shrink;
-    ui::label(r, "text", 176, 28, 400, 150, text).fontSize = 18;
-    ui::button(r, "ok", 240, 200, 120, 40, "OK");
+    ui::label(r, Id::text, 176, 28, 400, 150, text).fontSize = 18;
+    ui::button(r, Id::ok, 240, 200, 120, 40, "OK");
 }
 
 void DialogWindow::setData(int peopleIndex_, int projectIndex_) {
     peopleIndex = peopleIndex_;
     projectIndex = projectIndex_;
-    ui::Widget& picture = get("picture");
-    ui::Widget& name = get("name");
+    ui::Widget& picture = get(Id::picture);
+    ui::Widget& name = get(Id::name);
     if (peopleIndex_ >= 0) {
         const Global& g = game_.global;
         if (!g.validPerson(peopleIndex_)) return;
@@ -65,7 +65,7 @@ void DialogWindow::setData(int peopleIndex_, int projectIndex_) {
 }
 
 void DialogWindow::onPress(const std::string& id) {
-    if (id != "ok") return;
+    if (id != Id::ok) return;
     game_.signals.dialogWindow_OK_button_pressed_signal.announce(isProMember, peopleIndex, projectIndex);
     close();
 }

@@ -13,6 +13,14 @@ namespace qv::win {
 
 class DialogWindow : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* picture = "picture";
+        static constexpr const char* name = "name";
+        static constexpr const char* text = "text";
+        static constexpr const char* ok = "ok";
+    };
+
     DialogWindow(Game& game, const std::string& text, int peopleIndex, bool isProMember = false,
                  int projectIndex = 0);
 

@@ -41,14 +41,14 @@ FinanceInfo::FinanceInfo(Game& game) : ui::Window("FinanceInfo", width, height),
 
 void FinanceInfo::build() {
     ui::Widget& r = root();
-    ui::image(r, "icon", 24, 20, 64, 64, "images/Accounts.png");
-    ui::label(r, "title", 100, 20, 300, 28, "Finance", true).fontSize = 22;
-    ui::button(r, "prev", 150, 60, 40, 40, "<");
-    ui::Widget& month = ui::label(r, "month", 200, 66, 200, 28, "", true);
+    ui::image(r, Id::icon, 24, 20, 64, 64, "images/Accounts.png");
+    ui::label(r, Id::title, 100, 20, 300, 28, "Finance", true).fontSize = 22;
+    ui::button(r, Id::prev, 150, 60, 40, 40, "<");
+    ui::Widget& month = ui::label(r, Id::month, 200, 66, 200, 28, "", true);
     month.centered = true;
     month.fontSize = 20;
-    ui::button(r, "next", 410, 60, 40, 40, ">");
-    ui::chart(r, "chart", 40, 108, 520, 136).fontSize = 11;
+    ui::button(r, Id::next, 410, 60, 40, 40, ">");
+    ui::chart(r, Id::chart, 40, 108, 520, 136).fontSize = 11;
     float x = 150;
     for (const Legend& l : legend) {
         ui::Widget& swatch = ui::panel(r, "", x, 256, 14, 14);
@@ -56,19 +56,19 @@ void FinanceInfo::build() {
         ui::label(r, l.id, x + 20, 252, 90, 22, l.name).fontSize = 14;
         x += 110;
     }
-    ui::Widget& table = ui::panel(r, "table", 60, 280, 480, 172);
+    ui::Widget& table = ui::panel(r, Id::table, 60, 280, 480, 172);
     float y = 8;
     for (const Row& row : rows) {
         ui::label(table, "", 20, y, 260, 28, row.caption);
         ui::label(table, row.id, 280, y, 180, 28, "", true);
         y += 32;
     }
-    ui::button(r, "ok", 240, 464, 120, 40, "OK");
+    ui::button(r, Id::ok, 240, 464, 120, 40, "OK");
 }
 
 void FinanceInfo::fillChart() {
     const Finance& f = game_.finance;
-    ui::Widget& chart = get("chart");
+    ui::Widget& chart = get(Id::chart);
     chart.columns.clear();
     chart.series.clear();
     for (const Legend& l : legend) chart.series.push_back(ui::ChartSeries{l.name, l.style, l.color, {}});
@@ -90,26 +90,26 @@ const FinanceData& FinanceInfo::at(int pos) const {
 }
 
 void FinanceInfo::showMonth(const FinanceData& d) {
-    get("month").text = Global::getMonthStr(d.month) + " " + std::to_string(d.year);
-    get("start_balance").text = moneyText(d.startBalance);
-    get("profit").text = moneyText(d.profit);
-    get("investors").text = groupThousands(std::to_string(d.investors));
-    get("salaries").text = moneyText(d.salariesExpense);
-    get("end_balance").text = moneyText(d.endBalance);
+    get(Id::month).text = Global::getMonthStr(d.month) + " " + std::to_string(d.year);
+    get(Id::start_balance).text = moneyText(d.startBalance);
+    get(Id::profit).text = moneyText(d.profit);
+    get(Id::investors).text = groupThousands(std::to_string(d.investors));
+    get(Id::salaries).text = moneyText(d.salariesExpense);
+    get(Id::end_balance).text = moneyText(d.endBalance);
 }
 
 void FinanceInfo::showPosition(int pos) {
     position = pos;
     const int closed = static_cast<int>(game_.finance.financeData.size());
-    get("chart").selected = pos < 0 || pos >= closed ? closed : pos;
+    get(Id::chart).selected = pos < 0 || pos >= closed ? closed : pos;
     showMonth(at(pos));
     bool paging = closed > 0;
-    get("prev").visible = paging;
-    get("next").visible = paging;
+    get(Id::prev).visible = paging;
+    get(Id::next).visible = paging;
 }
 
 void FinanceInfo::onPoint(const std::string& id, int column) {
-    if (id != "chart") return;
+    if (id != Id::chart) return;
     const int closed = static_cast<int>(game_.finance.financeData.size());
     // Off the chart the labels go back to the month the arrows chose.
     showMonth(at(column < 0 ? position : column < closed ? column : -1));
@@ -117,12 +117,12 @@ void FinanceInfo::onPoint(const std::string& id, int column) {
 
 void FinanceInfo::onPress(const std::string& id) {
     const int closed = static_cast<int>(game_.finance.financeData.size());
-    if (id == "next") {
+    if (id == Id::next) {
         // One past the newest closed month wraps round to the month in progress.
         showPosition(position + 1 >= closed ? -1 : position + 1);
-    } else if (id == "prev") {
+    } else if (id == Id::prev) {
         showPosition(position == -1 ? closed - 1 : position - 1);
-    } else if (id == "ok") {
+    } else if (id == Id::ok) {
         game_.signals.financeInfo_OK_button_pressed_signal.announce();
         close();
     }

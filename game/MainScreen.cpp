@@ -17,6 +17,8 @@ namespace qv {
 
 namespace {
 
+using Id = MainScreen::Id;
+
 // Layout in logical units. Only the computer picture, the clock controls and the ranking panel
 // follow the canvas; everything else keeps to the top left corner.
 constexpr float statusBarH = 60;
@@ -86,17 +88,17 @@ void setClockButton(ui::Widget& b, const char* image, bool enabled) {
 
 void buildMainScreen(ui::Widget& r) {
     // The backdrop keeps its shape on any canvas: it covers it and is cut at the edges.
-    ui::image(r, "background", 0, 0, 1024, 600, "images/background.png").cover = true;
-    ui::image(r, "computer", 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
+    ui::image(r, Id::background, 0, 0, 1024, 600, "images/background.png").cover = true;
+    ui::image(r, Id::computer, 316, 190, computerW, computerH, "images/computer.png").keepAspect = true;
 
-    ui::Widget& status = ui::panel(r, "status_bar", 0, 0, 1024, statusBarH);
+    ui::Widget& status = ui::panel(r, Id::status_bar, 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
     // Room for the longest of each (a date in September, seven-digit sums with cents), with a
     // clear gap between them.
-    statusLabel(status, "date", 20, 175, true);
-    statusLabel(status, "cash", 205, 180, false);
-    statusLabel(status, "donation", 395, 245, false);
-    statusLabel(status, "active_users", 654, 170, false);
+    statusLabel(status, Id::date, 20, 175, true);
+    statusLabel(status, Id::cash, 205, 180, false);
+    statusLabel(status, Id::donation, 395, 245, false);
+    statusLabel(status, Id::active_users, 654, 170, false);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
@@ -111,37 +113,38 @@ void buildMainScreen(ui::Widget& r) {
         if (e.second) counterRow(counters, 4, top + counterH, e.secondCaption, e.second);
         y += barStep;
     }
-    ui::button(r, "quit", barX, y, barButtonW, barButtonH, "Quit");
+    ui::button(r, Id::quit, barX, y, barButtonW, barButtonH, "Quit");
 
-    ui::Widget& clock = ui::panel(r, "clock_panel", 1024 - clockMargin - clockW, 2, clockW, clockH);
+    ui::Widget& clock = ui::panel(r, Id::clock_panel, 1024 - clockMargin - clockW, 2, clockW, clockH);
     clock.framed = false;
-    ui::iconButton(clock, "pause", 6, 0, 38, 38, pauseIcon).tip = "Pause (Space)";
-    ui::Widget& play = ui::iconButton(clock, "play", 51, 0, 38, 38, playIconDark);
+    ui::iconButton(clock, Id::pause, 6, 0, 38, 38, pauseIcon).tip = "Pause (Space)";
+    ui::Widget& play = ui::iconButton(clock, Id::play, 51, 0, 38, 38, playIconDark);
     setClockButton(play, playIconDark, false);
     play.tip = "Normal speed, about a day a second (Space after a pause)";
-    ui::iconButton(clock, "fast_forward", 96, 0, 38, 38, fastIcon).tip = "Fast speed, four days a second (F)";
-    ui::iconButton(clock, "settings", 141, 0, 38, 38, settingsIcon).tip = win::SettingsWindow::gearTip;
-    ui::Widget& paused = ui::label(clock, "pause_status", 0, 39, clockW, 17, "Game is paused", true);
+    ui::iconButton(clock, Id::fast_forward, 96, 0, 38, 38, fastIcon).tip =
+        "Fast speed, four days a second (F)";
+    ui::iconButton(clock, Id::settings, 141, 0, 38, 38, settingsIcon).tip = win::SettingsWindow::gearTip;
+    ui::Widget& paused = ui::label(clock, Id::pause_status, 0, 39, clockW, 17, "Game is paused", true);
     paused.centered = true;
     paused.fontSize = 13;
     paused.color = ui::Color{170, 30, 30, 255};
     paused.visible = false;
 
-    ui::Widget& rank = ui::panel(r, "rank_panel", 1024 - rankMargin - rankW, rankTop, rankW, rankH);
+    ui::Widget& rank = ui::panel(r, Id::rank_panel, 1024 - rankMargin - rankW, rankTop, rankW, rankH);
     rank.color = ui::Color{246, 246, 250, 225};
-    ui::label(rank, "rank_title", 12, 8, rankW - 24, 24, "Distribution ranking", true);
+    ui::label(rank, Id::rank_title, 12, 8, rankW - 24, 24, "Distribution ranking", true);
 
     // Below the ranking: the player's distribution over the last year.
-    ui::Widget& users = ui::panel(r, "users_panel", 1024 - rankMargin - rankW, usersTop, rankW, usersH);
+    ui::Widget& users = ui::panel(r, Id::users_panel, 1024 - rankMargin - rankW, usersTop, rankW, usersH);
     users.color = ui::Color{246, 246, 250, 225};
-    ui::label(users, "users_title", 12, 4, rankW - 24, 20, "Your active users, the last year", true)
+    ui::label(users, Id::users_title, 12, 4, rankW - 24, 20, "Your active users, the last year", true)
         .fontSize = 14;
-    ui::label(users, "users_month", 12, 24, rankW - 24, 18, "").fontSize = 13;
-    ui::chart(users, "users_chart", 8, 44, rankW - 16, usersH - 50).fontSize = 10;
+    ui::label(users, Id::users_month, 12, 24, rankW - 24, 18, "").fontSize = 13;
+    ui::chart(users, Id::users_chart, 8, 44, rankW - 16, usersH - 50).fontSize = 10;
 
     // Drawn over everything while a window is up, so it is the last child. It leaves the status
     // bar clear, as the windows open below it: the date and cash stay readable in any window.
-    ui::Widget& overlay = ui::panel(r, "pause_overlay", 0, statusBarH, 1024, 600 - statusBarH);
+    ui::Widget& overlay = ui::panel(r, Id::pause_overlay, 0, statusBarH, 1024, 600 - statusBarH);
     overlay.color = ui::Color{10, 10, 20, 110};
     overlay.framed = true;
     overlay.visible = false;
@@ -180,24 +183,16 @@ void MainScreen::initData() {
 
 void MainScreen::subscribeHandlers() {
     Signals& s = game_.signals;
-    subscriptions_.add(
-        s.gameInfo_OK_button_pressed_signal.subscribe([this] { gameInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.dialogWindow_OK_button_pressed_signal.subscribe([this](bool isPro, int person, int project) {
-            dialogWindow_OK_button_pressed_handler(isPro, person, project);
-        }));
-    subscriptions_.add(s.confirmDialogWindow_OK_button_pressed_signal.subscribe(
-        [this](int stat, int person) { confirmDialogWindow_OK_button_pressed_handler(stat, person); }));
-    subscriptions_.add(s.confirmDialogWindow_Cancel_button_pressed_signal.subscribe(
-        [this] { confirmDialogWindow_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.newsInfo_OK_button_pressed_signal.subscribe([this] { newsInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.financeInfo_OK_button_pressed_signal.subscribe(
-        [this] { financeInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.settingsWindow_OK_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
-    subscriptions_.add(
-        s.settingsWindow_Cancel_button_pressed_signal.subscribe([this] { settingsWindow_closed_handler(); }));
+    on(s.gameInfo_OK_button_pressed_signal, &MainScreen::gameInfo_OK_button_pressed_handler);
+    on(s.dialogWindow_OK_button_pressed_signal, &MainScreen::dialogWindow_OK_button_pressed_handler);
+    on(s.confirmDialogWindow_OK_button_pressed_signal,
+       &MainScreen::confirmDialogWindow_OK_button_pressed_handler);
+    on(s.confirmDialogWindow_Cancel_button_pressed_signal,
+       &MainScreen::confirmDialogWindow_Cancel_button_pressed_handler);
+    closeOn(s.newsInfo_OK_button_pressed_signal, newsInfo);
+    closeOn(s.financeInfo_OK_button_pressed_signal, financeInfo);
+    on(s.settingsWindow_OK_button_pressed_signal, &MainScreen::settingsWindow_closed_handler);
+    on(s.settingsWindow_Cancel_button_pressed_signal, &MainScreen::settingsWindow_closed_handler);
     subscribeProjectHandlers();
     subscribeProjectWindowHandlers();
     subscribeResearchHandlers();
@@ -255,7 +250,7 @@ void MainScreen::runDay() {
 
 void MainScreen::setPause(bool stat) {
     if (!stat) return;
-    get("pause_overlay").visible = true;
+    get(Id::pause_overlay).visible = true;
     pauseGame = true;
 }
 
@@ -263,7 +258,7 @@ void MainScreen::checkPauseStat() {
     // Windows are modal, so under another one still open the player could not reach Pause: the
     // clock and the veil stay until the last window closes.
     if (anyWindowOpen()) return;
-    get("pause_overlay").visible = false;
+    get(Id::pause_overlay).visible = false;
     if (!pauseButtonPressed) pauseGame = false;
 }
 
@@ -286,10 +281,10 @@ bool MainScreen::anyWindowOpen() const {
 
 void MainScreen::pauseButtonPressed_handler() {
     pauseGame = true;
-    setClockButton(get("pause"), pauseIconDark, false);
-    setClockButton(get("play"), playIcon, true);
-    setClockButton(get("fast_forward"), fastIcon, true);
-    get("pause_status").visible = true;
+    setClockButton(get(Id::pause), pauseIconDark, false);
+    setClockButton(get(Id::play), playIcon, true);
+    setClockButton(get(Id::fast_forward), fastIcon, true);
+    get(Id::pause_status).visible = true;
     pauseButtonPressed = true;
     fastForwardButtonPressed = false;
     game_.history.pausedByPlayer = true;
@@ -297,10 +292,10 @@ void MainScreen::pauseButtonPressed_handler() {
 
 void MainScreen::playButtonPressed_handler() {
     pauseGame = false;
-    setClockButton(get("pause"), pauseIcon, true);
-    setClockButton(get("play"), playIconDark, false);
-    setClockButton(get("fast_forward"), fastIcon, true);
-    get("pause_status").visible = false;
+    setClockButton(get(Id::pause), pauseIcon, true);
+    setClockButton(get(Id::play), playIconDark, false);
+    setClockButton(get(Id::fast_forward), fastIcon, true);
+    get(Id::pause_status).visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = false;
     game_.history.pausedByPlayer = false;
@@ -308,10 +303,10 @@ void MainScreen::playButtonPressed_handler() {
 
 void MainScreen::fastForwardButtonPressed_handler() {
     pauseGame = false;
-    setClockButton(get("pause"), pauseIcon, true);
-    setClockButton(get("play"), playIcon, true);
-    setClockButton(get("fast_forward"), fastIconDark, false);
-    get("pause_status").visible = false;
+    setClockButton(get(Id::pause), pauseIcon, true);
+    setClockButton(get(Id::play), playIcon, true);
+    setClockButton(get(Id::fast_forward), fastIconDark, false);
+    get(Id::pause_status).visible = false;
     pauseButtonPressed = false;
     fastForwardButtonPressed = true;
     game_.history.pausedByPlayer = false;
@@ -320,7 +315,7 @@ void MainScreen::fastForwardButtonPressed_handler() {
 void MainScreen::WriteDateLabel() {
     // Outside the tick (a continued game) the day may stand one past the month's end; the
     // player reads the real date.
-    get("date").text = Global::dateToStrEx(game_.global.dateAddData(0));
+    get(Id::date).text = Global::dateToStrEx(game_.global.dateAddData(0));
 }
 
 void MainScreen::resumeAfterRead() {
@@ -358,17 +353,17 @@ void MainScreen::updatePeopleStat() {
 
 void MainScreen::onCanvasResized(float width, float height) {
     setSize(width, height);
-    ui::Widget& bg = get("background");
+    ui::Widget& bg = get(Id::background);
     bg.w = width;
     bg.h = height;
-    get("status_bar").w = width;
-    ui::Widget& computer = get("computer");
+    get(Id::status_bar).w = width;
+    ui::Widget& computer = get(Id::computer);
     computer.x = (width - computerW) / 2;
     computer.y = statusBarH + (height - statusBarH - computerH) / 2;
-    get("clock_panel").x = width - clockMargin - clockW;
-    get("rank_panel").x = width - rankMargin - rankW;
-    get("users_panel").x = width - rankMargin - rankW;
-    ui::Widget& overlay = get("pause_overlay");
+    get(Id::clock_panel).x = width - clockMargin - clockW;
+    get(Id::rank_panel).x = width - rankMargin - rankW;
+    get(Id::users_panel).x = width - rankMargin - rankW;
+    ui::Widget& overlay = get(Id::pause_overlay);
     overlay.w = width;
     overlay.h = height - statusBarH;
     for (ui::Window* w : game_.scene.visibleWindows()) {
@@ -377,38 +372,34 @@ void MainScreen::onCanvasResized(float width, float height) {
 }
 
 void MainScreen::onPress(const std::string& id) {
-    if (id == "members") {
+    if (id == Id::members) {
         game_.audio.playClick();
         showPlayerInfo();
-    } else if (id == "projects") {
+    } else if (id == Id::projects) {
         game_.audio.playClick();
         showProjectInfo();
-    } else if (id == "research") {
+    } else if (id == Id::research) {
         game_.audio.playClick();
         showResearchInfo();
-    } else if (id == "news") {
+    } else if (id == Id::news) {
         game_.audio.playClick();
         showNewsInfo();
-    } else if (id == "finance") {
+    } else if (id == Id::finance) {
         game_.audio.playClick();
         showFinanceInfo();
-    } else if (id == "quit") {
+    } else if (id == Id::quit) {
         quitButtonPressed_handler();
-    } else if (id == "settings") {
+    } else if (id == Id::settings) {
         game_.audio.playClick();
         showSettings();
-    } else if (id == "pause") {
+    } else if (id == Id::pause) {
         pauseButtonPressed_handler();
-    } else if (id == "play") {
+    } else if (id == Id::play) {
         playButtonPressed_handler();
-    } else if (id == "fast_forward") {
+    } else if (id == Id::fast_forward) {
         fastForwardButtonPressed_handler();
-    } else if (id.rfind("rank", 0) == 0) {
-        int k = 0;
-        const char* first = id.data() + 4;
-        const char* last = id.data() + id.size();
-        auto [end, ec] = std::from_chars(first, last, k);
-        if (ec == std::errc() && end == last && k >= 1 && k <= rankLabels) rankLabelPressed(k);
+    } else if (std::optional<int> k = Id::rank.numberOf(id)) {
+        if (*k >= 1 && *k <= rankLabels) rankLabelPressed(*k);
     }
 }
 
@@ -450,15 +441,15 @@ void MainScreen::warnOfLowCash() {
                      -2);
 }
 
-void MainScreen::syncWidgets() const {
+void MainScreen::syncWidgets() {
     if (!donationStatStale_) return;
     donationStatStale_ = false;
     ui::Widget& w = widgets();
-    if (ui::Widget* cash = w.find("cash")) {
+    if (ui::Widget* cash = w.find(Id::cash)) {
         cash->text = "Cash: " + moneyText(game_.project.cash);
         cash->color = game_.history.cashInRed ? cashRedInk : cashInk;
     }
-    if (ui::Widget* donation = w.find("donation")) {
+    if (ui::Widget* donation = w.find(Id::donation)) {
         donation->text = "Donation Received: +" + moneyText(game_.project.donation);
     }
 }
@@ -470,16 +461,16 @@ void MainScreen::updateMembersStat() {
         if (p.unlocked) ++members;
         if (p.workload > 0) ++busy;
     }
-    get("members_count").text = std::to_string(members);
-    get("members_busy").text = std::to_string(busy);
+    get(Id::members_count).text = std::to_string(members);
+    get(Id::members_busy).text = std::to_string(busy);
 }
 
 void MainScreen::updateNewsStat() {
-    get("news_count").text = std::to_string(game_.news.newsData.size());
+    get(Id::news_count).text = std::to_string(game_.news.newsData.size());
 }
 
 void MainScreen::updateFinanceStat() {
-    get("finance_count").text = std::to_string(game_.finance.financeData.size());
+    get(Id::finance_count).text = std::to_string(game_.finance.financeData.size());
 }
 
 bool MainScreen::isAllBusy() const {
@@ -491,15 +482,15 @@ void MainScreen::showMembersBusyDialog() {
 }
 
 void MainScreen::setupRankLabel() {
-    ui::Widget& panel = get("rank_panel");
-    if (panel.find("rank1")) return;
+    ui::Widget& panel = get(Id::rank_panel);
+    if (panel.find(Id::rank(1))) return;
     // Under the rows, so the player's row stands out wherever it is.
-    ui::Widget& mark = ui::panel(panel, "rank_player", 6, 0, rankW - 12, 28);
+    ui::Widget& mark = ui::panel(panel, Id::rank_player, 6, 0, rankW - 12, 28);
     mark.color = ui::Color{52, 104, 196, 36};
     mark.visible = false;
     for (int k = 1; k <= rankLabels; ++k) {
-        ui::Widget& b = ui::button(panel, "rank" + std::to_string(k), 12, 8 + 30.0f * static_cast<float>(k),
-                                   rankW - 24, 28, "");
+        ui::Widget& b =
+            ui::button(panel, Id::rank(k), 12, 8 + 30.0f * static_cast<float>(k), rankW - 24, 28, "");
         b.flat = true;
         b.fontSize = 15;
         // A long name is cut; the users in brackets stay, and the whole row shows on hover.
@@ -510,7 +501,7 @@ void MainScreen::setupRankLabel() {
 // --- pop-up windows ---
 
 void MainScreen::placeWindow(ui::Window& w, bool pauses) {
-    get("pause_overlay").visible = true;
+    get(Id::pause_overlay).visible = true;
     if (pauses) setPause(true);
     w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
     // The tallest window fits between the status bar and the bottom of the smallest canvas.
@@ -617,18 +608,6 @@ void MainScreen::saveAndQuit() {
     showConfirmDialogWindow(CONFIRM_SAVE_FAILED, -1,
                             "Sorry, the game could not be saved: " + reason + ".\n" + kept, "Try Again",
                             "Quit Without Saving");
-}
-
-void MainScreen::newsInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    newsInfo = nullptr;
-    checkPauseStat();
-}
-
-void MainScreen::financeInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    financeInfo = nullptr;
-    checkPauseStat();
 }
 
 // --- payroll and ledger ---

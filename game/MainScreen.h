@@ -16,6 +16,7 @@
 
 #include "core/Event.h"
 #include "core/Number.h"
+#include "ui/IndexedId.h"
 #include "ui/Window.h"
 
 namespace qv {
@@ -57,6 +58,44 @@ using ResearchRef = std::shared_ptr<res::ResearchInfo>;
 
 class MainScreen : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* rank_player = "rank_player";
+        static constexpr const char* users_chart = "users_chart";
+        static constexpr const char* users_month = "users_month";
+        static constexpr const char* users_panel = "users_panel";
+        static constexpr const char* users_title = "users_title";
+        static constexpr const char* settings = "settings";
+        static constexpr const char* background = "background";
+        static constexpr const char* computer = "computer";
+        static constexpr const char* status_bar = "status_bar";
+        static constexpr const char* date = "date";
+        static constexpr const char* cash = "cash";
+        static constexpr const char* donation = "donation";
+        static constexpr const char* active_users = "active_users";
+        static constexpr const char* quit = "quit";
+        static constexpr const char* clock_panel = "clock_panel";
+        static constexpr const char* pause = "pause";
+        static constexpr const char* play = "play";
+        static constexpr const char* fast_forward = "fast_forward";
+        static constexpr const char* pause_status = "pause_status";
+        static constexpr const char* rank_panel = "rank_panel";
+        static constexpr const char* rank_title = "rank_title";
+        static constexpr const char* pause_overlay = "pause_overlay";
+        static constexpr ui::IndexedId rank{"rank"};  // rank1 to rank10, from the top
+        static constexpr const char* members_count = "members_count";
+        static constexpr const char* members_busy = "members_busy";
+        static constexpr const char* news_count = "news_count";
+        static constexpr const char* finance_count = "finance_count";
+        static constexpr const char* members = "members";
+        static constexpr const char* projects = "projects";
+        static constexpr const char* research = "research";
+        static constexpr const char* news = "news";
+        static constexpr const char* finance = "finance";
+        static constexpr const char* research_count = "research_count";
+        static constexpr const char* research_dev = "research_dev";
+    };
+
     static constexpr int ticksPerDay = 65;
     static constexpr int ticksPerDayFast = 15;
     static constexpr int bankruptcyLimit = -10000;
@@ -165,8 +204,6 @@ class MainScreen : public ui::Window {
     void confirmDialogWindow_OK_button_pressed_handler(int stat, int peopleIndex);
     void confirmDialogWindow_Cancel_button_pressed_handler();
     void saveAndQuit();
-    void newsInfo_OK_button_pressed_handler();
-    void financeInfo_OK_button_pressed_handler();
 
     // --- finance (MainScreen.cpp) ---
     void processPayment();
@@ -186,17 +223,13 @@ class MainScreen : public ui::Window {
     void showProjectLinuxDistro(int platform, bool isUpdate);
     void showDevCompleteLinuxDistro(const ProjectRef& projectInfo);
     void showProjectList();
-    void projectInfo_OK_button_pressed_handler();
     void projectInfo_ADD_Project_button_pressed_handler();
     void projectInfo_Dev_NEWVERSION_button_pressed_signal(int activeIndex);
     void projectOSComponents_OK_button_pressed_handler();
-    void projectOSComponents_Cancel_button_pressed_handler();
     void devCompleteProjectOSComponents_OK_button_pressed_handler(int peopleIndex);
     void projectLinuxDistro_OK_button_pressed_handler();
-    void projectLinuxDistro_Cancel_button_pressed_handler();
     void devCompleteLinuxDistro_OK_button_pressed_handler();
     void projectList_OK_button_pressed_handler(int projectIndex);
-    void projectList_Cancel_button_pressed_handler();
     void firstDonation_handler();
     void getDonation_handler(Number donation);
     void getNewUser_handler();
@@ -209,14 +242,11 @@ class MainScreen : public ui::Window {
     void showResearchProject(const ResearchRef& researchInfo);
     void showResearchComplete(const ResearchRef& researchInfo);
     void showResearchList();
-    void researchInfo_OK_button_pressed_handler();
     void researchInfo_START_button_pressed_handler();
     void researchInfo_ADD_RESEARCH_button_pressed_handler();
     void researchProject_OK_button_pressed_handler(int researchIndex);
-    void researchProject_Cancel_button_pressed_handler();
     void researchComplete_OK_button_pressed_handler(int researchIndex);
     void researchList_OK_button_pressed_pressed_handler(int researchIndex);
-    void researchList_Cancel_button_pressed_handler();
 
     // --- market (MainScreenMarket.cpp) ---
     void setupRankLabel();
@@ -232,7 +262,6 @@ class MainScreen : public ui::Window {
     void dayUpstreamReleases();
     void checkGnomeRelease();
     void showDistroLinuxInfo(int selectedIndex);
-    void distroLinuxInfo_OK_button_pressed_handler();
 
     // --- team (MainScreenTeam.cpp) ---
     void showCreatePlayer();
@@ -241,16 +270,24 @@ class MainScreen : public ui::Window {
     void showSalaryNegotiation(int index);
     void createPlayer_OK_button_pressed_handler();
     void createPlayer_Cancel_button_pressed_handler();
-    void playerInfo_OK_button_pressed_handler();
     void playerInfo_Add_button_pressed_handler();
     void playerInfo_Fire_button_pressed_handler(int peopleIndex);
-    void findMembers_Cancel_button_pressed_handler();
     void findMembers_JoinFree_button_pressed_handler(int peopleIndex);
     void findMembers_Hire_button_pressed_handler(int peopleIndex);
-    void salaryNegotiation_Cancel_button_pressed_handler();
     void salaryNegotiation_Accept_button_pressed_handler(int peopleIndex, Number salary);
     // The dismissal branch of the confirmation window.
     void fireMember(int peopleIndex);
+
+    // A window closed with nothing more to do: the click, its slot emptied, and the clock running
+    // again unless something else holds it.
+    template <typename W>
+    void closeAndResume(W*& slot);
+    // Subscribes one of this screen's handlers to an event of the bus, for the screen's life.
+    template <typename... Args, typename... Params>
+    void on(Event<Args...>& event, void (MainScreen::*handler)(Params...));
+    // Subscribes closeAndResume of a window's slot to the event that ends the window.
+    template <typename W, typename... Args>
+    void closeOn(Event<Args...>& event, W*& slot);
 
     // Opens a pop-up of kind W into its slot: centred on the visible width at the top edge,
     // pausing unless `pauses` is false. Answers null when one of that kind is already open.
@@ -279,8 +316,8 @@ class MainScreen : public ui::Window {
     SubscriptionSet subscriptions_;
     // Donations arrive up to thousands of times a day; the cash and donation labels are written
     // once when someone looks, not at every donation.
-    void syncWidgets() const override;
-    mutable bool donationStatStale_ = false;
+    void syncWidgets() override;
+    bool donationStatStale_ = false;
     int savedNoticeTicks_ = 0;
     // Space resumes at fast speed when it paused a fast clock.
     bool fastBeforePause_ = false;

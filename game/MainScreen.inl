@@ -1,5 +1,5 @@
 #pragma once
-// Template part of MainScreen: needs the full Game for the scene.
+// Template part of MainScreen: needs the full Game for the scene and the audio.
 
 #include "game/Game.h"
 
@@ -14,6 +14,23 @@ W* MainScreen::openWindow(W*& slot, bool pauses, A&&... args) {
     game_.scene.addPopup(std::move(w));
     slot = raw;
     return raw;
+}
+
+template <typename W>
+void MainScreen::closeAndResume(W*& slot) {
+    game_.audio.playClick();
+    slot = nullptr;
+    checkPauseStat();
+}
+
+template <typename... Args, typename... Params>
+void MainScreen::on(Event<Args...>& event, void (MainScreen::*handler)(Params...)) {
+    subscriptions_.add(event.subscribe([this, handler](Args... args) { (this->*handler)(args...); }));
+}
+
+template <typename W, typename... Args>
+void MainScreen::closeOn(Event<Args...>& event, W*& slot) {
+    subscriptions_.add(event.subscribe([this, &slot](Args...) { closeAndResume(slot); }));
 }
 
 }  // namespace qv

@@ -48,10 +48,10 @@ void MainScreen::displayDistroList() {
             rankRows.push_back(static_cast<int>(next++));
         }
     }
-    ui::Widget* highlight = find("rank_player");
+    ui::Widget* highlight = find(Id::rank_player);
     if (highlight) highlight->visible = false;
     for (int k = 1; k <= rankLabelCount; ++k) {
-        ui::Widget* label = find("rank" + std::to_string(k));
+        ui::Widget* label = find(Id::rank(k));
         if (!label) continue;
         const bool used = k <= static_cast<int>(rankRows.size());
         const int row = used ? rankRows[static_cast<std::size_t>(k - 1)] : 0;
@@ -78,7 +78,7 @@ void MainScreen::displayDistroList() {
 }
 
 void MainScreen::displayUserChart() {
-    ui::Widget* chart = find("users_chart");
+    ui::Widget* chart = find(Id::users_chart);
     if (!chart) return;
     const ProjectRef& x64 = game_.project.linuxDistroProject;
     const FinanceData& now = game_.finance.currentFinanceData;
@@ -97,7 +97,7 @@ void MainScreen::displayUserChart() {
 }
 
 void MainScreen::updateUserChartToday() {
-    ui::Widget* chart = find("users_chart");
+    ui::Widget* chart = find(Id::users_chart);
     if (!chart || chart->series.empty() || chart->series.front().values.empty()) {
         displayUserChart();
         return;
@@ -112,17 +112,17 @@ void MainScreen::updateUserChartToday() {
 }
 
 void MainScreen::showUserMonth(int column) {
-    ui::Widget& chart = get("users_chart");
+    ui::Widget& chart = get(Id::users_chart);
     if (column < 0 || column >= static_cast<int>(chart.columns.size())) return;
     const auto i = static_cast<std::size_t>(column);
-    get("users_month").text =
+    get(Id::users_month).text =
         chart.columns[i] + ": " + Project::writeActiveUserValue(Number(chart.series.front().values[i]));
 }
 
 void MainScreen::onPoint(const std::string& id, int column) {
-    if (id != "users_chart") return;
+    if (id != Id::users_chart) return;
     // Off the chart the label goes back to this month.
-    showUserMonth(column >= 0 ? column : get("users_chart").selected);
+    showUserMonth(column >= 0 ? column : get(Id::users_chart).selected);
 }
 
 void MainScreen::rankLabelPressed(int position) {
@@ -217,15 +217,8 @@ void MainScreen::showDistroLinuxInfo(int selectedIndex) {
     openWindow(distroLinuxInfo, true, selectedIndex);
 }
 
-void MainScreen::distroLinuxInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    distroLinuxInfo = nullptr;
-    checkPauseStat();
-}
-
 void MainScreen::subscribeMarketHandlers() {
-    subscriptions_.add(game_.signals.distroLinuxInfo_OK_button_pressed_signal.subscribe(
-        [this] { distroLinuxInfo_OK_button_pressed_handler(); }));
+    closeOn(game_.signals.distroLinuxInfo_OK_button_pressed_signal, distroLinuxInfo);
 }
 
 }  // namespace qv

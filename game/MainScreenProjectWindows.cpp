@@ -60,11 +60,6 @@ void MainScreen::showProjectList() {
     }
     openWindow(projectList, true);
 }
-void MainScreen::projectInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    projectInfo = nullptr;
-    checkPauseStat();
-}
 void MainScreen::projectInfo_ADD_Project_button_pressed_handler() {
     game_.audio.playClick();
     projectInfo = nullptr;
@@ -92,11 +87,6 @@ void MainScreen::projectOSComponents_OK_button_pressed_handler() {
     projectOSComponents = nullptr;
     checkPauseStat();
     updateProjectStat();
-}
-void MainScreen::projectOSComponents_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    projectOSComponents = nullptr;
-    checkPauseStat();
 }
 void MainScreen::devCompleteProjectOSComponents_OK_button_pressed_handler(int peopleIndex) {
     (void)peopleIndex;
@@ -129,11 +119,6 @@ void MainScreen::projectLinuxDistro_OK_button_pressed_handler() {
     checkPauseStat();
     updateProjectStat();
 }
-void MainScreen::projectLinuxDistro_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    projectLinuxDistro = nullptr;
-    checkPauseStat();
-}
 void MainScreen::devCompleteLinuxDistro_OK_button_pressed_handler() {
     game_.audio.playClick();
     devCompleteLinuxDistro = nullptr;
@@ -162,38 +147,28 @@ void MainScreen::projectList_OK_button_pressed_handler(int projectIndex) {
         showProjectOSComponents(project, false);
     }
 }
-void MainScreen::projectList_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    projectList = nullptr;
-    checkPauseStat();
-}
 void MainScreen::subscribeProjectWindowHandlers() {
     Signals& s = game_.signals;
     // Project overview and list.
-    subscriptions_.add(s.projectInfo_OK_button_pressed_signal.subscribe(
-        [this] { projectInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.projectInfo_ADD_Project_button_pressed_signal.subscribe(
-        [this] { projectInfo_ADD_Project_button_pressed_handler(); }));
-    subscriptions_.add(s.projectInfo_Dev_NEWVERSION_button_pressed_signal.subscribe(
-        [this](int index) { projectInfo_Dev_NEWVERSION_button_pressed_signal(index); }));
-    subscriptions_.add(s.projectList_OK_button_pressed_signal.subscribe(
-        [this](int index) { projectList_OK_button_pressed_handler(index); }));
-    subscriptions_.add(s.projectList_Cancel_button_pressed_signal.subscribe(
-        [this] { projectList_Cancel_button_pressed_handler(); }));
+    closeOn(s.projectInfo_OK_button_pressed_signal, projectInfo);
+    on(s.projectInfo_ADD_Project_button_pressed_signal,
+       &MainScreen::projectInfo_ADD_Project_button_pressed_handler);
+    on(s.projectInfo_Dev_NEWVERSION_button_pressed_signal,
+       &MainScreen::projectInfo_Dev_NEWVERSION_button_pressed_signal);
+    on(s.projectList_OK_button_pressed_signal, &MainScreen::projectList_OK_button_pressed_handler);
+    closeOn(s.projectList_Cancel_button_pressed_signal, projectList);
     // Distribution setup and review.
-    subscriptions_.add(s.projectLinuxDistro_OK_button_pressed_signal.subscribe(
-        [this] { projectLinuxDistro_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.projectLinuxDistro_Cancel_button_pressed_signal.subscribe(
-        [this] { projectLinuxDistro_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(s.devCompleteLinuxDistro_OK_button_pressed_signal.subscribe(
-        [this] { devCompleteLinuxDistro_OK_button_pressed_handler(); }));
+    on(s.projectLinuxDistro_OK_button_pressed_signal,
+       &MainScreen::projectLinuxDistro_OK_button_pressed_handler);
+    closeOn(s.projectLinuxDistro_Cancel_button_pressed_signal, projectLinuxDistro);
+    on(s.devCompleteLinuxDistro_OK_button_pressed_signal,
+       &MainScreen::devCompleteLinuxDistro_OK_button_pressed_handler);
     // Component setup and review.
-    subscriptions_.add(s.projectOSComponents_OK_button_pressed_signal.subscribe(
-        [this] { projectOSComponents_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.projectOSComponents_Cancel_button_pressed_signal.subscribe(
-        [this] { projectOSComponents_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(s.devCompleteProjectOSComponents_OK_button_pressed_signal.subscribe(
-        [this](int person) { devCompleteProjectOSComponents_OK_button_pressed_handler(person); }));
+    on(s.projectOSComponents_OK_button_pressed_signal,
+       &MainScreen::projectOSComponents_OK_button_pressed_handler);
+    closeOn(s.projectOSComponents_Cancel_button_pressed_signal, projectOSComponents);
+    on(s.devCompleteProjectOSComponents_OK_button_pressed_signal,
+       &MainScreen::devCompleteProjectOSComponents_OK_button_pressed_handler);
 }
 
 }  // namespace qv

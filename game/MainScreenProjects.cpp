@@ -115,9 +115,9 @@ void MainScreen::getNewUser_handler() {
 
 void MainScreen::subscribeProjectHandlers() {
     Signals& s = game_.signals;
-    subscriptions_.add(s.firstDonation_signal.subscribe([this] { firstDonation_handler(); }));
-    subscriptions_.add(s.getDonation_signal.subscribe([this](Number d) { getDonation_handler(d); }));
-    subscriptions_.add(s.getNewUser_signal.subscribe([this] { getNewUser_handler(); }));
+    on(s.firstDonation_signal, &MainScreen::firstDonation_handler);
+    on(s.getDonation_signal, &MainScreen::getDonation_handler);
+    on(s.getNewUser_signal, &MainScreen::getNewUser_handler);
 }
 
 }  // namespace qv

@@ -41,10 +41,11 @@ void MainScreen::updateResearchStat() {
     for (const ResearchRef& r : research.activeResearchArray) {
         if (r->devData.currentPhase < Phase_Completed) ++researchInProgressCount;
     }
-    if (ui::Widget* w = find("research_count")) w->text = std::to_string(research.activeResearchArray.size());
+    if (ui::Widget* w = find(Id::research_count))
+        w->text = std::to_string(research.activeResearchArray.size());
     std::string dev = std::to_string(researchInProgressCount);
     if (researchInProgressCount > 0) dev += " (" + std::to_string(research.getTotalProgress()) + "%)";
-    if (ui::Widget* w = find("research_dev")) w->text = dev;
+    if (ui::Widget* w = find(Id::research_dev)) w->text = dev;
     updateMembersStat();
 }
 
@@ -125,12 +126,6 @@ void MainScreen::showResearchList() {
     openWindow(researchList, true);
 }
 
-void MainScreen::researchInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    researchInfo = nullptr;
-    checkPauseStat();
-}
-
 // The list that follows pauses again at once; resuming in between would only flicker.
 void MainScreen::researchInfo_START_button_pressed_handler() {
     game_.audio.playClick();
@@ -148,12 +143,6 @@ void MainScreen::researchProject_OK_button_pressed_handler(int) {
     game_.audio.playClick();
     researchProject = nullptr;
     updateResearchStat();
-    checkPauseStat();
-}
-
-void MainScreen::researchProject_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    researchProject = nullptr;
     checkPauseStat();
 }
 
@@ -190,30 +179,17 @@ void MainScreen::researchList_OK_button_pressed_pressed_handler(int researchInde
     showResearchProject(research);
 }
 
-void MainScreen::researchList_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    researchList = nullptr;
-    checkPauseStat();
-}
-
 void MainScreen::subscribeResearchHandlers() {
     Signals& s = game_.signals;
-    subscriptions_.add(s.researchInfo_OK_button_pressed_signal.subscribe(
-        [this] { researchInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.researchInfo_START_button_pressed_signal.subscribe(
-        [this] { researchInfo_START_button_pressed_handler(); }));
-    subscriptions_.add(s.researchInfo_ADD_RESEARCH_button_pressed_signal.subscribe(
-        [this] { researchInfo_ADD_RESEARCH_button_pressed_handler(); }));
-    subscriptions_.add(s.researchList_OK_button_pressed_signal.subscribe(
-        [this](int index) { researchList_OK_button_pressed_pressed_handler(index); }));
-    subscriptions_.add(s.researchList_Cancel_button_pressed_signal.subscribe(
-        [this] { researchList_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(s.researchProject_OK_button_pressed_signal.subscribe(
-        [this](int index) { researchProject_OK_button_pressed_handler(index); }));
-    subscriptions_.add(s.researchProject_Cancel_button_pressed_signal.subscribe(
-        [this] { researchProject_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(s.researchComplete_OK_button_pressed_signal.subscribe(
-        [this](int index) { researchComplete_OK_button_pressed_handler(index); }));
+    closeOn(s.researchInfo_OK_button_pressed_signal, researchInfo);
+    on(s.researchInfo_START_button_pressed_signal, &MainScreen::researchInfo_START_button_pressed_handler);
+    on(s.researchInfo_ADD_RESEARCH_button_pressed_signal,
+       &MainScreen::researchInfo_ADD_RESEARCH_button_pressed_handler);
+    on(s.researchList_OK_button_pressed_signal, &MainScreen::researchList_OK_button_pressed_pressed_handler);
+    closeOn(s.researchList_Cancel_button_pressed_signal, researchList);
+    on(s.researchProject_OK_button_pressed_signal, &MainScreen::researchProject_OK_button_pressed_handler);
+    closeOn(s.researchProject_Cancel_button_pressed_signal, researchProject);
+    on(s.researchComplete_OK_button_pressed_signal, &MainScreen::researchComplete_OK_button_pressed_handler);
 }
 
 }  // namespace qv

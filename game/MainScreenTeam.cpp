@@ -26,19 +26,13 @@ void MainScreen::createPlayer_OK_button_pressed_handler() {
     createPlayer = nullptr;
     updateMembersStat();
     isGameStarted = true;
-    get("pause_overlay").visible = false;
+    get(Id::pause_overlay).visible = false;
 }
 
 void MainScreen::createPlayer_Cancel_button_pressed_handler() {
     game_.audio.playClick();
     createPlayer = nullptr;
     game_.signals.backToWelcomeScreen_signal.announce();
-}
-
-void MainScreen::playerInfo_OK_button_pressed_handler() {
-    game_.audio.playClick();
-    playerInfo = nullptr;
-    checkPauseStat();
 }
 
 void MainScreen::playerInfo_Add_button_pressed_handler() {
@@ -62,12 +56,6 @@ void MainScreen::playerInfo_Fire_button_pressed_handler(int peopleIndex) {
                                 "You still have to pay his remaining salary for amount " + moneyText(owed) +
                                 ".",
                             "Fire");
-}
-
-void MainScreen::findMembers_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    findMembers = nullptr;
-    checkPauseStat();
 }
 
 void MainScreen::findMembers_JoinFree_button_pressed_handler(int peopleIndex) {
@@ -94,12 +82,6 @@ void MainScreen::findMembers_Hire_button_pressed_handler(int peopleIndex) {
     }
 }
 
-void MainScreen::salaryNegotiation_Cancel_button_pressed_handler() {
-    game_.audio.playClick();
-    salaryNegotiation = nullptr;
-    checkPauseStat();
-}
-
 void MainScreen::salaryNegotiation_Accept_button_pressed_handler(int peopleIndex, Number salary) {
     game_.audio.playClick();
     salaryNegotiation = nullptr;
@@ -116,28 +98,18 @@ void MainScreen::fireMember(int peopleIndex) {
 }
 void MainScreen::subscribeTeamHandlers() {
     Signals& s = game_.signals;
-    subscriptions_.add(s.createPlayer_OK_button_pressed_signal.subscribe(
-        [this] { createPlayer_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.createPlayer_Cancel_button_pressed_signal.subscribe(
-        [this] { createPlayer_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.playerInfo_OK_button_pressed_signal.subscribe([this] { playerInfo_OK_button_pressed_handler(); }));
-    subscriptions_.add(s.playerInfo_Add_button_pressed_signal.subscribe(
-        [this] { playerInfo_Add_button_pressed_handler(); }));
-    subscriptions_.add(s.playerInfo_Fire_button_pressed_signal.subscribe(
-        [this](int person) { playerInfo_Fire_button_pressed_handler(person); }));
-    subscriptions_.add(s.findMembers_Cancel_button_pressed_signal.subscribe(
-        [this] { findMembers_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(s.findMembers_JoinFree_button_pressed_signal.subscribe(
-        [this](int person) { findMembers_JoinFree_button_pressed_handler(person); }));
-    subscriptions_.add(s.findMembers_Hire_button_pressed_signal.subscribe(
-        [this](int person) { findMembers_Hire_button_pressed_handler(person); }));
-    subscriptions_.add(s.salaryNegotiation_Cancel_button_pressed_signal.subscribe(
-        [this] { salaryNegotiation_Cancel_button_pressed_handler(); }));
-    subscriptions_.add(
-        s.salaryNegotiation_Accept_button_pressed_signal.subscribe([this](int person, Number salary) {
-            salaryNegotiation_Accept_button_pressed_handler(person, salary);
-        }));
+    on(s.createPlayer_OK_button_pressed_signal, &MainScreen::createPlayer_OK_button_pressed_handler);
+    on(s.createPlayer_Cancel_button_pressed_signal, &MainScreen::createPlayer_Cancel_button_pressed_handler);
+    closeOn(s.playerInfo_OK_button_pressed_signal, playerInfo);
+    on(s.playerInfo_Add_button_pressed_signal, &MainScreen::playerInfo_Add_button_pressed_handler);
+    on(s.playerInfo_Fire_button_pressed_signal, &MainScreen::playerInfo_Fire_button_pressed_handler);
+    closeOn(s.findMembers_Cancel_button_pressed_signal, findMembers);
+    on(s.findMembers_JoinFree_button_pressed_signal,
+       &MainScreen::findMembers_JoinFree_button_pressed_handler);
+    on(s.findMembers_Hire_button_pressed_signal, &MainScreen::findMembers_Hire_button_pressed_handler);
+    closeOn(s.salaryNegotiation_Cancel_button_pressed_signal, salaryNegotiation);
+    on(s.salaryNegotiation_Accept_button_pressed_signal,
+       &MainScreen::salaryNegotiation_Accept_button_pressed_handler);
 }
 
 }  // namespace qv

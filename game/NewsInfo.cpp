@@ -5,9 +5,6 @@
 namespace qv::win {
 
 namespace {
-std::string titleId(std::size_t k) {
-    return "news" + std::to_string(k + 1);
-}
 
 constexpr float kTitleX = 24;
 float titleY(std::size_t k) {
@@ -22,42 +19,42 @@ NewsInfo::NewsInfo(Game& game) : ui::Window("NewsInfo", 700, 460), game_(game) {
     build();
     const auto& items = game_.news.newsData;
     for (std::size_t k = 0; k < News::maxItems; ++k) {
-        ui::Widget& b = get(titleId(k));
+        ui::Widget& b = get(Id::news(static_cast<int>(k) + 1));
         b.visible = k < items.size();
         if (b.visible) b.text = items[k].title;
     }
     const bool empty = items.empty();
-    get("content").visible = !empty;
-    get("empty_panel").visible = empty;
+    get(Id::content).visible = !empty;
+    get(Id::empty_panel).visible = empty;
     if (!empty) showItem(0);
 }
 
 void NewsInfo::build() {
     ui::Widget& r = root();
-    ui::Widget& content = ui::panel(r, "content", 0, 0, 700, 460);
+    ui::Widget& content = ui::panel(r, Id::content, 0, 0, 700, 460);
     content.framed = false;
-    ui::image(content, "icon", 24, 16, 48, 48, "images/news128.png");
-    ui::label(content, "heading", 84, 26, 300, 28, "News", true).fontSize = 22;
+    ui::image(content, Id::icon, 24, 16, 48, 48, "images/news128.png");
+    ui::label(content, Id::heading, 84, 26, 300, 28, "News", true).fontSize = 22;
     for (std::size_t k = 0; k < News::maxItems; ++k) {
-        ui::button(content, titleId(k), kTitleX, titleY(k), 220, 48, "");
+        ui::button(content, Id::news(static_cast<int>(k) + 1), kTitleX, titleY(k), 220, 48, "");
     }
-    ui::Widget& marker = ui::panel(content, "news_marker", kTitleX - 10, titleY(0) + 6, 5, 36);
+    ui::Widget& marker = ui::panel(content, Id::news_marker, kTitleX - 10, titleY(0) + 6, 5, 36);
     marker.color = kMarked;
-    ui::Widget& detail = ui::panel(content, "detail", 264, 80, 412, 300);
-    ui::label(detail, "news_date", 16, 12, 380, 22, "");
-    ui::label(detail, "news_title", 16, 38, 380, 50, "", true).fontSize = 18;
-    ui::label(detail, "news_text", 16, 92, 380, 196, "");
-    ui::button(content, "ok", 290, 400, 120, 40, "OK");
+    ui::Widget& detail = ui::panel(content, Id::detail, 264, 80, 412, 300);
+    ui::label(detail, Id::news_date, 16, 12, 380, 22, "");
+    ui::label(detail, Id::news_title, 16, 38, 380, 50, "", true).fontSize = 18;
+    ui::label(detail, Id::news_text, 16, 92, 380, 196, "");
+    ui::button(content, Id::ok, 290, 400, 120, 40, "OK");
 
     // Laid over everything else, so it comes last.
-    ui::Widget& empty = ui::panel(r, "empty_panel", 0, 0, 700, 460);
-    ui::image(empty, "empty_icon", 286, 70, 128, 128, "images/news128.png");
+    ui::Widget& empty = ui::panel(r, Id::empty_panel, 0, 0, 700, 460);
+    ui::image(empty, Id::empty_icon, 286, 70, 128, 128, "images/news128.png");
     ui::Widget& note =
-        ui::label(empty, "empty_text", 60, 220, 580, 60,
+        ui::label(empty, Id::empty_text, 60, 220, 580, 60,
                   "No news yet. Stories from upstream will show up here as they happen.", true);
     note.centered = true;
     note.fontSize = 18;
-    ui::button(empty, "empty_ok", 290, 400, 120, 40, "OK");
+    ui::button(empty, Id::empty_ok, 290, 400, 120, 40, "OK");
 }
 
 void NewsInfo::showItem(int k) {
@@ -67,23 +64,22 @@ void NewsInfo::showItem(int k) {
     // The story being read stands out among the titles: a mark beside it and its title in the
     // mark's colour, which leaves its lines as they were.
     for (std::size_t j = 0; j < News::maxItems; ++j)
-        get(titleId(j)).color = static_cast<int>(j) == k ? kMarked : kUnmarked;
-    get("news_marker").y = titleY(static_cast<std::size_t>(k)) + 6;
+        get(Id::news(static_cast<int>(j) + 1)).color = static_cast<int>(j) == k ? kMarked : kUnmarked;
+    get(Id::news_marker).y = titleY(static_cast<std::size_t>(k)) + 6;
     const NewsData& n = items[static_cast<std::size_t>(k)];
-    get("news_date").text = n.date;
-    get("news_title").text = n.title;
-    get("news_text").text = n.text;
+    get(Id::news_date).text = n.date;
+    get(Id::news_title).text = n.title;
+    get(Id::news_text).text = n.text;
 }
 
 void NewsInfo::onPress(const std::string& id) {
-    if (id == "ok" || id == "empty_ok") {
+    if (id == Id::ok || id == Id::empty_ok) {
         game_.signals.newsInfo_OK_button_pressed_signal.announce();
         close();
         return;
     }
-    for (std::size_t k = 0; k < News::maxItems; ++k) {
-        if (id == titleId(k)) showItem(static_cast<int>(k));
-    }
+    const std::optional<int> k = Id::news.numberOf(id);
+    if (k && *k >= 1 && *k <= static_cast<int>(News::maxItems)) showItem(*k - 1);
 }
 
 }  // namespace qv::win

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/IndexedId.h"
 #include "ui/Window.h"
 
 namespace qv {
@@ -13,6 +14,24 @@ namespace qv::win {
 
 class NewsInfo : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* news_marker = "news_marker";
+        static constexpr ui::IndexedId news{"news"};  // news1 to news5, newest first
+        static constexpr const char* content = "content";
+        static constexpr const char* icon = "icon";
+        static constexpr const char* heading = "heading";
+        static constexpr const char* detail = "detail";
+        static constexpr const char* news_date = "news_date";
+        static constexpr const char* news_title = "news_title";
+        static constexpr const char* news_text = "news_text";
+        static constexpr const char* ok = "ok";
+        static constexpr const char* empty_panel = "empty_panel";
+        static constexpr const char* empty_icon = "empty_icon";
+        static constexpr const char* empty_text = "empty_text";
+        static constexpr const char* empty_ok = "empty_ok";
+    };
+
     explicit NewsInfo(Game& game);
     void onPress(const std::string& id) override;
 

@@ -3,7 +3,7 @@
 namespace qv::win {
 
 SavedNotice::SavedNotice(Game&) : ui::Window("SavedNotice", 300, 90) {
-    ui::Widget& text = ui::label(root(), "text", 0, 0, 300, 90, "Game saved.", true);
+    ui::Widget& text = ui::label(root(), Id::text, 0, 0, 300, 90, "Game saved.", true);
     text.centered = true;
     text.fontSize = 20;
 }

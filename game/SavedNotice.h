@@ -12,6 +12,11 @@ namespace qv::win {
 
 class SavedNotice : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* text = "text";
+    };
+
     explicit SavedNotice(Game& game);
 };
 

@@ -75,21 +75,21 @@ void WelcomeScreen::build() {
     r.color = ui::Color{234, 239, 248, 255};
     ui::Widget& card = ui::panel(r, "", 0, 0, cardWidth, cardHeight);
     card.color = ui::Color{252, 253, 255, 255};
-    ui::Widget& art = ui::image(r, "title", 0, 0, artWidth, artHeight, "images/title.png");
+    ui::Widget& art = ui::image(r, Id::title, 0, 0, artWidth, artHeight, "images/title.png");
     art.keepAspect = true;
     for (auto [id, caption] : {std::pair{"new", "New"}, {"continue", "Continue"}, {"exit", "Exit"}}) {
         ui::Widget& b = ui::button(r, id, 0, 0, buttonWidth, buttonHeight, caption);
         b.fontSize = 18;
         b.bold = true;
     }
-    ui::Widget& gear = ui::iconButton(r, "settings", 0, 0, gearSide, gearSide, "images/SettingsSmall.png");
+    ui::Widget& gear = ui::iconButton(r, Id::settings, 0, 0, gearSide, gearSide, "images/SettingsSmall.png");
     gear.tip = win::SettingsWindow::gearTip;
-    ui::Widget& message = ui::label(r, "message", 0, 0, 640, 26, "");
+    ui::Widget& message = ui::label(r, Id::message, 0, 0, 640, 26, "");
     message.centered = true;
     message.color = ui::Color{164, 44, 44, 255};
     message.visible = false;
     ui::Widget& backup =
-        ui::button(r, "continue_backup", 0, 0, backupButtonWidth, 36, "Continue the previous save");
+        ui::button(r, Id::continue_backup, 0, 0, backupButtonWidth, 36, "Continue the previous save");
     backup.visible = false;
     refreshContinue();
 }
@@ -102,7 +102,7 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
     ui::Widget& card = *root().children.front();
     card.x = centre - cardWidth / 2;
     card.y = top + 70;
-    ui::Widget& art = get("title");
+    ui::Widget& art = get(Id::title);
     art.x = centre - artWidth / 2;
     art.y = card.y + 30;
     const float row = art.y + artHeight + 50;
@@ -113,13 +113,13 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
         b.x = centre + offsets[i] - buttonWidth / 2;
         b.y = row;
     }
-    ui::Widget& message = get("message");
+    ui::Widget& message = get(Id::message);
     message.x = centre - message.w / 2;
     message.y = row + buttonHeight + 14;
-    ui::Widget& backup = get("continue_backup");
+    ui::Widget& backup = get(Id::continue_backup);
     backup.x = centre - backup.w / 2;
     backup.y = message.y + message.h + 8;
-    ui::Widget& gear = get("settings");
+    ui::Widget& gear = get(Id::settings);
     gear.x = card.x + cardWidth - gearSide - gearInset;
     gear.y = card.y + gearInset;
     placeSettings();
@@ -127,17 +127,17 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
 }
 
 void WelcomeScreen::refreshContinue() {
-    ui::Widget& c = get("continue");
+    ui::Widget& c = get(Id::continueGame);
     // With the save gone but its backup still there, Continue leads to the backup.
     c.enabled = game_.files.hasSave() || game_.files.hasBackup();
     c.tip = c.enabled ? "" : "There is no saved game yet: Quit saves one.";
 }
 
 void WelcomeScreen::showMessage(const std::string& text) {
-    ui::Widget& message = get("message");
+    ui::Widget& message = get(Id::message);
     message.text = text;
     message.visible = !text.empty();
-    if (text.empty()) get("continue_backup").visible = false;
+    if (text.empty()) get(Id::continue_backup).visible = false;
 }
 
 void WelcomeScreen::update() {
@@ -151,15 +151,15 @@ void WelcomeScreen::update() {
 
 void WelcomeScreen::onPress(const std::string& id) {
     if (mainScreen_) return;
-    if (id == "new") {
+    if (id == Id::newGame) {
         askNewGame();
-    } else if (id == "continue") {
+    } else if (id == Id::continueGame) {
         continueGame();
-    } else if (id == "continue_backup") {
+    } else if (id == Id::continue_backup) {
         continueBackup();
-    } else if (id == "exit") {
+    } else if (id == Id::exit) {
         game_.scene.requestQuit();
-    } else if (id == "settings") {
+    } else if (id == Id::settings) {
         game_.audio.playClick();
         showSettings();
     }
@@ -230,7 +230,7 @@ void WelcomeScreen::afterRead(bool ok, const std::string& failure, bool offerBac
     refreshContinue();
     showMessage(failure + readFlawText(game_.files.lastReadFlaw()));
     // The save replaced last is still there to go back to.
-    get("continue_backup").visible = offerBackup && game_.files.hasBackup();
+    get(Id::continue_backup).visible = offerBackup && game_.files.hasBackup();
 }
 
 void WelcomeScreen::backToWelcomeScreen_handler() {

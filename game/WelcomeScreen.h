@@ -20,6 +20,17 @@ class SettingsWindow;
 
 class WelcomeScreen : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* continue_backup = "continue_backup";
+        static constexpr const char* settings = "settings";
+        static constexpr const char* title = "title";
+        static constexpr const char* message = "message";
+        static constexpr const char* continueGame = "continue";
+        static constexpr const char* newGame = "new";
+        static constexpr const char* exit = "exit";
+    };
+
     static constexpr float buttonSpacing = 180;
 
     explicit WelcomeScreen(Game& game);

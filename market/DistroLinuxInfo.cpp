@@ -24,15 +24,15 @@ DistroLinuxInfo::DistroLinuxInfo(GameModel& game, int selectedIndex)
 
 void DistroLinuxInfo::build() {
     ui::Widget& r = root();
-    ui::image(r, "logo", 24, 24, 128, 128, LinuxDistroData::defaultLogo);
-    ui::label(r, "name", 176, 28, 420, 34, "", true).fontSize = 26;
-    ui::label(r, "share_caption", 176, 76, 180, 24, "Market Share:");
-    ui::label(r, "share", kValueX, 76, 236, 24, "", true);
-    ui::label(r, "model_caption", 176, 108, 180, 24, "Development Model:");
-    ui::label(r, "model", kValueX, 108, 236, 24, "", true);
+    ui::image(r, Id::logo, 24, 24, 128, 128, LinuxDistroData::defaultLogo);
+    ui::label(r, Id::name, 176, 28, 420, 34, "", true).fontSize = 26;
+    ui::label(r, Id::share_caption, 176, 76, 180, 24, "Market Share:");
+    ui::label(r, Id::share, kValueX, 76, 236, 24, "", true);
+    ui::label(r, Id::model_caption, 176, 108, 180, 24, "Development Model:");
+    ui::label(r, Id::model, kValueX, 108, 236, 24, "", true);
 
     // Below the logo the captions start at the edge, but their values keep the column above.
-    ui::Widget& details = ui::panel(r, "release_details", 24, 168, 572, 150);
+    ui::Widget& details = ui::panel(r, Id::release_details, 24, 168, 572, 150);
     details.framed = false;
     const float valueX = kValueX - details.x;
     const std::pair<const char*, const char*> rows[] = {{"version", "Version:"},
@@ -46,7 +46,7 @@ void DistroLinuxInfo::build() {
         y += 34;
     }
 
-    ui::button(r, "ok", 250, kPointHeight - kOkFromBottom, 120, 40, "OK");
+    ui::button(r, Id::ok, 250, kPointHeight - kOkFromBottom, 120, 40, "OK");
 }
 
 std::string DistroLinuxInfo::shareText(double share) {
@@ -67,32 +67,32 @@ void DistroLinuxInfo::getInfo(int index) {
     const mkt::LinuxDistroData& d = list[static_cast<std::size_t>(index)];
     const Global& g = game_.global;
 
-    get("name").text = d.name;
-    get("share").text = shareText(d.marketShare.toDouble()) + "%";
-    get("logo").image = d.icon;
+    get(Id::name).text = d.name;
+    get(Id::share).text = shareText(d.marketShare.toDouble()) + "%";
+    get(Id::logo).image = d.icon;
 
-    ui::Widget& details = get("release_details");
+    ui::Widget& details = get(Id::release_details);
     const float height = d.isRolling() ? kRollingHeight : kPointHeight;
     root().h = height;
-    get("ok").y = height - kOkFromBottom;
+    get(Id::ok).y = height - kOkFromBottom;
     if (d.isRolling()) {
-        get("model").text = "Rolling Release";
+        get(Id::model).text = "Rolling Release";
         details.visible = false;
         return;
     }
-    get("model").text = "Point Release";
+    get(Id::model).text = "Point Release";
     details.visible = true;
-    get("version").text = d.versionInt == 0 ? d.versionStr : std::to_string(d.versionInt);
-    get("release_date").text = Global::dateToStr(d.releaseDay, d.releaseMonth, d.releaseYear);
-    get("next_release_date").text =
+    get(Id::version).text = d.versionInt == 0 ? d.versionStr : std::to_string(d.versionInt);
+    get(Id::release_date).text = Global::dateToStr(d.releaseDay, d.releaseMonth, d.releaseYear);
+    get(Id::next_release_date).text =
         Global::dateToStr(d.nextReleaseDay, d.nextReleaseMonth, d.nextReleaseYear);
     const int days = g.dateDifference(d.releaseYear, d.releaseMonth, d.releaseDay, g.currentYear,
                                       g.currentMonth, g.currentDay);
-    get("days_since_release").text = std::to_string(days) + " days";
+    get(Id::days_since_release).text = std::to_string(days) + " days";
 }
 
 void DistroLinuxInfo::onPress(const std::string& id) {
-    if (id != "ok") return;
+    if (id != Id::ok) return;
     game_.signals.distroLinuxInfo_OK_button_pressed_signal.announce();
     close();
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/Global.h"
 #include "core/People.h"
 #include "model/Finance.h"
 #include "model/GnomeData.h"
@@ -19,43 +20,56 @@ namespace qv {
 
 class GameModel;
 
+// The services' own saved fields. Their records and lists have tables of their own, in the areas.
+template <>
+struct Schema<Global> {
+    using R = Global;
+    static constexpr Field<R> fields[] = {
+        {"projectAge", &R::projectAge},
+        {"currentDay", &R::currentDay},
+        {"currentMonth", &R::currentMonth},
+        {"currentYear", &R::currentYear},
+        {"currentDayOfTheWeek", &R::currentDayOfTheWeek},
+    };
+};
+
+template <>
+struct Schema<LinuxDistroData> {
+    using R = LinuxDistroData;
+    static constexpr Field<R> fields[] = {{"ubuntuIndex", &R::ubuntuIndex}, {"pop_OSIndex", &R::pop_OSIndex}};
+};
+
+template <>
+struct Schema<Project> {
+    using R = Project;
+    static constexpr Field<R> fields[] = {
+        {"donation", &R::donation},
+        {"cash", &R::cash},
+        {"distroLastBaseVersion", &R::distroLastBaseVersion},
+    };
+};
+
 namespace savefile {
 
-struct Calendar {
-    int projectAge = 0;
-    int currentDay = 0;
-    int currentMonth = 0;
-    int currentYear = 0;
-    int currentDayOfTheWeek = 0;
-};
-
-struct MarketPositions {
-    int ubuntuIndex = 0;
-    int pop_OSIndex = 0;
-};
-
-struct ProjectTotals {
-    int donation = 0;
-    Number cash = 0;
-    int distroLastBaseVersion = 0;
-};
-
 struct SavedGame {
+    // The values a read starts from: what the game holds now, that is its new-game state.
+    explicit SavedGame(const GameModel& game);
+
     // people and calendar
     std::vector<People> peopleArray;
-    Calendar calendar;
+    StagedFields<Global> global;
     // finance
     FinanceData currentFinanceData;
     std::vector<FinanceData> financeData;
     // competitor market
     std::vector<mkt::LinuxDistroData> linuxDistroArray;
     mkt::ReleaseData ubuntu, fedora, debian, otherLinux;
-    MarketPositions positions;
+    StagedFields<LinuxDistroData> market;
     // research
     std::vector<ResearchRef> availableResearchArray;
     std::vector<ResearchRef> activeResearchArray;
     // projects
-    ProjectTotals totals;
+    StagedFields<Project> project;
     proj::AppsData distroLastAppsData;
     std::vector<proj::GnomeDesktopData> gnomeDesktopArray;
     std::vector<ProjectRef> projectArray;
@@ -66,9 +80,6 @@ struct SavedGame {
     gnome::ReleaseData releaseData;
     // what the game remembers beyond them (written last)
     History history;
-
-    // The values a read starts from: what the game holds now, that is its new-game state.
-    static SavedGame from(const GameModel& game);
 };
 
 // Each area writes itself, reads itself into the scratch copy, checks what it read, and hands it
@@ -111,6 +122,24 @@ void saveHistory(SaveWriter& w, const GameModel& game);
 void readHistory(SaveReader& r, SavedGame& s);
 void checkHistory(SaveReader& r, const SavedGame& s);
 void applyHistory(GameModel& game, SavedGame& s);
+
+// The areas in the file's order; save, read, check and apply each run through them all.
+struct Area {
+    void (*save)(SaveWriter& w, const GameModel& game);
+    void (*read)(SaveReader& r, SavedGame& s);
+    void (*check)(SaveReader& r, const SavedGame& s);  // null where nothing read needs a check
+    void (*apply)(GameModel& game, SavedGame& s);
+};
+inline constexpr Area areas[] = {
+    {saveGlobal, readGlobal, checkGlobal, applyGlobal},
+    {saveFinance, readFinance, nullptr, applyFinance},
+    {saveMarket, readMarket, checkMarket, applyMarket},
+    {saveResearch, readResearch, checkResearch, applyResearch},
+    {saveProjects, readProjects, checkProjects, applyProjects},
+    {saveNews, readNews, nullptr, applyNews},
+    {saveGnome, readGnome, checkGnome, applyGnome},
+    {saveHistory, readHistory, checkHistory, applyHistory},
+};
 
 // Checks shared by the areas.
 void checkPerson(SaveReader& r, const SavedGame& s, int peopleIndex, const std::string& where);

@@ -3,9 +3,12 @@
 // writing and the reading, so the two cannot drift apart. A record with sub-records or lists
 // describes them once in a `Schema<R>::children` that both directions walk.
 
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -62,6 +65,53 @@ inline constexpr double maxSavedNumber = 1e15;
 inline constexpr int maxSavedListLength = 100'000;
 // The longest text the game writes is a research result of a few lines.
 inline constexpr std::size_t maxSavedTextBytes = 4096;
+
+// The saved fields of a service, held aside by a read: they start as the service holds them (so
+// a key the file lacks keeps the service's value), are filled from the file by the service's
+// table, and reach the service only once the whole file is accepted.
+template <class S>
+class StagedFields {
+  public:
+    using Value = std::variant<int, bool, Number, std::string>;
+
+    explicit StagedFields(const S& service) {
+        for (const Field<S>& f : Schema<S>::fields) {
+            values_.push_back(std::visit(
+                [&](auto member) {
+                    using T = std::remove_cvref_t<decltype(service.*member)>;
+                    return Value(std::in_place_type<T>, service.*member);
+                },
+                f.member));
+        }
+    }
+
+    // The value read for one of the table's members.
+    template <class T>
+    const T& operator[](T S::*member) const {
+        const auto& fields = Schema<S>::fields;
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            const auto* m = std::get_if<T S::*>(&fields[i].member);
+            if (m && *m == member) return std::get<T>(values_[i]);
+        }
+        throw std::logic_error("the member is not in the service's saved fields");
+    }
+
+    void applyTo(S& service) const {
+        const auto& fields = Schema<S>::fields;
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_cvref_t<decltype(service.*member)>;
+                    service.*member = std::get<T>(values_[i]);
+                },
+                fields[i].member);
+        }
+    }
+
+  private:
+    friend class SaveReader;
+    std::vector<Value> values_;
+};
 
 class SaveWriter {
   public:
@@ -204,6 +254,20 @@ class SaveReader {
         }
         for (const Field<R>& f : Schema<R>::fields) {
             std::visit([&](auto member) { take(s->get(f.key), tag, f.key, record.*member); }, f.member);
+        }
+    }
+
+    template <class S>
+    void fields(const std::string& tag, StagedFields<S>& staged) {
+        const Store::Section* s = visit(tag);
+        if (!s) {
+            fail(SaveFlaw::Missing, "the file has no section \"" + tag + "\"");
+            return;
+        }
+        const auto& fields = Schema<S>::fields;
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            std::visit([&](auto& value) { take(s->get(fields[i].key), tag, fields[i].key, value); },
+                       staged.values_[i]);
         }
     }
 

@@ -14,24 +14,18 @@ namespace qv {
 
 namespace savefile {
 
-SavedGame SavedGame::from(const GameModel& game) {
-    SavedGame s;
-    const Global& g = game.global;
-    s.calendar = Calendar{g.projectAge, g.currentDay, g.currentMonth, g.currentYear, g.currentDayOfTheWeek};
-    s.currentFinanceData = game.finance.currentFinanceData;
-    const LinuxDistroData& m = game.linuxDistroData;
-    s.ubuntu = m.ubuntu;
-    s.fedora = m.fedora;
-    s.debian = m.debian;
-    s.otherLinux = m.otherLinux;
-    s.positions = MarketPositions{m.ubuntuIndex, m.pop_OSIndex};
-    const Project& p = game.project;
-    s.totals = ProjectTotals{p.donation, p.cash, p.distroLastBaseVersion};
-    s.distroLastAppsData = p.distroLastAppsData;
-    s.releaseData = game.gnomeData.releaseData;
-    s.history = game.history;
-    return s;
-}
+SavedGame::SavedGame(const GameModel& game)
+    : global(game.global),
+      currentFinanceData(game.finance.currentFinanceData),
+      ubuntu(game.linuxDistroData.ubuntu),
+      fedora(game.linuxDistroData.fedora),
+      debian(game.linuxDistroData.debian),
+      otherLinux(game.linuxDistroData.otherLinux),
+      market(game.linuxDistroData),
+      project(game.project),
+      distroLastAppsData(game.project.distroLastAppsData),
+      releaseData(game.gnomeData.releaseData),
+      history(game.history) {}
 
 }  // namespace savefile
 
@@ -57,14 +51,7 @@ Store Files::saveStore() const {
     using namespace savefile;
     Store store;
     SaveWriter w(store);
-    saveGlobal(w, game_);
-    saveFinance(w, game_);
-    saveMarket(w, game_);
-    saveResearch(w, game_);
-    saveProjects(w, game_);
-    saveNews(w, game_);
-    saveGnome(w, game_);
-    saveHistory(w, game_);
+    for (const Area& area : areas) area.save(w, game_);
     return store;
 }
 
@@ -167,36 +154,19 @@ bool Files::readStore(const Store& store) {
     lastError_.clear();
     lastReadFlaw_ = SaveFlaw::None;
     try {
-        SavedGame s = SavedGame::from(game_);
+        SavedGame s(game_);
         SaveReader r(store);
-        readGlobal(r, s);
-        readFinance(r, s);
-        readMarket(r, s);
-        readResearch(r, s);
-        readProjects(r, s);
-        readNews(r, s);
-        readGnome(r, s);
-        readHistory(r, s);
+        for (const Area& area : areas) area.read(r, s);
         r.refuseUnreadSections();
         if (r.ok()) {
-            checkGlobal(r, s);
-            checkMarket(r, s);
-            checkResearch(r, s);
-            checkProjects(r, s);
-            checkGnome(r, s);
-            checkHistory(r, s);
+            for (const Area& area : areas) {
+                if (area.check) area.check(r, s);
+            }
             validateSavedGame(r, s, game_);
         }
         if (!r.ok()) return refuse(r.flaw(), r.error());
         // Nothing below can fail: the game changes all at once or not at all.
-        applyGlobal(game_, s);
-        applyFinance(game_, s);
-        applyMarket(game_, s);
-        applyResearch(game_, s);
-        applyProjects(game_, s);
-        applyNews(game_, s);
-        applyGnome(game_, s);
-        applyHistory(game_, s);
+        for (const Area& area : areas) area.apply(game_, s);
         return true;
     } catch (const std::exception& e) {
         return refuse(SaveFlaw::Damaged, std::string("cannot read the saved game: ") + e.what());

@@ -58,18 +58,6 @@ struct Schema<People> {
     }
 };
 
-template <>
-struct Schema<savefile::Calendar> {
-    using R = savefile::Calendar;
-    static constexpr Field<R> fields[] = {
-        {"projectAge", &R::projectAge},
-        {"currentDay", &R::currentDay},
-        {"currentMonth", &R::currentMonth},
-        {"currentYear", &R::currentYear},
-        {"currentDayOfTheWeek", &R::currentDayOfTheWeek},
-    };
-};
-
 namespace savefile {
 
 namespace {
@@ -91,13 +79,12 @@ bool inRange(int v, int lo, int hi) {
 void saveGlobal(SaveWriter& w, const GameModel& game) {
     const Global& g = game.global;
     w.list(peopleTag, g.peopleArray, SaveWriter::CountAt::Last);
-    Calendar c{g.projectAge, g.currentDay, g.currentMonth, g.currentYear, g.currentDayOfTheWeek};
-    w.record(globalTag, c);
+    w.fields(globalTag, g);
 }
 
 void readGlobal(SaveReader& r, SavedGame& s) {
     s.peopleArray = r.list<People>(peopleTag);
-    r.record(globalTag, s.calendar);
+    r.fields(globalTag, s.global);
 }
 
 void checkGlobal(SaveReader& r, const SavedGame& s) {
@@ -119,10 +106,11 @@ void checkGlobal(SaveReader& r, const SavedGame& s) {
             r.fail(where + " has a name that is no portrait");
         }
     }
-    const Calendar& c = s.calendar;
+    const StagedFields<Global>& c = s.global;
     // The day may stand one past its month's end between two ticks.
-    if (!inRange(c.currentMonth, 1, 12) || !inRange(c.currentDay, 1, 32) ||
-        !inRange(c.currentYear, 1, 9999) || !inRange(c.currentDayOfTheWeek, 0, 6) || c.projectAge < 0) {
+    if (!inRange(c[&Global::currentMonth], 1, 12) || !inRange(c[&Global::currentDay], 1, 32) ||
+        !inRange(c[&Global::currentYear], 1, 9999) || !inRange(c[&Global::currentDayOfTheWeek], 0, 6) ||
+        c[&Global::projectAge] < 0) {
         r.fail("the calendar is impossible");
     }
 }
@@ -130,11 +118,7 @@ void checkGlobal(SaveReader& r, const SavedGame& s) {
 void applyGlobal(GameModel& game, SavedGame& s) {
     Global& g = game.global;
     g.peopleArray = std::move(s.peopleArray);
-    g.projectAge = s.calendar.projectAge;
-    g.currentDay = s.calendar.currentDay;
-    g.currentMonth = s.calendar.currentMonth;
-    g.currentYear = s.calendar.currentYear;
-    g.currentDayOfTheWeek = s.calendar.currentDayOfTheWeek;
+    s.global.applyTo(g);
 }
 
 void checkPerson(SaveReader& r, const SavedGame& s, int peopleIndex, const std::string& where) {

@@ -42,12 +42,6 @@ struct Schema<mkt::ReleaseData> {
     };
 };
 
-template <>
-struct Schema<savefile::MarketPositions> {
-    using R = savefile::MarketPositions;
-    static constexpr Field<R> fields[] = {{"ubuntuIndex", &R::ubuntuIndex}, {"pop_OSIndex", &R::pop_OSIndex}};
-};
-
 namespace savefile {
 
 namespace {
@@ -68,13 +62,13 @@ void saveMarket(SaveWriter& w, const GameModel& game) {
     const LinuxDistroData& m = game.linuxDistroData;
     w.list(mainTag, m.linuxDistroArray, SaveWriter::CountAt::First);
     for (auto [tag, record] : schedules(m)) w.record(tag, *record);
-    w.record(marketTag, MarketPositions{m.ubuntuIndex, m.pop_OSIndex});
+    w.fields(marketTag, m);
 }
 
 void readMarket(SaveReader& r, SavedGame& s) {
     s.linuxDistroArray = r.list<mkt::LinuxDistroData>(mainTag);
     for (auto [tag, record] : schedules(s)) r.record(tag, *record);
-    r.record(marketTag, s.positions);
+    r.fields(marketTag, s.market);
 }
 
 void checkMarket(SaveReader& r, const SavedGame& s) {
@@ -98,8 +92,7 @@ void applyMarket(GameModel& game, SavedGame& s) {
     m.fedora = s.fedora;
     m.debian = s.debian;
     m.otherLinux = s.otherLinux;
-    m.ubuntuIndex = s.positions.ubuntuIndex;
-    m.pop_OSIndex = s.positions.pop_OSIndex;
+    s.market.applyTo(m);
 }
 
 }  // namespace savefile

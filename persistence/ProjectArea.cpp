@@ -102,16 +102,6 @@ struct Schema<proj::ProjectInfo> {
     }
 };
 
-template <>
-struct Schema<savefile::ProjectTotals> {
-    using R = savefile::ProjectTotals;
-    static constexpr Field<R> fields[] = {
-        {"donation", &R::donation},
-        {"cash", &R::cash},
-        {"distroLastBaseVersion", &R::distroLastBaseVersion},
-    };
-};
-
 namespace savefile {
 
 namespace {
@@ -154,7 +144,7 @@ void checkList(SaveReader& r, const SavedGame& s, const std::vector<ProjectRef>&
 
 void saveProjects(SaveWriter& w, const GameModel& game) {
     const Project& p = game.project;
-    w.record(projectTag, ProjectTotals{p.donation, p.cash, p.distroLastBaseVersion});
+    w.fields(projectTag, p);
     w.record(appsTag, p.distroLastAppsData);
     w.list(gnomeDesktopTag, p.gnomeDesktopArray, SaveWriter::CountAt::First);
     w.list(catalogTag, p.projectArray, SaveWriter::CountAt::First);
@@ -162,7 +152,7 @@ void saveProjects(SaveWriter& w, const GameModel& game) {
 }
 
 void readProjects(SaveReader& r, SavedGame& s) {
-    r.record(projectTag, s.totals);
+    r.fields(projectTag, s.project);
     r.record(appsTag, s.distroLastAppsData);
     s.gnomeDesktopArray = r.list<proj::GnomeDesktopData>(gnomeDesktopTag);
     s.projectArray = r.list<ProjectRef>(catalogTag);
@@ -180,9 +170,7 @@ void checkProjects(SaveReader& r, const SavedGame& s) {
 
 void applyProjects(GameModel& game, SavedGame& s) {
     Project& p = game.project;
-    p.donation = s.totals.donation;
-    p.cash = s.totals.cash;
-    p.distroLastBaseVersion = s.totals.distroLastBaseVersion;
+    s.project.applyTo(p);
     p.distroLastAppsData = s.distroLastAppsData;
     p.gnomeDesktopArray = std::move(s.gnomeDesktopArray);
     p.projectArray = std::move(s.projectArray);

@@ -41,7 +41,8 @@ Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::stri
     if (SurfaceHandle icon{IMG_Load((std::filesystem::path(assetRoot) / iconPath).string().c_str())}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
 
@@ -94,7 +95,8 @@ std::uint64_t Desktop::sceneLook() {
 void Desktop::applySettings(const Settings& settings) {
     if (settings.fullscreen != fullscreen_) {
         // A display that refuses full screen leaves the window as it was.
-        if (SDL_SetWindowFullscreen(window_.get(), settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        if (SDL_SetWindowFullscreen(window_.get(), settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+            0) {
             fullscreen_ = settings.fullscreen;
         }
     }

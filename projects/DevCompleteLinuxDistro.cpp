@@ -61,7 +61,7 @@ DevCompleteLinuxDistro::DevCompleteLinuxDistro(GameModel& game, int platform) : 
 void DevCompleteLinuxDistro::build() {
     ui::Widget& root = this->root();
     // A long name takes two lines, smaller if need be, above the page.
-    ui::Widget& title = ui::label(root, "title", 24, 14, kPageWidth, kPageTop - 22, "", true);
+    ui::Widget& title = ui::label(root, Id::title, 24, 14, kPageWidth, kPageTop - 22, "", true);
     title.fontSize = 22;
     title.fit = ui::Fit::Shrink;
     title.minFontSize = 14;
@@ -74,8 +74,8 @@ void DevCompleteLinuxDistro::build() {
     }
 
     ui::Widget& note = *pages[Page_Note];
-    ui::image(note, "note_icon", 0, 0, 128, 128, "");
-    ui::label(note, "note_text", 150, 0, kPageWidth - 150, kPageHeight, "").fontSize = 17;
+    ui::image(note, Id::note_icon, 0, 0, 128, 128, "");
+    ui::label(note, Id::note_text, 150, 0, kPageWidth - 150, kPageHeight, "").fontSize = 17;
 
     ui::Widget& survey = *pages[Page_Survey];
     ui::label(survey, "", 0, 0, 400, 28, kSurveyTitle, true).fontSize = 18;
@@ -85,18 +85,18 @@ void DevCompleteLinuxDistro::build() {
         ui::label(survey, r.id, 210, y, 150, 26, "").wrap = false;
         y += 36;
     }
-    ui::image(survey, "icon", kPageWidth - 160, 20, 160, 160, "");
+    ui::image(survey, Id::icon, kPageWidth - 160, 20, 160, 160, "");
 
     ui::Widget& comments = *pages[Page_Comments];
     const float column = (kPageWidth - 32) / 2;
     ui::label(comments, "", 0, 0, column, 28, kProsTitle, true).fontSize = 18;
-    ui::label(comments, "pros", 0, 40, column, kPageHeight - 40, "");
+    ui::label(comments, Id::pros, 0, 40, column, kPageHeight - 40, "");
     ui::label(comments, "", column + 32, 0, column, 28, kConsTitle, true).fontSize = 18;
-    ui::label(comments, "cons", column + 32, 40, column, kPageHeight - 40, "");
+    ui::label(comments, Id::cons, column + 32, 40, column, kPageHeight - 40, "");
 
     buildExperiencePage(*pages[Page_Experience], kReviewPortrait);
 
-    ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, kOK);
+    ui::button(root, Id::ok, kWidth - 154, kHeight - 60, 130, 40, kOK);
 }
 
 void DevCompleteLinuxDistro::setPlatform(int platform) {
@@ -104,22 +104,22 @@ void DevCompleteLinuxDistro::setPlatform(int platform) {
     linuxProject = platform == Platform_ARM ? project.linuxDistroARMProject : project.linuxDistroProject;
     if (!linuxProject) linuxProject = std::make_shared<proj::ProjectInfo>();
 
-    get("title").text = linuxProject->name + " Development is Completed";
-    get("icon").image = linuxProject->icon;
-    get("note_icon").image = linuxProject->icon;
+    get(Id::title).text = linuxProject->name + " Development is Completed";
+    get(Id::icon).image = linuxProject->icon;
+    get(Id::note_icon).image = linuxProject->icon;
     const bool outdated = checkBase();
 
     calculateScore();
     linuxProject->score = score;
-    get("ui_score").text = score.design.toString() + "/100";
-    get("features_score").text = score.creativity.toString() + "/100";
-    get("performance_score").text = score.programming.toString() + "/100";
-    get("documentation_score").text = score.writing.toString() + "/100";
-    get("want_to_use_score").text = score.wantToUse.toString() + "/100";
+    get(Id::ui_score).text = score.design.toString() + "/100";
+    get(Id::features_score).text = score.creativity.toString() + "/100";
+    get(Id::performance_score).text = score.programming.toString() + "/100";
+    get(Id::documentation_score).text = score.writing.toString() + "/100";
+    get(Id::want_to_use_score).text = score.wantToUse.toString() + "/100";
 
     fillPools();
-    get("pros").text = getRandomSurveyData(prosArray, game_.random);
-    get("cons").text = getRandomSurveyData(consArray, game_.random);
+    get(Id::pros).text = getRandomSurveyData(prosArray, game_.random);
+    get(Id::cons).text = getRandomSurveyData(consArray, game_.random);
 
     gainExperience();
     showPage(outdated ? Page_Note : Page_Survey);
@@ -133,7 +133,7 @@ bool DevCompleteLinuxDistro::checkBase() {
     const proj::ProjectInfo& p = *linuxProject;
     if (current == p.devData.baseVersionStr) return false;
     const std::string& base = LinuxDistroData::UbuntuText;
-    get("note_text").text =
+    get(Id::note_text).text =
         "Unfortunately the latest version of " + p.name + " is based on an older version of " + base + ". " +
         "This might discourage people to download " + p.name + ".\n\n" + "Current " + base + " version is " +
         current + ".\n" + p.name + " is based on " + p.devData.baseVersionStr + ".";
@@ -263,11 +263,11 @@ std::string DevCompleteLinuxDistro::getRandomSurveyData(const std::vector<std::s
 void DevCompleteLinuxDistro::showPage(int page) {
     currentPage = page;
     for (int i = Page_Note; i <= Page_Experience; ++i) get(kPageIds[i]).visible = i == page;
-    get("ok").text = page == Page_Experience ? kClose : kOK;
+    get(Id::ok).text = page == Page_Experience ? kClose : kOK;
 }
 
 void DevCompleteLinuxDistro::onPress(const std::string& id) {
-    if (id != "ok") return;
+    if (id != Id::ok) return;
     if (currentPage < Page_Experience) {
         showPage(currentPage + 1);
         return;

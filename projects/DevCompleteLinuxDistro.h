@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "model/Project.h"
 #include "ui/Window.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv {
 
@@ -18,6 +19,22 @@ namespace win {
 
 class DevCompleteLinuxDistro : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id : ExperiencePageId {
+        static constexpr const char* title = "title";
+        static constexpr const char* note_icon = "note_icon";
+        static constexpr const char* note_text = "note_text";
+        static constexpr const char* icon = "icon";
+        static constexpr const char* pros = "pros";
+        static constexpr const char* cons = "cons";
+        static constexpr const char* ok = "ok";
+        static constexpr const char* ui_score = "ui_score";
+        static constexpr const char* features_score = "features_score";
+        static constexpr const char* performance_score = "performance_score";
+        static constexpr const char* documentation_score = "documentation_score";
+        static constexpr const char* want_to_use_score = "want_to_use_score";
+    };
+
     // The pages in the order they are shown; the note only when the base is outdated.
     static constexpr int Page_Note = 0;
     static constexpr int Page_Survey = 1;

@@ -172,7 +172,7 @@ DevCompleteProjectOSComponents::DevCompleteProjectOSComponents(GameModel& game)
 void DevCompleteProjectOSComponents::build() {
     ui::Widget& root = this->root();
     // A long name takes two lines, smaller if need be, above the page.
-    ui::Widget& title = ui::label(root, "title", 24, 14, kPageWidth, kPageTop - 22, "", true);
+    ui::Widget& title = ui::label(root, Id::title, 24, 14, kPageWidth, kPageTop - 22, "", true);
     title.fontSize = 22;
     title.fit = ui::Fit::Shrink;
     title.minFontSize = 14;
@@ -185,20 +185,20 @@ void DevCompleteProjectOSComponents::build() {
     }
 
     ui::Widget& scorePage = *pages[Page_Score];
-    ui::image(scorePage, "icon", 0, 0, 96, 96, "").keepAspect = true;
+    ui::image(scorePage, Id::icon, 0, 0, 96, 96, "").keepAspect = true;
     ui::label(scorePage, "", 120, 8, 200, 26, "Score", true).fontSize = 18;
-    ui::Widget& total = ui::label(scorePage, "score", 120, 38, 200, 48, "", true);
+    ui::Widget& total = ui::label(scorePage, Id::score, 120, 38, 200, 48, "", true);
     total.fontSize = 34;
     total.wrap = false;
     const float column = (kPageWidth - 32) / 2;
-    ui::label(scorePage, "pros_title", 0, 112, column, 28, "Pros:", true).fontSize = 18;
-    ui::label(scorePage, "pros", 0, 148, column, kPageHeight - 148, "");
-    ui::label(scorePage, "cons_title", column + 32, 112, column, 28, "Cons:", true).fontSize = 18;
-    ui::label(scorePage, "cons", column + 32, 148, column, kPageHeight - 148, "");
+    ui::label(scorePage, Id::pros_title, 0, 112, column, 28, "Pros:", true).fontSize = 18;
+    ui::label(scorePage, Id::pros, 0, 148, column, kPageHeight - 148, "");
+    ui::label(scorePage, Id::cons_title, column + 32, 112, column, 28, "Cons:", true).fontSize = 18;
+    ui::label(scorePage, Id::cons, column + 32, 148, column, kPageHeight - 148, "");
 
     buildExperiencePage(*pages[Page_Experience], kReviewPortrait);
 
-    ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, "OK");
+    ui::button(root, Id::ok, kWidth - 154, kHeight - 60, 130, 40, "OK");
 }
 
 int DevCompleteProjectOSComponents::commentLevel(Number total) {
@@ -214,16 +214,16 @@ void DevCompleteProjectOSComponents::initData(const ProjectRef& project) {
 
     score = game_.project.reviewComponentRelease(p);
 
-    get("title").text = p.name + " Development is Completed";
-    get("icon").image = p.icon;
-    get("score").text = score.total.toString() + "/100";
+    get(Id::title).text = p.name + " Development is Completed";
+    get(Id::icon).image = p.icon;
+    get(Id::score).text = score.total.toString() + "/100";
 
     pools = commentPools(p.index);
     const int level = commentLevel(score.total) - 1;
     const std::vector<std::string>& cons = pools.cons[level];
-    get("pros").text = DevCompleteLinuxDistro::getRandomSurveyData(pools.pros[level], game_.random);
-    get("cons").text = DevCompleteLinuxDistro::getRandomSurveyData(cons, game_.random);
-    get("cons_title").visible = !cons.empty();
+    get(Id::pros).text = DevCompleteLinuxDistro::getRandomSurveyData(pools.pros[level], game_.random);
+    get(Id::cons).text = DevCompleteLinuxDistro::getRandomSurveyData(cons, game_.random);
+    get(Id::cons_title).visible = !cons.empty();
 
     gainExperience();
     showPage(Page_Score);
@@ -239,11 +239,11 @@ void DevCompleteProjectOSComponents::gainExperience() {
 void DevCompleteProjectOSComponents::showPage(int page) {
     currentPage = page;
     for (int i = Page_Score; i <= Page_Experience; ++i) get(kPageIds[i]).visible = i == page;
-    get("ok").text = page == Page_Experience ? "Close" : "OK";
+    get(Id::ok).text = page == Page_Experience ? "Close" : "OK";
 }
 
 void DevCompleteProjectOSComponents::onPress(const std::string& id) {
-    if (id != "ok") return;
+    if (id != Id::ok) return;
     if (currentPage == Page_Score) {
         showPage(Page_Experience);
         return;

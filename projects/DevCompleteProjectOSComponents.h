@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "model/Project.h"
 #include "ui/Window.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv {
 
@@ -19,6 +20,18 @@ namespace win {
 
 class DevCompleteProjectOSComponents : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id : ExperiencePageId {
+        static constexpr const char* title = "title";
+        static constexpr const char* icon = "icon";
+        static constexpr const char* score = "score";
+        static constexpr const char* pros_title = "pros_title";
+        static constexpr const char* pros = "pros";
+        static constexpr const char* cons_title = "cons_title";
+        static constexpr const char* cons = "cons";
+        static constexpr const char* ok = "ok";
+    };
+
     static constexpr int Page_Score = 0;
     static constexpr int Page_Experience = 1;
     static constexpr int levelCount = 3;

@@ -30,10 +30,6 @@ constexpr float kWelcomeHeight = 310;
 constexpr float kSlotTop = 8;
 constexpr float kSlotStep = 64;
 
-std::string slotId(int k) {
-    return "slot_" + std::to_string(k);
-}
-
 std::string versionOf(const proj::ProjectInfo& p) {
     return std::to_string(p.majorVersion) + "." + std::to_string(p.minorVersion);
 }
@@ -66,20 +62,20 @@ ProjectInfo::ProjectInfo(GameModel& game) : ui::Window("ProjectInfo", kWidth, kH
     build();
     totalPage = (startedCount() - 1) / slotCount;
     if (totalPage < 0) totalPage = 0;
-    get("page").visible = totalPage > 0;
+    get(Id::page).visible = totalPage > 0;
 
     bool welcome = startedCount() == 0;
-    get("welcome").visible = welcome;
-    get("content").visible = !welcome;
+    get(Id::welcome).visible = welcome;
+    get(Id::content).visible = !welcome;
     if (welcome) {
         const Research& r = game_.research;
         bool researched =
             (r.linuxDistroSpec && r.linuxDistroSpec->isActive) || (r.gtk4AppSpec && r.gtk4AppSpec->isActive);
-        get("welcome_text").text = researched ? kReadyToStart : kNeedResearch;
-        get("welcome_add").visible = researched;
+        get(Id::welcome_text).text = researched ? kReadyToStart : kNeedResearch;
+        get(Id::welcome_add).visible = researched;
         root().h = kWelcomeHeight;
         // Alone, OK stands in the middle.
-        if (!researched) get("welcome_ok").x = (kWidth - get("welcome_ok").w) / 2;
+        if (!researched) get(Id::welcome_ok).x = (kWidth - get(Id::welcome_ok).w) / 2;
     }
     showPage(0);
     showDetails(0);
@@ -87,56 +83,56 @@ ProjectInfo::ProjectInfo(GameModel& game) : ui::Window("ProjectInfo", kWidth, kH
 
 void ProjectInfo::build() {
     ui::Widget& root = this->root();
-    ui::Widget& title = ui::label(root, "title", 20, 12, kWidth - 40, 32, kTitle, true);
+    ui::Widget& title = ui::label(root, Id::title, 20, 12, kWidth - 40, 32, kTitle, true);
     title.fontSize = 22;
 
-    ui::Widget& content = ui::panel(root, "content", 0, 50, kWidth, kHeight - 50);
+    ui::Widget& content = ui::panel(root, Id::content, 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        ui::Widget& slot = ui::button(content, slotId(k), 20, kSlotTop + k * kSlotStep, 320, 58, "");
+        ui::Widget& slot = ui::button(content, Id::slot(k), 20, kSlotTop + k * kSlotStep, 320, 58, "");
         slot.fontSize = 14;
         slot.fit = ui::Fit::Shrink;
     }
-    ui::button(content, "page", 20, 396, 150, 34, kPageButton);
-    ui::label(content, "page_number", 180, 396, 140, 34, "").centered = true;
+    ui::button(content, Id::page, 20, 396, 150, 34, kPageButton);
+    ui::label(content, Id::page_number, 180, 396, 140, 34, "").centered = true;
 
-    ui::Widget& details = ui::panel(content, "details", 356, 8, 384, 422);
-    ui::image(details, "detail_icon", 14, 14, 96, 96, "");
+    ui::Widget& details = ui::panel(content, Id::details, 356, 8, 384, 422);
+    ui::image(details, Id::detail_icon, 14, 14, 96, 96, "");
     // Two lines at most above the version, smaller if need be.
-    ui::Widget& name = ui::label(details, "detail_name", 122, 14, 248, 52, "", true);
+    ui::Widget& name = ui::label(details, Id::detail_name, 122, 14, 248, 52, "", true);
     name.fontSize = 18;
     name.fit = ui::Fit::Shrink;
     name.minFontSize = 13;
-    ui::label(details, "detail_version", 122, 68, 248, 44, "");
+    ui::label(details, Id::detail_version, 122, 68, 248, 44, "");
 
-    ui::Widget& dev = ui::panel(details, "dev_panel", 14, 124, 356, 90);
+    ui::Widget& dev = ui::panel(details, Id::dev_panel, 14, 124, 356, 90);
     dev.framed = false;
     row(dev, "dev_phase", 0, kPhaseCaption);
     row(dev, "dev_progress", 30, kProgressCaption);
     row(dev, "dev_member", 60, kDeveloperCaption);
 
-    ui::Widget& rel = ui::panel(details, "release_panel", 14, 124, 356, 120);
+    ui::Widget& rel = ui::panel(details, Id::release_panel, 14, 124, 356, 120);
     rel.framed = false;
     row(rel, "rel_start", 0, kStartedCaption);
     row(rel, "rel_date", 30, kReleasedCaption);
     row(rel, "rel_score", 60, kScoreCaption);
-    ui::label(rel, "rel_extra_caption", 0, 90, 184, 26, "", true);
-    ui::label(rel, "rel_extra", 188, 90, 168, 26, "");
+    ui::label(rel, Id::rel_extra_caption, 0, 90, 184, 26, "", true);
+    ui::label(rel, Id::rel_extra, 188, 90, 168, 26, "");
 
-    ui::Widget& desc = ui::label(details, "detail_desc", 14, 256, 356, 156, "");
+    ui::Widget& desc = ui::label(details, Id::detail_desc, 14, 256, 356, 156, "");
     desc.fontSize = 15;
 
-    ui::button(content, "add_project", 20, 440, 160, 38, kAddProject);
-    ui::button(content, "new_version", 190, 440, 220, 38, kNewVersion);
-    ui::button(content, "ok", kWidth - 140, 440, 120, 38, kOK);
+    ui::button(content, Id::add_project, 20, 440, 160, 38, kAddProject);
+    ui::button(content, Id::new_version, 190, 440, 220, 38, kNewVersion);
+    ui::button(content, Id::ok, kWidth - 140, 440, 120, 38, kOK);
 
-    ui::Widget& welcome = ui::panel(root, "welcome", 0, 50, kWidth, kHeight - 50);
+    ui::Widget& welcome = ui::panel(root, Id::welcome, 0, 50, kWidth, kHeight - 50);
     welcome.framed = false;
-    ui::Widget& text = ui::label(welcome, "welcome_text", 80, 50, kWidth - 160, 110, "", true);
+    ui::Widget& text = ui::label(welcome, Id::welcome_text, 80, 50, kWidth - 160, 110, "", true);
     text.centered = true;
     text.fontSize = 18;
-    ui::button(welcome, "welcome_add", kWidth / 2 - 150, 190, 140, 40, kAddProject);
-    ui::button(welcome, "welcome_ok", kWidth / 2 + 10, 190, 140, 40, kOK);
+    ui::button(welcome, Id::welcome_add, kWidth / 2 - 150, 190, 140, 40, kAddProject);
+    ui::button(welcome, Id::welcome_ok, kWidth / 2 + 10, 190, 140, 40, kOK);
 }
 
 int ProjectInfo::startedCount() const {
@@ -148,7 +144,7 @@ void ProjectInfo::showPage(int page) {
     const auto& active = game_.project.activeProjectArray;
     for (int k = 0; k < slotCount; ++k) {
         int i = page * slotCount + k;
-        ui::Widget& slot = get(slotId(k));
+        ui::Widget& slot = get(Id::slot(k));
         slot.visible = i < startedCount();
         if (!slot.visible) continue;
         const proj::ProjectInfo& p = *active[static_cast<std::size_t>(i)];
@@ -161,64 +157,64 @@ void ProjectInfo::showPage(int page) {
         slot.image = p.smallIcon;
         slot.text = p.name + "\n" + version;
     }
-    get("page_number").text =
+    get(Id::page_number).text =
         "Page " + std::to_string(currentPageIndex + 1) + " of " + std::to_string(totalPage + 1);
-    get("page_number").visible = totalPage > 0;
+    get(Id::page_number).visible = totalPage > 0;
 }
 
 void ProjectInfo::showDetails(int i) {
     const auto& active = game_.project.activeProjectArray;
     bool exists = i >= 0 && i < startedCount();
-    get("details").visible = exists;
-    get("new_version").visible = false;
+    get(Id::details).visible = exists;
+    get(Id::new_version).visible = false;
     if (!exists) return;
     currentProjectIndex = i;
     const proj::ProjectInfo& p = *active[static_cast<std::size_t>(i)];
     bool dev = underDevelopment(p);
 
-    get("detail_icon").image = p.icon;
-    get("detail_name").text = p.name;
-    get("detail_version").text = versionOf(p) + (dev ? " (Under Development)" : "");
-    get("dev_panel").visible = dev;
-    get("release_panel").visible = !dev;
+    get(Id::detail_icon).image = p.icon;
+    get(Id::detail_name).text = p.name;
+    get(Id::detail_version).text = versionOf(p) + (dev ? " (Under Development)" : "");
+    get(Id::dev_panel).visible = dev;
+    get(Id::release_panel).visible = !dev;
     if (dev) {
         int member = p.devData.projectMember.peopleIndex;
-        get("dev_phase").text = Project::getPhaseStr(p.devData.currentPhase);
-        get("dev_progress").text = p.devData.progress.toString() + "%";
-        get("dev_member").text = game_.global.validPerson(member)
-                                     ? game_.global.peopleArray[static_cast<std::size_t>(member)].name
-                                     : "";
+        get(Id::dev_phase).text = Project::getPhaseStr(p.devData.currentPhase);
+        get(Id::dev_progress).text = p.devData.progress.toString() + "%";
+        get(Id::dev_member).text = game_.global.validPerson(member)
+                                       ? game_.global.peopleArray[static_cast<std::size_t>(member)].name
+                                       : "";
     } else {
-        get("rel_start").text = p.devData.startDate;
-        get("rel_date").text = p.devData.releaseDate;
-        get("rel_score").text = p.score.total.toString() + "/100";
+        get(Id::rel_start).text = p.devData.startDate;
+        get(Id::rel_date).text = p.devData.releaseDate;
+        get(Id::rel_score).text = p.score.total.toString() + "/100";
         if (isDistribution(p)) {
-            get("rel_extra_caption").text = kUsersCaption;
-            get("rel_extra").text = Project::writeActiveUserValue(p.activeUser);
+            get(Id::rel_extra_caption).text = kUsersCaption;
+            get(Id::rel_extra).text = Project::writeActiveUserValue(p.activeUser);
         } else {
-            get("rel_extra_caption").text = kDesktopCaption;
-            get("rel_extra").text = supportedDesktop(p.gnomeVer);
+            get(Id::rel_extra_caption).text = kDesktopCaption;
+            get(Id::rel_extra).text = supportedDesktop(p.gnomeVer);
         }
     }
-    get("detail_desc").text = p.desc;
+    get(Id::detail_desc).text = p.desc;
     // A new setup before the hand-off would keep the old developer's workload and skip the review.
-    get("new_version").visible = p.devData.currentPhase == proj::Phase_HandedOff;
+    get(Id::new_version).visible = p.devData.currentPhase == proj::Phase_HandedOff;
 }
 
 void ProjectInfo::onPress(const std::string& id) {
-    if (id == "ok" || id == "welcome_ok") {
+    if (id == Id::ok || id == Id::welcome_ok) {
         game_.signals.projectInfo_OK_button_pressed_signal.announce();
         close();
-    } else if (id == "add_project" || id == "welcome_add") {
+    } else if (id == Id::add_project || id == Id::welcome_add) {
         game_.signals.projectInfo_ADD_Project_button_pressed_signal.announce();
         close();
-    } else if (id == "new_version") {
+    } else if (id == Id::new_version) {
         game_.signals.projectInfo_Dev_NEWVERSION_button_pressed_signal.announce(currentProjectIndex);
         close();
-    } else if (id == "page") {
+    } else if (id == Id::page) {
         showPage(currentPageIndex < totalPage ? currentPageIndex + 1 : 0);
-    } else if (id.rfind("slot_", 0) == 0) {
-        showDetails(currentPageIndex * slotCount + std::stoi(id.substr(5)));
+    } else if (std::optional<int> k = Id::slot.numberOf(id)) {
+        showDetails(currentPageIndex * slotCount + *k);
     }
 }
 

@@ -68,10 +68,6 @@ const SuiteRow kSuites[] = {
 const std::string kMajorCaption = "Major Version:";
 const std::string kMinorCaption = "Minor Version:";
 
-std::string pageId(int page) {
-    return "page" + std::to_string(page + 1);
-}
-
 ui::Widget& caption(ui::Widget& parent, float y, const std::string& text) {
     ui::Widget& c = ui::label(parent, "", 0, y + 5, kCaptionWidth, 24, text, true);
     c.wrap = false;
@@ -109,16 +105,16 @@ ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game, int platform) : ProjectL
 
 void ProjectLinuxDistro::build() {
     ui::Widget& root = this->root();
-    ui::label(root, "title", 24, 14, 520, 32, "", true).fontSize = 22;
+    ui::label(root, Id::title, 24, 14, 520, 32, "", true).fontSize = 22;
     // Its right end lines up with the buttons' right edge.
-    ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
+    ui::Widget& step = ui::label(root, Id::step, kWidth - 164, 20, 140, 24, "");
     step.fontSize = 14;
     step.wrap = false;
     step.rightAligned = true;
 
     std::vector<ui::Widget*> pages;
     for (int i = 0; i < pageCount; ++i) {
-        ui::Widget& page = ui::panel(root, pageId(i), 24, kPageTop, kWidth - 48, kPageHeight);
+        ui::Widget& page = ui::panel(root, Id::page(i + 1), 24, kPageTop, kWidth - 48, kPageHeight);
         page.framed = false;
         pages.push_back(&page);
     }
@@ -127,16 +123,16 @@ void ProjectLinuxDistro::build() {
     // Page 1: name, platform, base release and desktop.
     ui::Widget& p1 = *pages[0];
     caption(p1, kBesideControl, kNameCaption);
-    ui::textField(p1, "name", kValueX, 0, 388, 34, "", 24);
+    ui::textField(p1, Id::name, kValueX, 0, 388, 34, "", 24);
     caption(p1, 44, kPlatformCaption);
-    ui::label(p1, "platform", kValueX, 49, 388, 24, "");
+    ui::label(p1, Id::platform, kValueX, 49, 388, 24, "");
     caption(p1, 80, kBaseCaption);
-    ui::label(p1, "base_name", kValueX, 85, 388, 24, "");
+    ui::label(p1, Id::base_name, kValueX, 85, 388, 24, "");
     ui::Widget& baseCaption =
-        ui::label(p1, "base_version_caption", 0, 116 + 5 + kBesideControl, kCaptionWidth, 24, "", true);
+        ui::label(p1, Id::base_version_caption, 0, 116 + 5 + kBesideControl, kCaptionWidth, 24, "", true);
     baseCaption.wrap = false;
     arrowRow(p1, "base_version", "base_left", "base_right", 116, "");
-    ui::label(p1, "base_status", 0, 158, pageWidth, 50, "").fontSize = 15;
+    ui::label(p1, Id::base_status, 0, 158, pageWidth, 50, "").fontSize = 15;
     arrowRow(p1, "desktop_kind", "desktop_left", "desktop_right", 222, kDesktopCaption);
     arrowRow(p1, "desktop_version", "desktop_version_left", "desktop_version_right", 266,
              kDesktopVersionCaption);
@@ -148,22 +144,22 @@ void ProjectLinuxDistro::build() {
         arrowRow(p2, s.id, std::string(s.id) + "_left", std::string(s.id) + "_right", y, s.caption);
         y += kRowHeight;
     }
-    ui::Widget& iso = ui::label(p2, "iso_size", 0, y + 20, pageWidth, 28, "", true);
+    ui::Widget& iso = ui::label(p2, Id::iso_size, 0, y + 20, pageWidth, 28, "", true);
     iso.fontSize = 18;
     iso.tip = "Popular suites make the image larger; reviews count one above 3 GB against the distribution.";
 
     // Page 3: the in-house applications that run on the chosen desktop version.
     ui::Widget& p3 = *pages[2];
-    ui::label(p3, "inhouse_title", 0, 0, pageWidth, 50, "", true);
-    ui::label(p3, "inhouse_list", 0, 58, pageWidth, kPageHeight - 58, "");
+    ui::label(p3, Id::inhouse_title, 0, 0, pageWidth, 50, "", true);
+    ui::label(p3, Id::inhouse_list, 0, 58, pageWidth, kPageHeight - 58, "");
 
     // Page 4: the desktop improvement.
     ui::Widget& p4 = *pages[3];
-    ui::checkBox(p4, "improve", 0, 0, pageWidth, 34, "", false);
-    ui::label(p4, "improve_level", 0, 52, pageWidth, 26, "", true);
-    ui::label(p4, "improve_programming", 0, 88, pageWidth, 26, "");
-    ui::label(p4, "improve_design", 0, 120, pageWidth, 26, "");
-    ui::label(p4, "improve_writing", 0, 152, pageWidth, 26, "");
+    ui::checkBox(p4, Id::improve, 0, 0, pageWidth, 34, "", false);
+    ui::label(p4, Id::improve_level, 0, 52, pageWidth, 26, "", true);
+    ui::label(p4, Id::improve_programming, 0, 88, pageWidth, 26, "");
+    ui::label(p4, Id::improve_design, 0, 120, pageWidth, 26, "");
+    ui::label(p4, Id::improve_writing, 0, 152, pageWidth, 26, "");
 
     // Page 5: who develops it, and how much of their time.
     buildDeveloperPage(*pages[4], {.portraitHeight = 128,
@@ -177,18 +173,18 @@ void ProjectLinuxDistro::build() {
     ui::Widget& p6 = *pages[5];
     arrowRow(p6, "major", "major_left", "major_right", 0, kMajorCaption);
     arrowRow(p6, "minor", "minor_left", "minor_right", kRowHeight, kMinorCaption);
-    ui::Widget& version = ui::label(p6, "version", 0, 108, pageWidth, 44, "", true);
+    ui::Widget& version = ui::label(p6, Id::version, 0, 108, pageWidth, 44, "", true);
     version.fontSize = 30;
     version.centered = true;
-    ui::label(p6, "version_note", 0, 170, pageWidth, 60, "");
+    ui::label(p6, Id::version_note, 0, 170, pageWidth, 60, "");
 
     // Page 7: the schedule.
     ui::Widget& p7 = *pages[6];
-    ui::label(p7, "base_note", 0, buildScheduleRows(p7) + 24, pageWidth, 60, "").fontSize = 15;
+    ui::label(p7, Id::base_note, 0, buildScheduleRows(p7) + 24, pageWidth, 60, "").fontSize = 15;
 
-    ui::button(root, "cancel", 24, kHeight - 60, 130, 40, kCancel);
-    ui::button(root, "back", kWidth - 300, kHeight - 60, 130, 40, kBack);
-    ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, kNext);
+    ui::button(root, Id::cancel, 24, kHeight - 60, 130, 40, kCancel);
+    ui::button(root, Id::back, kWidth - 300, kHeight - 60, 130, 40, kBack);
+    ui::button(root, Id::ok, kWidth - 154, kHeight - 60, 130, 40, kNext);
 }
 
 void ProjectLinuxDistro::setPlatform(int platform) {
@@ -200,11 +196,11 @@ void ProjectLinuxDistro::setPlatform(int platform) {
     // 1. Platform texts and the record.
     linuxProject = arm ? project.linuxDistroARMProject : project.linuxDistroProject;
     if (!linuxProject) linuxProject = std::make_shared<proj::ProjectInfo>();
-    get("platform").text = arm ? kPlatformArm : kPlatformX64;
-    get("base_name").text = arm ? LinuxDistroData::UbuntuText + kArmSuffix : LinuxDistroData::UbuntuText;
-    get("improve").text =
+    get(Id::platform).text = arm ? kPlatformArm : kPlatformX64;
+    get(Id::base_name).text = arm ? LinuxDistroData::UbuntuText + kArmSuffix : LinuxDistroData::UbuntuText;
+    get(Id::improve).text =
         "Customize " + (arm ? LinuxDistroData::XfceText : LinuxDistroData::GnomeText) + " Desktop";
-    get("name").text = defaultName();
+    get(Id::name).text = defaultName();
 
     // 2. Desktop rows, newest released version first.
     currentDesktopVersionIndex = static_cast<int>(desktopVersions().size()) - 1;
@@ -213,7 +209,7 @@ void ProjectLinuxDistro::setPlatform(int platform) {
     gnomeDesktopImprove = linuxProject->devData.gnomeDesktopImprove;
 
     // 3. Base release, applications and the developer.
-    get("base_version_caption").text = "     " + LinuxDistroData::UbuntuText + " Version:";
+    get(Id::base_version_caption).text = "     " + LinuxDistroData::UbuntuText + " Version:";
     refreshBase();
     refreshApps();
     availablePeopleArray = availablePeople(global);
@@ -227,14 +223,14 @@ void ProjectLinuxDistro::setPlatform(int platform) {
         minMinorVersion = last.minorVersion;
         majorVersion = last.majorVersion + 1;
         minorVersion = 0;
-        get("version_note").text = "Latest version: " + versionText(last.majorVersion, last.minorVersion) +
-                                   ".\nNew version number can't be lower than previous version.";
-        get("version_note").visible = true;
+        get(Id::version_note).text = "Latest version: " + versionText(last.majorVersion, last.minorVersion) +
+                                     ".\nNew version number can't be lower than previous version.";
+        get(Id::version_note).visible = true;
     } else {
         minMajorVersion = minMinorVersion = 0;
         majorVersion = 1;
         minorVersion = 0;
-        get("version_note").visible = false;
+        get(Id::version_note).visible = false;
     }
     versionRule();
     showPage(0);
@@ -271,19 +267,19 @@ int ProjectLinuxDistro::selectedGnomeVersion() const {
 }
 
 Number ProjectLinuxDistro::workload() const {
-    return Number::real(find("workload")->value);
+    return Number::real(find(Id::workload)->value);
 }
 
 void ProjectLinuxDistro::showPage(int page) {
     currentPage = std::clamp(page, 0, pageCount - 1);
-    for (int i = 0; i < pageCount; ++i) get(pageId(i)).visible = i == currentPage;
-    get("title").text = kPageTitles[currentPage];
-    get("step").text = "Step " + std::to_string(currentPage + 1) + " of " + std::to_string(pageCount);
-    get("back").enabled = currentPage > 0;
-    get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
+    for (int i = 0; i < pageCount; ++i) get(Id::page(i + 1)).visible = i == currentPage;
+    get(Id::title).text = kPageTitles[currentPage];
+    get(Id::step).text = "Step " + std::to_string(currentPage + 1) + " of " + std::to_string(pageCount);
+    get(Id::back).enabled = currentPage > 0;
+    get(Id::ok).text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the wizard stops at the developer page.
-    get("ok").enabled = !(currentPage >= 4 && availablePeopleArray.empty());
-    get("ok").tip = get("ok").enabled ? "" : nobodyFreeTip;
+    get(Id::ok).enabled = !(currentPage >= 4 && availablePeopleArray.empty());
+    get(Id::ok).tip = get(Id::ok).enabled ? "" : nobodyFreeTip;
     switch (currentPage) {
         case 2:
             buildInHouseList();
@@ -304,36 +300,37 @@ void ProjectLinuxDistro::showPage(int page) {
 
 void ProjectLinuxDistro::onPress(const std::string& id) {
     Project& project = game_.project;
-    if (id == "cancel") {
+    if (id == Id::cancel) {
         game_.signals.projectLinuxDistro_Cancel_button_pressed_signal.announce();
         close();
-    } else if (id == "back") {
+    } else if (id == Id::back) {
         if (currentPage > 0) showPage(currentPage - 1);
-    } else if (id == "ok") {
+    } else if (id == Id::ok) {
         if (currentPage == pageCount - 1) {
             setupDistroLinux();
         } else {
             showPage(currentPage + 1);
         }
-    } else if (id == "base_left" || id == "base_right") {
+    } else if (id == Id::base_left || id == Id::base_right) {
         project.distroLastBaseVersion = project.distroLastBaseVersion == 1 ? 0 : 1;
         refreshBase();
-    } else if (id == "desktop_left" || id == "desktop_right") {
+    } else if (id == Id::desktop_left || id == Id::desktop_right) {
         linuxProject->desktopType =
             linuxProject->desktopType == proj::Desktop_Custom ? proj::Desktop_Gnome : proj::Desktop_Custom;
         refreshDesktopRows();
-    } else if (id == "desktop_version_left" || id == "desktop_version_right") {
+    } else if (id == Id::desktop_version_left || id == Id::desktop_version_right) {
         int n = static_cast<int>(desktopVersions().size());
-        int step = id == "desktop_version_left" ? n - 1 : 1;
+        int step = id == Id::desktop_version_left ? n - 1 : 1;
         currentDesktopVersionIndex = (std::clamp(currentDesktopVersionIndex, 0, n - 1) + step) % n;
         refreshDesktopRows();
     } else if (stepDeveloper(id, availablePeopleArray, currentPeopleIndex)) {
         showPerson();
-    } else if (id == "major_left" || id == "major_right" || id == "minor_left" || id == "minor_right") {
-        if (id == "major_left") --majorVersion;
-        if (id == "major_right") ++majorVersion;
-        if (id == "minor_left") --minorVersion;
-        if (id == "minor_right") ++minorVersion;
+    } else if (id == Id::major_left || id == Id::major_right || id == Id::minor_left ||
+               id == Id::minor_right) {
+        if (id == Id::major_left) --majorVersion;
+        if (id == Id::major_right) ++majorVersion;
+        if (id == Id::minor_left) --minorVersion;
+        if (id == Id::minor_right) ++minorVersion;
         versionRule();
     } else {
         for (const SuiteRow& s : kSuites) {
@@ -347,11 +344,11 @@ void ProjectLinuxDistro::onPress(const std::string& id) {
 }
 
 void ProjectLinuxDistro::onToggle(const std::string& id, bool on) {
-    if (id == "improve") gnomeDesktopImprove = on;
+    if (id == Id::improve) gnomeDesktopImprove = on;
 }
 
 void ProjectLinuxDistro::onSlide(const std::string& id, double value) {
-    if (id != "workload") return;
+    if (id != Id::workload) return;
     showWorkloadValue(*this, value);
     calculateTimeToComplete();
 }
@@ -379,8 +376,8 @@ void ProjectLinuxDistro::refreshBase() {
             status = kStableStatus + Global::dateToStr(u->releaseDay, u->releaseMonth, u->releaseYear);
         }
     }
-    get("base_version").text = text;
-    get("base_status").text = status;
+    get(Id::base_version).text = text;
+    get(Id::base_status).text = status;
     baseVersionStr = text;
 }
 
@@ -388,19 +385,19 @@ void ProjectLinuxDistro::refreshDesktopRows() {
     const ProjectRef& modern = game_.project.projectDesktopEnvironment;
     const bool modernReleased = modern && modern->devData.isActive;
     const bool custom = linuxProject->desktopType == proj::Desktop_Custom;
-    get("desktop_left").visible = modernReleased;
-    get("desktop_right").visible = modernReleased;
-    get("desktop_kind").text = modernReleased && custom ? modern->name : LinuxDistroData::GnomeText;
+    get(Id::desktop_left).visible = modernReleased;
+    get(Id::desktop_right).visible = modernReleased;
+    get(Id::desktop_kind).text = modernReleased && custom ? modern->name : LinuxDistroData::GnomeText;
 
     if (custom) {
-        get("desktop_version_left").visible = false;
-        get("desktop_version_right").visible = false;
-        get("desktop_version").text = modern ? versionText(modern->majorVersion, modern->minorVersion) : "";
+        get(Id::desktop_version_left).visible = false;
+        get(Id::desktop_version_right).visible = false;
+        get(Id::desktop_version).text = modern ? versionText(modern->majorVersion, modern->minorVersion) : "";
     } else {
         const bool choice = desktopVersions().size() > 1;
-        get("desktop_version_left").visible = choice;
-        get("desktop_version_right").visible = choice;
-        get("desktop_version").text = std::to_string(selectedGnomeVersion());
+        get(Id::desktop_version_left).visible = choice;
+        get(Id::desktop_version_right).visible = choice;
+        get(Id::desktop_version).text = std::to_string(selectedGnomeVersion());
     }
 }
 
@@ -412,13 +409,13 @@ void ProjectLinuxDistro::refreshApps() {
         get(s.id).text = Project::appsDataToText(value);
         if (value == 1) totalISO += s.isoSize;
     }
-    get("iso_size").text = "File ISO size: " + Number::real(totalISO / 1000.0).toString() + " GB";
+    get(Id::iso_size).text = "File ISO size: " + Number::real(totalISO / 1000.0).toString() + " GB";
 }
 
 void ProjectLinuxDistro::buildInHouseList() {
     const int v = selectedGnomeVersion();
     const std::string desktop = LinuxDistroData::GnomeText + " " + std::to_string(v);
-    get("inhouse_title").text = "List of In-house applications that compatible with " + desktop + ":";
+    get(Id::inhouse_title).text = "List of In-house applications that compatible with " + desktop + ":";
     std::string lines;
     bool anyIncompatible = false;
     for (const ProjectRef& p : game_.project.activeProjectArray) {
@@ -432,19 +429,19 @@ void ProjectLinuxDistro::buildInHouseList() {
         lines = anyIncompatible ? "No in-house application is compatible with " + desktop + "."
                                 : "No in-house application is finished yet.";
     }
-    get("inhouse_list").text = lines;
+    get(Id::inhouse_list).text = lines;
 }
 
 void ProjectLinuxDistro::refreshImprovement() {
     const int level = game_.project.getGnomeDesktopCustomLevel(selectedGnomeVersion());
-    ui::Widget& box = get("improve");
+    ui::Widget& box = get(Id::improve);
     box.visible = level < maxCustomLevel;
     box.checked = box.visible && gnomeDesktopImprove;
     const proj::Cost& c = linuxProject->devData.gnomeDesktopImproveCost;
-    get("improve_level").text = "Level " + std::to_string(level);
-    get("improve_programming").text = "Programming: " + std::to_string(c.programming) + " XP";
-    get("improve_design").text = "Design: " + std::to_string(c.design) + " XP";
-    get("improve_writing").text = "Writing: " + std::to_string(c.writing) + " XP";
+    get(Id::improve_level).text = "Level " + std::to_string(level);
+    get(Id::improve_programming).text = "Programming: " + std::to_string(c.programming) + " XP";
+    get(Id::improve_design).text = "Design: " + std::to_string(c.design) + " XP";
+    get(Id::improve_writing).text = "Writing: " + std::to_string(c.writing) + " XP";
 }
 
 void ProjectLinuxDistro::computeCosts() {
@@ -482,7 +479,7 @@ void ProjectLinuxDistro::calculateTimeToComplete() {
     // The version cannot be done before the base it is built on is out.
     t = std::max(t, baseReleaseDayCount + 15);
     timeToComplete = t;
-    get("time_to_complete").text = timeToCompleteText(t);
+    get(Id::time_to_complete).text = timeToCompleteText(t);
 }
 
 void ProjectLinuxDistro::versionRule() {
@@ -495,17 +492,17 @@ void ProjectLinuxDistro::versionRule() {
     if (minorVersion != 0) {
         minorLeft = majorVersion == minMajorVersion ? !(minorVersion - 1 <= minMinorVersion) : true;
     }
-    get("major_left").visible = majorLeft;
-    get("minor_left").visible = minorLeft;
-    get("major").text = std::to_string(majorVersion);
-    get("minor").text = std::to_string(minorVersion);
-    get("version").text = versionText(majorVersion, minorVersion);
+    get(Id::major_left).visible = majorLeft;
+    get(Id::minor_left).visible = minorLeft;
+    get(Id::major).text = std::to_string(majorVersion);
+    get(Id::minor).text = std::to_string(minorVersion);
+    get(Id::version).text = versionText(majorVersion, minorVersion);
 }
 
 void ProjectLinuxDistro::refreshSchedule() {
     showSchedule(*this, game_.global, timeToComplete);
     const mkt::LinuxDistroData* u = game_.linuxDistroData.ubuntuEntry();
-    get("base_note").text =
+    get(Id::base_note).text =
         u ? "*The upcoming version of " + LinuxDistroData::UbuntuText + " is going to be released on " +
                 Global::dateToStr(u->nextReleaseDay, u->nextReleaseMonth, u->nextReleaseYear)
           : "";
@@ -516,7 +513,7 @@ void ProjectLinuxDistro::setupDistroLinux() {
     game_.project.setupDistroLinux(
         linuxProject,
         proj::DistroSetup{
-            .name = get("name").text + (currentPlatform == Platform_ARM ? kArmSuffix : ""),
+            .name = get(Id::name).text + (currentPlatform == Platform_ARM ? kArmSuffix : ""),
             .majorVersion = majorVersion,
             .minorVersion = minorVersion,
             .gnomeVer = selectedGnomeVersion(),

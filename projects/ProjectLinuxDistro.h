@@ -8,7 +8,9 @@
 
 #include "core/Number.h"
 #include "model/Project.h"
+#include "ui/IndexedId.h"
 #include "ui/Window.h"
+#include "windows/SetupPages.h"
 
 namespace qv {
 
@@ -18,6 +20,47 @@ namespace win {
 
 class ProjectLinuxDistro : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id : SetupPagesId {
+        static constexpr ui::IndexedId page{"page"};  // page1 on, in the order they are shown
+        static constexpr const char* title = "title";
+        static constexpr const char* step = "step";
+        static constexpr const char* name = "name";
+        static constexpr const char* platform = "platform";
+        static constexpr const char* base_name = "base_name";
+        static constexpr const char* base_version_caption = "base_version_caption";
+        static constexpr const char* base_status = "base_status";
+        static constexpr const char* iso_size = "iso_size";
+        static constexpr const char* inhouse_title = "inhouse_title";
+        static constexpr const char* inhouse_list = "inhouse_list";
+        static constexpr const char* improve = "improve";
+        static constexpr const char* improve_level = "improve_level";
+        static constexpr const char* improve_programming = "improve_programming";
+        static constexpr const char* improve_design = "improve_design";
+        static constexpr const char* improve_writing = "improve_writing";
+        static constexpr const char* version = "version";
+        static constexpr const char* version_note = "version_note";
+        static constexpr const char* base_note = "base_note";
+        static constexpr const char* cancel = "cancel";
+        static constexpr const char* back = "back";
+        static constexpr const char* ok = "ok";
+        static constexpr const char* base_version = "base_version";
+        static constexpr const char* desktop_left = "desktop_left";
+        static constexpr const char* desktop_right = "desktop_right";
+        static constexpr const char* desktop_kind = "desktop_kind";
+        static constexpr const char* desktop_version_left = "desktop_version_left";
+        static constexpr const char* desktop_version_right = "desktop_version_right";
+        static constexpr const char* desktop_version = "desktop_version";
+        static constexpr const char* major_left = "major_left";
+        static constexpr const char* minor_left = "minor_left";
+        static constexpr const char* major = "major";
+        static constexpr const char* minor = "minor";
+        static constexpr const char* base_left = "base_left";
+        static constexpr const char* base_right = "base_right";
+        static constexpr const char* major_right = "major_right";
+        static constexpr const char* minor_right = "minor_right";
+    };
+
     static constexpr int pageCount = 7;
     // ISO sizes in megabytes: the base system, and each suite switched to popular applications.
     static constexpr int baseISOSIze = 1800;

@@ -20,10 +20,6 @@ const std::string kStart = "Start";
 const std::string kPageTitles[ProjectOSComponents::pageCount] = {"Project Information",
                                                                  "Developer and Workload", "Schedule"};
 
-std::string pageId(int page) {
-    return "page" + std::to_string(page + 1);
-}
-
 const std::string kExpectedSkills = "Expected skills";
 
 // What the project expects of its developer: shown on the first page and again beside the
@@ -55,30 +51,30 @@ ProjectOSComponents::ProjectOSComponents(GameModel& game)
 
 void ProjectOSComponents::build() {
     ui::Widget& root = this->root();
-    ui::label(root, "title", 24, 14, kPageWidth - 150, 32, "", true).fontSize = 22;
+    ui::label(root, Id::title, 24, 14, kPageWidth - 150, 32, "", true).fontSize = 22;
     // Its right end lines up with the buttons' right edge.
-    ui::Widget& step = ui::label(root, "step", kWidth - 164, 20, 140, 24, "");
+    ui::Widget& step = ui::label(root, Id::step, kWidth - 164, 20, 140, 24, "");
     step.fontSize = 14;
     step.wrap = false;
     step.rightAligned = true;
-    ui::Widget& pageTitle = ui::label(root, "page_title", 24, 54, kPageWidth, 28, "", true);
+    ui::Widget& pageTitle = ui::label(root, Id::page_title, 24, 54, kPageWidth, 28, "", true);
     pageTitle.fontSize = 17;
     pageTitle.color = ui::Color{52, 84, 150, 255};
 
     std::vector<ui::Widget*> pages;
     for (int i = 0; i < pageCount; ++i) {
-        ui::Widget& page = ui::panel(root, pageId(i), 24, kPageTop, kPageWidth, kPageHeight);
+        ui::Widget& page = ui::panel(root, Id::page(i + 1), 24, kPageTop, kPageWidth, kPageHeight);
         page.framed = false;
         pages.push_back(&page);
     }
 
     // Page 1: what the project is and what it expects of its developer.
     ui::Widget& p1 = *pages[0];
-    ui::image(p1, "icon", 0, 0, 128, 128, "").keepAspect = true;
-    ui::label(p1, "desc", 150, 0, kPageWidth - 150, 84, "");
-    ui::label(p1, "status", 150, 92, kPageWidth - 150, 26, "", true).wrap = false;
+    ui::image(p1, Id::icon, 0, 0, 128, 128, "").keepAspect = true;
+    ui::label(p1, Id::desc, 150, 0, kPageWidth - 150, 84, "");
+    ui::label(p1, Id::status, 150, 92, kPageWidth - 150, 26, "", true).wrap = false;
     expectedSkills(p1, "", "min_", 0, 176, 26);
-    ui::Widget& note = ui::label(p1, "note", 0, 266, kPageWidth, 26, "", true);
+    ui::Widget& note = ui::label(p1, Id::note, 0, 266, kPageWidth, 26, "", true);
     note.color = ui::Color{30, 120, 60, 255};
 
     // Page 2: who develops it, and how much of their time.
@@ -93,15 +89,15 @@ void ProjectOSComponents::build() {
     // Page 3: the schedule, counting the shortest alpha, beta and release candidate.
     buildScheduleRows(*pages[2]);
 
-    ui::button(root, "cancel", 24, kHeight - 60, 130, 40, "Cancel");
-    ui::button(root, "back", kWidth - 300, kHeight - 60, 130, 40, "Back");
-    ui::button(root, "ok", kWidth - 154, kHeight - 60, 130, 40, kNext);
+    ui::button(root, Id::cancel, 24, kHeight - 60, 130, 40, "Cancel");
+    ui::button(root, Id::back, kWidth - 300, kHeight - 60, 130, 40, "Back");
+    ui::button(root, Id::ok, kWidth - 154, kHeight - 60, 130, 40, kNext);
 }
 
 void ProjectOSComponents::updateProjectData(const ProjectRef& project, bool update) {
     projectInfo = project ? project : std::make_shared<proj::ProjectInfo>();
     isUpdate = update;
-    get("title").text = "Develop " + projectInfo->name;
+    get(Id::title).text = "Develop " + projectInfo->name;
     cost = proj::Cost{};
     cost.programming = projectInfo->cost.programming;
     cost.design = projectInfo->cost.design;
@@ -117,14 +113,14 @@ void ProjectOSComponents::updateProjectData(const ProjectRef& project, bool upda
 void ProjectOSComponents::showInfo() {
     const proj::ProjectInfo& p = *projectInfo;
     const ResearchRef& apps = game_.research.gtk4AppSpec;
-    ui::Widget& note = get("note");
+    ui::Widget& note = get(Id::note);
     note.visible = apps && p.gnomeVer != apps->gnomeVer;
     note.text = apps ? "Extra Feature: Add compatibility with " + LinuxDistroData::GnomeText + " " +
                            std::to_string(apps->gnomeVer)
                      : "";
-    get("icon").image = p.icon;
-    get("desc").text = p.desc;
-    get("status").text =
+    get(Id::icon).image = p.icon;
+    get(Id::desc).text = p.desc;
+    get(Id::status).text =
         p.level == 0 ? "Status: not started" : "Current version: " + std::to_string(p.level) + ".0";
     for (const ExpectedRow& r : kExpectedRows) {
         const std::string text = r.caption + std::to_string(p.cost.*r.skill) + " XP";
@@ -134,30 +130,30 @@ void ProjectOSComponents::showInfo() {
 }
 
 Number ProjectOSComponents::workload() const {
-    return Number::real(find("workload")->value);
+    return Number::real(find(Id::workload)->value);
 }
 
 void ProjectOSComponents::showPage(int page) {
     currentPage = std::clamp(page, 0, pageCount - 1);
-    for (int i = 0; i < pageCount; ++i) get(pageId(i)).visible = i == currentPage;
-    get("page_title").text = kPageTitles[currentPage];
-    get("step").text = "Step " + std::to_string(currentPage + 1) + " of " + std::to_string(pageCount);
-    get("back").enabled = currentPage > 0;
-    get("ok").text = currentPage == pageCount - 1 ? kStart : kNext;
+    for (int i = 0; i < pageCount; ++i) get(Id::page(i + 1)).visible = i == currentPage;
+    get(Id::page_title).text = kPageTitles[currentPage];
+    get(Id::step).text = "Step " + std::to_string(currentPage + 1) + " of " + std::to_string(pageCount);
+    get(Id::back).enabled = currentPage > 0;
+    get(Id::ok).text = currentPage == pageCount - 1 ? kStart : kNext;
     // Nobody to develop it: the window stops at the developer page.
-    get("ok").enabled = !(currentPage >= 1 && availablePeopleArray.empty());
-    get("ok").tip = get("ok").enabled ? "" : nobodyFreeTip;
+    get(Id::ok).enabled = !(currentPage >= 1 && availablePeopleArray.empty());
+    get(Id::ok).tip = get(Id::ok).enabled ? "" : nobodyFreeTip;
     if (currentPage == 1) calculateTimeToComplete();
     if (currentPage == 2) refreshSchedule();
 }
 
 void ProjectOSComponents::onPress(const std::string& id) {
-    if (id == "cancel") {
+    if (id == Id::cancel) {
         game_.signals.projectOSComponents_Cancel_button_pressed_signal.announce();
         close();
-    } else if (id == "back") {
+    } else if (id == Id::back) {
         if (currentPage > 0) showPage(currentPage - 1);
-    } else if (id == "ok") {
+    } else if (id == Id::ok) {
         if (currentPage == pageCount - 1) {
             start();
         } else {
@@ -169,7 +165,7 @@ void ProjectOSComponents::onPress(const std::string& id) {
 }
 
 void ProjectOSComponents::onSlide(const std::string& id, double value) {
-    if (id != "workload") return;
+    if (id != Id::workload) return;
     showWorkloadValue(*this, value);
     calculateTimeToComplete();
 }
@@ -182,7 +178,7 @@ void ProjectOSComponents::showPerson() {
 void ProjectOSComponents::calculateTimeToComplete() {
     if (availablePeopleArray.empty()) return;
     timeToComplete = Project::calculateEstimation(cost, workload());
-    get("time_to_complete").text = timeToCompleteText(timeToComplete);
+    get(Id::time_to_complete).text = timeToCompleteText(timeToComplete);
 }
 
 void ProjectOSComponents::refreshSchedule() {

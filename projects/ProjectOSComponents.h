@@ -9,7 +9,9 @@
 
 #include "core/Number.h"
 #include "model/Project.h"
+#include "ui/IndexedId.h"
 #include "ui/Window.h"
+#include "windows/SetupPages.h"
 
 namespace qv {
 
@@ -19,6 +21,24 @@ namespace win {
 
 class ProjectOSComponents : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id : SetupPagesId {
+        static constexpr ui::IndexedId page{"page"};  // page1 on, in the order they are shown
+        static constexpr const char* title = "title";
+        static constexpr const char* step = "step";
+        static constexpr const char* page_title = "page_title";
+        static constexpr const char* icon = "icon";
+        static constexpr const char* desc = "desc";
+        static constexpr const char* status = "status";
+        static constexpr const char* min_logic = "min_logic";
+        static constexpr const char* min_art = "min_art";
+        static constexpr const char* min_writing = "min_writing";
+        static constexpr const char* note = "note";
+        static constexpr const char* cancel = "cancel";
+        static constexpr const char* back = "back";
+        static constexpr const char* ok = "ok";
+    };
+
     static constexpr int pageCount = 3;
 
     explicit ProjectOSComponents(GameModel& game);

@@ -28,29 +28,29 @@ ResearchComplete::ResearchComplete(GameModel& game, ResearchRef research)
 
 void ResearchComplete::build() {
     ui::Widget& root = this->root();
-    ui::label(root, "heading", 20, 12, kWidth - 40, 28, kHeading, true).fontSize = 22;
-    ui::label(root, "title", 20, 44, kWidth - 40, 28, research_->name, true).fontSize = 18;
+    ui::label(root, Id::heading, 20, 12, kWidth - 40, 28, kHeading, true).fontSize = 22;
+    ui::label(root, Id::title, 20, 44, kWidth - 40, 28, research_->name, true).fontSize = 18;
 
-    ui::Widget& result = ui::panel(root, "result_page", 0, 84, kWidth, 240);
+    ui::Widget& result = ui::panel(root, Id::result_page, 0, 84, kWidth, 240);
     result.framed = false;
-    ui::image(result, "icon", 20, 8, 128, 128, research_->icon);
-    ui::label(result, "result", 168, 8, 492, 80, research_->descResult);
+    ui::image(result, Id::icon, 20, 8, 128, 128, research_->icon);
+    ui::label(result, Id::result, 168, 8, 492, 80, research_->descResult);
     const std::string* names[] = {&research_->nodeName1, &research_->nodeName2, &research_->nodeName3};
     const std::string* values[] = {&research_->nodeValue1, &research_->nodeValue2, &research_->nodeValue3};
     for (int n = 0; n < 3; ++n) {
         float y = 100 + n * 36;
-        std::string k = std::to_string(n + 1);
-        ui::label(result, "node_name_" + k, 168, y, 230, 32, *names[n], true).visible = !names[n]->empty();
-        ui::label(result, "node_value_" + k, 404, y, 256, 32, *values[n]).visible = !values[n]->empty();
+        ui::label(result, Id::node_name(n + 1), 168, y, 230, 32, *names[n], true).visible =
+            !names[n]->empty();
+        ui::label(result, Id::node_value(n + 1), 404, y, 256, 32, *values[n]).visible = !values[n]->empty();
     }
 
-    ui::Widget& exp = ui::panel(root, "experience_page", 0, 84, kWidth, 240);
+    ui::Widget& exp = ui::panel(root, Id::experience_page, 0, 84, kWidth, 240);
     exp.framed = false;
-    ui::image(exp, "portrait", 20, 8, 128, 128, game_.global.portraitOf(member_));
+    ui::image(exp, Id::portrait, 20, 8, 128, 128, game_.global.portraitOf(member_));
     std::string name = game_.global.validPerson(member_)
                            ? game_.global.peopleArray[static_cast<std::size_t>(member_)].name
                            : "";
-    ui::label(exp, "member_name", 20, 140, 128, 26, name, true).centered = true;
+    ui::label(exp, Id::member_name, 20, 140, 128, 26, name, true).centered = true;
     ui::label(exp, "", 168, 8, 492, 28, kExperienceCaption, true);
     float y = 48;
     for (const ExperienceSkill& r : kExperienceSkills) {
@@ -59,7 +59,7 @@ void ResearchComplete::build() {
         y += 32;
     }
 
-    ui::button(root, "ok", kWidth - 140, kHeight - 60, 120, 40, kOK);
+    ui::button(root, Id::ok, kWidth - 140, kHeight - 60, 120, 40, kOK);
 }
 
 void ResearchComplete::gainExperience() {
@@ -73,13 +73,13 @@ void ResearchComplete::gainExperience() {
 
 void ResearchComplete::showPage(int page) {
     page_ = page;
-    get("result_page").visible = page == resultPage;
-    get("experience_page").visible = page == experiencePage;
-    get("ok").text = page == resultPage ? kOK : kClose;
+    get(Id::result_page).visible = page == resultPage;
+    get(Id::experience_page).visible = page == experiencePage;
+    get(Id::ok).text = page == resultPage ? kOK : kClose;
 }
 
 void ResearchComplete::onPress(const std::string& id) {
-    if (id != "ok") return;
+    if (id != Id::ok) return;
     if (page_ == resultPage) {
         showPage(experiencePage);
         return;

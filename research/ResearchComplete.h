@@ -4,7 +4,9 @@
 #include <string>
 
 #include "model/Research.h"
+#include "ui/IndexedId.h"
 #include "ui/Window.h"
+#include "windows/ExperiencePage.h"
 
 namespace qv {
 
@@ -14,6 +16,19 @@ namespace win {
 
 class ResearchComplete : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id : ExperiencePageId {
+        static constexpr const char* heading = "heading";
+        static constexpr const char* title = "title";
+        static constexpr const char* result_page = "result_page";
+        static constexpr const char* icon = "icon";
+        static constexpr const char* result = "result";
+        static constexpr ui::IndexedId node_name{"node_name_"};  // 1 to 3
+        static constexpr ui::IndexedId node_value{"node_value_"};
+        static constexpr const char* experience_page = "experience_page";
+        static constexpr const char* ok = "ok";
+    };
+
     static constexpr int resultPage = 0;
     static constexpr int experiencePage = 1;
 

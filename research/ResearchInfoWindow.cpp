@@ -23,10 +23,6 @@ constexpr float kHeight = 520;
 // The welcome panel needs only its picture, text and buttons: the window ends below them.
 constexpr float kWelcomeHeight = 390;
 
-std::string slotId(int k) {
-    return "slot_" + std::to_string(k);
-}
-
 void row(ui::Widget& parent, const std::string& id, float y, const std::string& caption) {
     ui::label(parent, "", 0, y, 110, 26, caption, true);
     ui::label(parent, id, 114, y, 242, 26, "");
@@ -38,14 +34,14 @@ ResearchInfo::ResearchInfo(GameModel& game) : ui::Window("ResearchInfo", kWidth,
     setKeyButtons({"ok", "welcome_ok"}, {"ok", "welcome_ok"});
     build();
     bool welcome = game_.research.activeResearchArray.empty();
-    get("welcome").visible = welcome;
-    get("content").visible = !welcome;
-    get("add_research").visible = !game_.research.availableResearchArray.empty();
-    get("welcome_start").visible = !game_.research.availableResearchArray.empty();
+    get(Id::welcome).visible = welcome;
+    get(Id::content).visible = !welcome;
+    get(Id::add_research).visible = !game_.research.availableResearchArray.empty();
+    get(Id::welcome_start).visible = !game_.research.availableResearchArray.empty();
     if (welcome) {
         root().h = kWelcomeHeight;
         // Alone, OK stands in the middle.
-        if (!get("welcome_start").visible) get("welcome_ok").x = (kWidth - get("welcome_ok").w) / 2;
+        if (!get(Id::welcome_start).visible) get(Id::welcome_ok).x = (kWidth - get(Id::welcome_ok).w) / 2;
     }
     fillSlots();
     showDetails(0);
@@ -53,53 +49,52 @@ ResearchInfo::ResearchInfo(GameModel& game) : ui::Window("ResearchInfo", kWidth,
 
 void ResearchInfo::build() {
     ui::Widget& root = this->root();
-    ui::label(root, "title", 20, 12, kWidth - 40, 32, kTitle, true).fontSize = 22;
+    ui::label(root, Id::title, 20, 12, kWidth - 40, 32, kTitle, true).fontSize = 22;
 
-    ui::Widget& content = ui::panel(root, "content", 0, 50, kWidth, kHeight - 50);
+    ui::Widget& content = ui::panel(root, Id::content, 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        ui::button(content, slotId(k), 20, 8 + k * 66, 320, 60, "").fontSize = 14;
+        ui::button(content, Id::slot(k), 20, 8 + k * 66, 320, 60, "").fontSize = 14;
     }
 
-    ui::Widget& details = ui::panel(content, "details", 356, 8, 384, 400);
-    ui::image(details, "detail_icon", 14, 14, 80, 80, "");
-    ui::label(details, "detail_name", 104, 14, 266, 80, "", true).fontSize = 17;
+    ui::Widget& details = ui::panel(content, Id::details, 356, 8, 384, 400);
+    ui::image(details, Id::detail_icon, 14, 14, 80, 80, "");
+    ui::label(details, Id::detail_name, 104, 14, 266, 80, "", true).fontSize = 17;
 
-    ui::Widget& progress = ui::panel(details, "progress_panel", 14, 104, 356, 286);
+    ui::Widget& progress = ui::panel(details, Id::progress_panel, 14, 104, 356, 286);
     progress.framed = false;
-    row(progress, "detail_progress", 0, kProgressCaption);
-    row(progress, "detail_member", 28, kResearcherCaption);
-    ui::label(progress, "detail_desc", 0, 66, 356, 120, "").fontSize = 15;
+    row(progress, Id::detail_progress, 0, kProgressCaption);
+    row(progress, Id::detail_member, 28, kResearcherCaption);
+    ui::label(progress, Id::detail_desc, 0, 66, 356, 120, "").fontSize = 15;
 
-    ui::Widget& result = ui::panel(details, "result_panel", 14, 104, 356, 286);
+    ui::Widget& result = ui::panel(details, Id::result_panel, 14, 104, 356, 286);
     result.framed = false;
-    row(result, "detail_start", 0, kStartedCaption);
-    row(result, "detail_finish", 28, kCompletedCaption);
-    ui::label(result, "detail_result", 0, 62, 356, 64, "").fontSize = 14;
+    row(result, Id::detail_start, 0, kStartedCaption);
+    row(result, Id::detail_finish, 28, kCompletedCaption);
+    ui::label(result, Id::detail_result, 0, 62, 356, 64, "").fontSize = 14;
     for (int n = 1; n <= 3; ++n) {
         float y = 134 + (n - 1) * 40;
-        std::string k = std::to_string(n);
-        ui::label(result, "node_name_" + k, 0, y, 176, 38, "", true).fontSize = 14;
-        ui::label(result, "node_value_" + k, 180, y, 176, 38, "").fontSize = 14;
+        ui::label(result, Id::node_name(n), 0, y, 176, 38, "", true).fontSize = 14;
+        ui::label(result, Id::node_value(n), 180, y, 176, 38, "").fontSize = 14;
     }
 
-    ui::button(content, "add_research", 20, 420, 170, 38, kAddResearch);
-    ui::button(content, "ok", kWidth - 140, 420, 120, 38, kOK);
+    ui::button(content, Id::add_research, 20, 420, 170, 38, kAddResearch);
+    ui::button(content, Id::ok, kWidth - 140, 420, 120, 38, kOK);
 
-    ui::Widget& welcome = ui::panel(root, "welcome", 0, 50, kWidth, kHeight - 50);
+    ui::Widget& welcome = ui::panel(root, Id::welcome, 0, 50, kWidth, kHeight - 50);
     welcome.framed = false;
-    ui::image(welcome, "welcome_image", kWidth / 2 - 40, 40, 80, 80, "images/whiteboard_80.png");
-    ui::Widget& text = ui::label(welcome, "welcome_text", 80, 140, kWidth - 160, 100, kWelcome, true);
+    ui::image(welcome, Id::welcome_image, kWidth / 2 - 40, 40, 80, 80, "images/whiteboard_80.png");
+    ui::Widget& text = ui::label(welcome, Id::welcome_text, 80, 140, kWidth - 160, 100, kWelcome, true);
     text.centered = true;
     text.fontSize = 18;
-    ui::button(welcome, "welcome_start", kWidth / 2 - 170, 280, 160, 40, kStartResearch);
-    ui::button(welcome, "welcome_ok", kWidth / 2 + 10, 280, 160, 40, kOK);
+    ui::button(welcome, Id::welcome_start, kWidth / 2 - 170, 280, 160, 40, kStartResearch);
+    ui::button(welcome, Id::welcome_ok, kWidth / 2 + 10, 280, 160, 40, kOK);
 }
 
 void ResearchInfo::fillSlots() {
     const auto& active = game_.research.activeResearchArray;
     for (int k = 0; k < slotCount; ++k) {
-        ui::Widget& slot = get(slotId(k));
+        ui::Widget& slot = get(Id::slot(k));
         slot.visible = k < static_cast<int>(active.size());
         if (!slot.visible) continue;
         const res::ResearchInfo& r = *active[static_cast<std::size_t>(k)];
@@ -115,51 +110,52 @@ void ResearchInfo::fillSlots() {
 void ResearchInfo::showDetails(int i) {
     const auto& active = game_.research.activeResearchArray;
     bool exists = i >= 0 && i < static_cast<int>(active.size());
-    get("details").visible = exists;
+    get(Id::details).visible = exists;
     if (!exists) return;
     selected_ = i;
     const res::ResearchInfo& r = *active[static_cast<std::size_t>(i)];
-    get("detail_icon").image = r.icon;
-    get("detail_name").text = r.name;
+    get(Id::detail_icon).image = r.icon;
+    get(Id::detail_name).text = r.name;
     bool inProgress = r.devData.currentPhase == res::Phase_InProgress;
-    get("progress_panel").visible = inProgress;
-    get("result_panel").visible = !inProgress;
+    get(Id::progress_panel).visible = inProgress;
+    get(Id::result_panel).visible = !inProgress;
     if (inProgress) {
         int member = r.devData.projectMember.peopleIndex;
-        get("detail_progress").text = r.devData.progress.toString() + "%";
-        get("detail_member").text = game_.global.validPerson(member)
-                                        ? game_.global.peopleArray[static_cast<std::size_t>(member)].name
-                                        : "";
-        get("detail_desc").text = r.desc;
+        get(Id::detail_progress).text = r.devData.progress.toString() + "%";
+        get(Id::detail_member).text = game_.global.validPerson(member)
+                                          ? game_.global.peopleArray[static_cast<std::size_t>(member)].name
+                                          : "";
+        get(Id::detail_desc).text = r.desc;
         return;
     }
-    get("detail_start").text = r.devData.startDate;
-    get("detail_finish").text = r.devData.releaseDate;
-    get("detail_result").text = r.descResult;
+    get(Id::detail_start).text = r.devData.startDate;
+    get(Id::detail_finish).text = r.devData.releaseDate;
+    get(Id::detail_result).text = r.descResult;
     const std::string* names[] = {&r.nodeName1, &r.nodeName2, &r.nodeName3};
     const std::string* values[] = {&r.nodeValue1, &r.nodeValue2, &r.nodeValue3};
     for (int n = 0; n < 3; ++n) {
-        std::string k = std::to_string(n + 1);
-        get("node_name_" + k).text = *names[n];
-        get("node_value_" + k).text = *values[n];
+        ui::Widget& name = get(Id::node_name(n + 1));
+        ui::Widget& value = get(Id::node_value(n + 1));
+        name.text = *names[n];
+        value.text = *values[n];
         // A compatibility research has no recommendations.
-        get("node_name_" + k).visible = !names[n]->empty();
-        get("node_value_" + k).visible = !values[n]->empty();
+        name.visible = !names[n]->empty();
+        value.visible = !values[n]->empty();
     }
 }
 
 void ResearchInfo::onPress(const std::string& id) {
-    if (id == "ok" || id == "welcome_ok") {
+    if (id == Id::ok || id == Id::welcome_ok) {
         game_.signals.researchInfo_OK_button_pressed_signal.announce();
         close();
-    } else if (id == "welcome_start") {
+    } else if (id == Id::welcome_start) {
         game_.signals.researchInfo_START_button_pressed_signal.announce();
         close();
-    } else if (id == "add_research") {
+    } else if (id == Id::add_research) {
         game_.signals.researchInfo_ADD_RESEARCH_button_pressed_signal.announce();
         close();
-    } else if (id.rfind("slot_", 0) == 0) {
-        showDetails(std::stoi(id.substr(5)));
+    } else if (std::optional<int> k = Id::slot.numberOf(id)) {
+        showDetails(*k);
     }
 }
 

@@ -47,77 +47,77 @@ ResearchProject::ResearchProject(GameModel& game, ResearchRef research)
         if (Global::canTakeMoreWork(p)) candidates_.push_back(p.index);
     }
     build();
-    get("title").text = research_->name;
+    get(Id::title).text = research_->name;
     bool several = candidates_.size() > 1;
-    get("prev").visible = several;
-    get("next").visible = several;
+    get(Id::prev).visible = several;
+    get(Id::next).visible = several;
     showCandidate(0);
     showPage(memberPage);
 }
 
 void ResearchProject::build() {
     ui::Widget& root = this->root();
-    ui::label(root, "title", 20, 12, kWidth - 40, 56, "", true).fontSize = 20;
+    ui::label(root, Id::title, 20, 12, kWidth - 40, 56, "", true).fontSize = 20;
 
-    ui::Widget& member = ui::panel(root, "member_page", 0, 72, kWidth, 360);
+    ui::Widget& member = ui::panel(root, Id::member_page, 0, 72, kWidth, 360);
     member.framed = false;
-    ui::image(member, "portrait", 24, 8, 128, 128, "");
-    ui::label(member, "member_name", 24, 140, 128, 26, "", true).centered = true;
-    ui::button(member, "prev", 24, 174, 58, 36, "<");
-    ui::button(member, "next", 94, 174, 58, 36, ">");
+    ui::image(member, Id::portrait, 24, 8, 128, 128, "");
+    ui::label(member, Id::member_name, 24, 140, 128, 26, "", true).centered = true;
+    ui::button(member, Id::prev, 24, 174, 58, 36, "<");
+    ui::button(member, Id::next, 94, 174, 58, 36, ">");
     float y = 8;
     for (const char* skill : {"logic", "art", "writing", "creativity"}) {
         ui::label(member, skill, 180, y, 320, 26, "").tip = skillTip(skill);
         y += 28;
     }
-    ui::label(member, "available", 180, 130, 480, 26, "").tip = availableWorkloadTip;
+    ui::label(member, Id::available, 180, 130, 480, 26, "").tip = availableWorkloadTip;
     ui::label(member, "", 180, 175, 100, 26, kWorkloadCaption, true);
-    ui::slider(member, "workload", 284, 168, 300, 30, minWorkload, 100, 1, 100);
-    ui::label(member, "workload_value", 596, 175, 80, 26, "");
-    ui::label(member, "estimate", 180, 214, 496, 26, "", true);
-    ui::Widget& refusal = ui::label(member, "refusal", 180, 250, 496, 60, "");
+    ui::slider(member, Id::workload, 284, 168, 300, 30, minWorkload, 100, 1, 100);
+    ui::label(member, Id::workload_value, 596, 175, 80, 26, "");
+    ui::label(member, Id::estimate, 180, 214, 496, 26, "", true);
+    ui::Widget& refusal = ui::label(member, Id::refusal, 180, 250, 496, 60, "");
     refusal.color = ui::Color{176, 32, 32, 255};
 
-    ui::Widget& schedule = ui::panel(root, "schedule_page", 0, 72, kWidth, 360);
+    ui::Widget& schedule = ui::panel(root, Id::schedule_page, 0, 72, kWidth, 360);
     schedule.framed = false;
-    ui::label(schedule, "schedule_member", 24, 8, 652, 26, "");
-    ui::label(schedule, "schedule_estimate", 24, 40, 652, 26, "");
+    ui::label(schedule, Id::schedule_member, 24, 8, 652, 26, "");
+    ui::label(schedule, Id::schedule_estimate, 24, 40, 652, 26, "");
     ui::label(schedule, "", 24, 96, 652, 26, kFinishCaption, true);
-    ui::label(schedule, "finish_date", 24, 128, 652, 36, "", true).fontSize = 22;
+    ui::label(schedule, Id::finish_date, 24, 128, 652, 36, "", true).fontSize = 22;
 
-    ui::button(root, "cancel", 20, 444, 120, 40, kCancel);
-    ui::button(root, "back", kWidth - 280, 444, 120, 40, kBack);
-    ui::button(root, "ok", kWidth - 140, 444, 120, 40, kNext);
+    ui::button(root, Id::cancel, 20, 444, 120, 40, kCancel);
+    ui::button(root, Id::back, kWidth - 280, 444, 120, 40, kBack);
+    ui::button(root, Id::ok, kWidth - 140, 444, 120, 40, kNext);
 }
 
 double ResearchProject::workload() const {
-    return find("workload")->value;
+    return find(Id::workload)->value;
 }
 
 void ResearchProject::showCandidate(int position) {
     if (candidates_.empty()) {
-        get("portrait").visible = false;
+        get(Id::portrait).visible = false;
         refusal_ = kNobodyFree;
-        get("refusal").text = refusal_;
+        get(Id::refusal).text = refusal_;
         for (const char* id : {"member_name", "logic", "art", "writing", "creativity", "available",
                                "workload", "workload_value", "estimate"}) {
             get(id).visible = false;
         }
-        get("ok").enabled = false;
-        get("ok").tip = nobodyFreeTip;
+        get(Id::ok).enabled = false;
+        get(Id::ok).tip = nobodyFreeTip;
         return;
     }
     selected_ = position;
     const People& p = game_.global.peopleArray[static_cast<std::size_t>(candidates_[position])];
-    get("portrait").image = game_.global.portraitOf(p.index);
-    get("member_name").text = p.name;
-    get("logic").text = "Logic: " + std::to_string(p.skill.programming) + " XP";
-    get("art").text = "Art: " + std::to_string(p.skill.design) + " XP";
-    get("writing").text = "Writing: " + std::to_string(p.skill.writing) + " XP";
-    get("creativity").text = "Creativity: " + std::to_string(p.skill.creativity) + " XP";
+    get(Id::portrait).image = game_.global.portraitOf(p.index);
+    get(Id::member_name).text = p.name;
+    get(Id::logic).text = "Logic: " + std::to_string(p.skill.programming) + " XP";
+    get(Id::art).text = "Art: " + std::to_string(p.skill.design) + " XP";
+    get(Id::writing).text = "Writing: " + std::to_string(p.skill.writing) + " XP";
+    get(Id::creativity).text = "Creativity: " + std::to_string(p.skill.creativity) + " XP";
     Number available = Number(100) - p.workload;
-    get("available").text = "Available Workload: " + available.toString() + "%";
-    ui::Widget& slider = get("workload");
+    get(Id::available).text = "Available Workload: " + available.toString() + "%";
+    ui::Widget& slider = get(Id::workload);
     slider.max = available.toDouble();
     slider.value = slider.max;
 
@@ -129,35 +129,35 @@ void ResearchProject::showCandidate(int position) {
             break;
         }
     }
-    get("refusal").text = refusal_;
-    get("refusal").visible = !refusal_.empty();
-    get("estimate").visible = refusal_.empty();
-    get("ok").enabled = refusal_.empty();
-    get("ok").tip = refusal_;
+    get(Id::refusal).text = refusal_;
+    get(Id::refusal).visible = !refusal_.empty();
+    get(Id::estimate).visible = refusal_.empty();
+    get(Id::ok).enabled = refusal_.empty();
+    get(Id::ok).tip = refusal_;
     updateEstimate();
 }
 
 void ResearchProject::updateEstimate() {
     double w = workload();
-    get("workload_value").text = percent(w);
+    get(Id::workload_value).text = percent(w);
     if (!refusal_.empty() || candidates_.empty()) return;
     const People& p = game_.global.peopleArray[static_cast<std::size_t>(candidates_[selected_])];
     estimate_ = Research::calculateEstimation(cost_, Number::real(w), p);
-    get("estimate").text =
+    get(Id::estimate).text =
         "Time to complete: " + std::to_string(estimate_) + " - " + std::to_string(estimate_ + 5) + " days";
 }
 
 void ResearchProject::showPage(int page) {
     page_ = page;
-    get("member_page").visible = page == memberPage;
-    get("schedule_page").visible = page == schedulePage;
-    get("back").enabled = page != memberPage;
-    get("ok").text = page == memberPage ? kNext : kStart;
+    get(Id::member_page).visible = page == memberPage;
+    get(Id::schedule_page).visible = page == schedulePage;
+    get(Id::back).enabled = page != memberPage;
+    get(Id::ok).text = page == memberPage ? kNext : kStart;
     if (page == schedulePage) {
         const People& p = game_.global.peopleArray[static_cast<std::size_t>(candidates_[selected_])];
-        get("schedule_member").text = kResearcherCaption + p.name + " (" + percent(workload()) + ")";
-        get("schedule_estimate").text = get("estimate").text;
-        get("finish_date").text = game_.global.dateAdd(estimate_);
+        get(Id::schedule_member).text = kResearcherCaption + p.name + " (" + percent(workload()) + ")";
+        get(Id::schedule_estimate).text = get(Id::estimate).text;
+        get(Id::finish_date).text = game_.global.dateAdd(estimate_);
     }
 }
 
@@ -194,27 +194,27 @@ void ResearchProject::start() {
 }
 
 void ResearchProject::onPress(const std::string& id) {
-    if (id == "cancel") {
+    if (id == Id::cancel) {
         game_.signals.researchProject_Cancel_button_pressed_signal.announce();
         close();
-    } else if (id == "ok") {
+    } else if (id == Id::ok) {
         if (!refusal_.empty() || candidates_.empty()) return;
         if (page_ == memberPage) {
             showPage(schedulePage);
         } else {
             start();
         }
-    } else if (id == "back") {
+    } else if (id == Id::back) {
         showPage(memberPage);
-    } else if (page_ == memberPage && !candidates_.empty() && (id == "prev" || id == "next")) {
+    } else if (page_ == memberPage && !candidates_.empty() && (id == Id::prev || id == Id::next)) {
         int n = static_cast<int>(candidates_.size());
-        showCandidate(id == "next" ? (selected_ + 1) % n : (selected_ + n - 1) % n);
+        showCandidate(id == Id::next ? (selected_ + 1) % n : (selected_ + n - 1) % n);
     }
 }
 
 void ResearchProject::onSlide(const std::string& id, double value) {
     (void)value;
-    if (id == "workload") updateEstimate();
+    if (id == Id::workload) updateEstimate();
 }
 
 }  // namespace qv::win

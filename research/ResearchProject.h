@@ -16,6 +16,32 @@ namespace win {
 
 class ResearchProject : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* title = "title";
+        static constexpr const char* member_page = "member_page";
+        static constexpr const char* portrait = "portrait";
+        static constexpr const char* member_name = "member_name";
+        static constexpr const char* prev = "prev";
+        static constexpr const char* next = "next";
+        static constexpr const char* logic = "logic";
+        static constexpr const char* art = "art";
+        static constexpr const char* writing = "writing";
+        static constexpr const char* creativity = "creativity";
+        static constexpr const char* available = "available";
+        static constexpr const char* workload = "workload";
+        static constexpr const char* workload_value = "workload_value";
+        static constexpr const char* estimate = "estimate";
+        static constexpr const char* refusal = "refusal";
+        static constexpr const char* schedule_page = "schedule_page";
+        static constexpr const char* schedule_member = "schedule_member";
+        static constexpr const char* schedule_estimate = "schedule_estimate";
+        static constexpr const char* finish_date = "finish_date";
+        static constexpr const char* cancel = "cancel";
+        static constexpr const char* back = "back";
+        static constexpr const char* ok = "ok";
+    };
+
     static constexpr int memberPage = 0;
     static constexpr int schedulePage = 1;
     static constexpr double minWorkload = 10;

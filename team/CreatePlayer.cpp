@@ -29,14 +29,14 @@ CreatePlayer::CreatePlayer(GameModel& game) : ui::Window("CreatePlayer", 600, 47
 
 void CreatePlayer::build() {
     ui::Widget& r = root();
-    ui::image(r, "portrait", 24, 20, 96, 120, "images/Zubo.png").keepAspect = true;
-    ui::label(r, "title", 140, 24, 420, 28, "Create your project leader", true).fontSize = 22;
-    ui::label(r, "name_caption", 140, 75, 80, 28, "Name");
-    ui::textField(r, "name", 220, 66, 340, 36, "", 24);
+    ui::image(r, Id::portrait, 24, 20, 96, 120, "images/Zubo.png").keepAspect = true;
+    ui::label(r, Id::title, 140, 24, 420, 28, "Create your project leader", true).fontSize = 22;
+    ui::label(r, Id::name_caption, 140, 75, 80, 28, "Name");
+    ui::textField(r, Id::name, 220, 66, 340, 36, "", 24);
 
-    ui::label(r, "points_caption", 140, 120, 200, 28, "Points to spend");
+    ui::label(r, Id::points_caption, 140, 120, 200, 28, "Points to spend");
     // The pool stands in the column of the skill values it is spent on.
-    ui::label(r, "points", 348, 114, 80, 28, "", true).centered = true;
+    ui::label(r, Id::points, 348, 114, 80, 28, "", true).centered = true;
 
     float y = 164;
     for (const SkillRow& s : skillRows) {
@@ -47,8 +47,8 @@ void CreatePlayer::build() {
         ui::button(r, incId(s.id), 436, y, 40, 36, "+");
         y += 46;
     }
-    ui::button(r, "ok", 170, 410, 120, 40, "OK");
-    ui::button(r, "cancel", 310, 410, 120, 40, "Cancel");
+    ui::button(r, Id::ok, 170, 410, 120, 40, "OK");
+    ui::button(r, Id::cancel, 310, 410, 120, 40, "Cancel");
 }
 
 int* CreatePlayer::skillById(const std::string& skillId) {
@@ -61,7 +61,7 @@ int* CreatePlayer::skillById(const std::string& skillId) {
 }
 
 void CreatePlayer::refresh() {
-    get("points").text = std::to_string(availablePoints) + " XP";
+    get(Id::points).text = std::to_string(availablePoints) + " XP";
     for (const SkillRow& s : skillRows) {
         const int value = *skillById(s.id);
         get(s.id).text = std::to_string(value);
@@ -73,7 +73,7 @@ void CreatePlayer::refresh() {
 People CreatePlayer::makePlayer() const {
     People p;
     p.index = 0;
-    p.name = find("name")->text;
+    p.name = find(Id::name)->text;
     p.skill.programming = programming;
     p.skill.design = design;
     p.skill.writing = writing;
@@ -91,7 +91,7 @@ People CreatePlayer::makePlayer() const {
 }
 
 void CreatePlayer::onPress(const std::string& id) {
-    if (id == "ok") {
+    if (id == Id::ok) {
         // Unspent points are simply dropped.
         auto& people = game_.global.peopleArray;
         people.insert(people.begin(), makePlayer());
@@ -99,7 +99,7 @@ void CreatePlayer::onPress(const std::string& id) {
         close();
         return;
     }
-    if (id == "cancel") {
+    if (id == Id::cancel) {
         game_.signals.createPlayer_Cancel_button_pressed_signal.announce();
         close();
         return;

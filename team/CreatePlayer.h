@@ -14,6 +14,18 @@ namespace qv::win {
 
 class CreatePlayer : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* portrait = "portrait";
+        static constexpr const char* title = "title";
+        static constexpr const char* name_caption = "name_caption";
+        static constexpr const char* name = "name";
+        static constexpr const char* points_caption = "points_caption";
+        static constexpr const char* points = "points";
+        static constexpr const char* ok = "ok";
+        static constexpr const char* cancel = "cancel";
+    };
+
     static constexpr int pointStep = 100;
 
     explicit CreatePlayer(GameModel& game);

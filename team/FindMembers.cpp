@@ -30,32 +30,32 @@ FindMembers::FindMembers(GameModel& game) : ui::Window("FindMembers", kWidth, kH
 
 void FindMembers::build() {
     ui::Widget& r = root();
-    ui::label(r, "title", 24, 16, 400, 32, kTitle, true).fontSize = 22;
-    ui::Widget& position = ui::label(r, "position", kWidth - 144, 22, 120, 24, "");
+    ui::label(r, Id::title, 24, 16, 400, 32, kTitle, true).fontSize = 22;
+    ui::Widget& position = ui::label(r, Id::position, kWidth - 144, 22, 120, 24, "");
     position.fontSize = 14;
     position.wrap = false;
 
-    ui::Widget& entry = ui::panel(r, "entry", 0, 60, kWidth, 280);
+    ui::Widget& entry = ui::panel(r, Id::entry, 0, 60, kWidth, 280);
     entry.framed = false;
-    ui::image(entry, "portrait", 24, 0, 160, 200, "").keepAspect = true;
-    ui::button(entry, "prev", 24, 212, 76, 36, "<");
-    ui::button(entry, "next", 108, 212, 76, 36, ">");
-    ui::label(entry, "name", kInfoX, 0, kWidth - kInfoX - 24, 30, "", true).fontSize = 20;
+    ui::image(entry, Id::portrait, 24, 0, 160, 200, "").keepAspect = true;
+    ui::button(entry, Id::prev, 24, 212, 76, 36, "<");
+    ui::button(entry, Id::next, 108, 212, 76, 36, ">");
+    ui::label(entry, Id::name, kInfoX, 0, kWidth - kInfoX - 24, 30, "", true).fontSize = 20;
     const float y = buildSkillRows(
         entry, {.x = kInfoX, .valueX = kValueX, .y = 44, .captionWidth = 126, .rowHeight = 26, .step = 32});
     ui::label(entry, "", kInfoX, y + 8, 126, 26, "Salary:", true).wrap = false;
-    ui::label(entry, "salary", kValueX, y + 8, 200, 26, "").wrap = false;
+    ui::label(entry, Id::salary, kValueX, y + 8, 200, 26, "").wrap = false;
     ui::Widget& note =
-        ui::label(entry, "volunteer_note", kInfoX, y + 48, kWidth - kInfoX - 24, 26, kVolunteerNote);
+        ui::label(entry, Id::volunteer_note, kInfoX, y + 48, kWidth - kInfoX - 24, 26, kVolunteerNote);
     note.color = ui::Color{30, 120, 60, 255};
 
-    ui::Widget& empty = ui::label(r, "empty_text", 24, 150, kWidth - 48, 60, kNobodyLeft, true);
+    ui::Widget& empty = ui::label(r, Id::empty_text, 24, 150, kWidth - 48, 60, kNobodyLeft, true);
     empty.fontSize = 18;
     empty.centered = true;
 
-    ui::button(r, "cancel", 24, kHeight - 60, 140, 40, "Cancel");
-    ui::button(r, "join_free", kWidth - 316, kHeight - 60, 140, 40, "Join free");
-    ui::button(r, "hire", kWidth - 164, kHeight - 60, 140, 40, "Hire");
+    ui::button(r, Id::cancel, 24, kHeight - 60, 140, 40, "Cancel");
+    ui::button(r, Id::join_free, kWidth - 316, kHeight - 60, 140, 40, "Join free");
+    ui::button(r, Id::hire, kWidth - 164, kHeight - 60, 140, 40, "Hire");
 }
 
 int FindMembers::currentPerson() const {
@@ -65,49 +65,50 @@ int FindMembers::currentPerson() const {
 
 void FindMembers::showEntry() {
     const bool nobody = candidateArray.empty();
-    get("entry").visible = !nobody;
-    get("empty_text").visible = nobody;
-    get("join_free").visible = !nobody;
-    get("hire").visible = !nobody;
-    get("position").visible = !nobody;
+    get(Id::entry).visible = !nobody;
+    get(Id::empty_text).visible = nobody;
+    get(Id::join_free).visible = !nobody;
+    get(Id::hire).visible = !nobody;
+    get(Id::position).visible = !nobody;
     if (nobody) return;
 
     const bool several = candidateArray.size() > 1;
-    get("prev").visible = several;
-    get("next").visible = several;
+    get(Id::prev).visible = several;
+    get(Id::next).visible = several;
     const int position = currentPerson();
     const People& p = game_.global.peopleArray[static_cast<std::size_t>(position)];
-    get("position").text = std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
-    get("name").text = p.name;
+    get(Id::position).text =
+        std::to_string(currentIndex + 1) + " of " + std::to_string(candidateArray.size());
+    get(Id::name).text = p.name;
     showSkills(*this, p.skill);
-    get("salary").text = moneyText(p.salaryAvgPerMonth) + " per month";
-    get("volunteer_note").visible = p.joinOpenSource;
-    get("portrait").image = game_.global.portraitOf(position);
-    get("join_free").enabled = p.joinOpenSource;
-    get("join_free").tip = p.joinOpenSource ? "Joins the team at once, for no salary."
-                                            : "Only someone happy to work as a volunteer joins free.";
+    get(Id::salary).text = moneyText(p.salaryAvgPerMonth) + " per month";
+    get(Id::volunteer_note).visible = p.joinOpenSource;
+    get(Id::portrait).image = game_.global.portraitOf(position);
+    get(Id::join_free).enabled = p.joinOpenSource;
+    get(Id::join_free).tip = p.joinOpenSource ? "Joins the team at once, for no salary."
+                                              : "Only someone happy to work as a volunteer joins free.";
 }
 
 void FindMembers::onPress(const std::string& id) {
     const int n = static_cast<int>(candidateArray.size());
-    if (id == "cancel") {
+    if (id == Id::cancel) {
         game_.signals.findMembers_Cancel_button_pressed_signal.announce();
         close();
     } else if (n == 0) {
         return;
-    } else if (id == "prev") {
+    } else if (id == Id::prev) {
         currentIndex = (currentIndex + n - 1) % n;
         showEntry();
-    } else if (id == "next") {
+    } else if (id == Id::next) {
         currentIndex = (currentIndex + 1) % n;
         showEntry();
-    } else if (id == "join_free") {
+    } else if (id == Id::join_free) {
         const int position = currentPerson();
         if (!game_.global.peopleArray[static_cast<std::size_t>(position)].joinOpenSource) return;
         game_.global.newMemberJoin(position, 0);
         game_.signals.findMembers_JoinFree_button_pressed_signal.announce(position);
         close();
-    } else if (id == "hire") {
+    } else if (id == Id::hire) {
         game_.signals.findMembers_Hire_button_pressed_signal.announce(currentPerson());
         close();
     }

@@ -15,6 +15,23 @@ namespace qv::win {
 
 class FindMembers : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* title = "title";
+        static constexpr const char* position = "position";
+        static constexpr const char* entry = "entry";
+        static constexpr const char* portrait = "portrait";
+        static constexpr const char* prev = "prev";
+        static constexpr const char* next = "next";
+        static constexpr const char* name = "name";
+        static constexpr const char* salary = "salary";
+        static constexpr const char* volunteer_note = "volunteer_note";
+        static constexpr const char* empty_text = "empty_text";
+        static constexpr const char* cancel = "cancel";
+        static constexpr const char* join_free = "join_free";
+        static constexpr const char* hire = "hire";
+    };
+
     explicit FindMembers(GameModel& game);
 
     void onPress(const std::string& id) override;

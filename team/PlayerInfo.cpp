@@ -21,10 +21,6 @@ constexpr float kRowValueX = kDetailX + 120;
 const std::string kLeaderMarker = "images/LeaderStar.png";
 const std::string kProjectLeader = "\n(Project Leader)";
 
-std::string slotId(int s) {
-    return "slot" + std::to_string(s + 1);
-}
-
 }  // namespace
 
 PlayerInfo::PlayerInfo(GameModel& game) : ui::Window("PlayerInfo", kWidth, kHeight), game_(game) {
@@ -35,27 +31,27 @@ PlayerInfo::PlayerInfo(GameModel& game) : ui::Window("PlayerInfo", kWidth, kHeig
     }
     lastPage = rosterArray.empty() ? 0 : (static_cast<int>(rosterArray.size()) - 1) / slotCount;
     build();
-    get("next").visible = lastPage > 0;
+    get(Id::next).visible = lastPage > 0;
     showPage(0);
     selectEntry(0);
 }
 
 void PlayerInfo::build() {
     ui::Widget& r = root();
-    ui::label(r, "title", 24, 16, 400, 32, "Members", true).fontSize = 22;
+    ui::label(r, Id::title, 24, 16, 400, 32, "Members", true).fontSize = 22;
 
     for (int s = 0; s < slotCount; ++s) {
-        ui::Widget& b = ui::iconButton(r, slotId(s), kSlotX, kSlotTop + kSlotStep * static_cast<float>(s),
-                                       kSlotW, kSlotH, "");
+        ui::Widget& b = ui::iconButton(r, Id::slot(s + 1), kSlotX,
+                                       kSlotTop + kSlotStep * static_cast<float>(s), kSlotW, kSlotH, "");
         b.fontSize = 15;
         b.fit = ui::Fit::Shrink;
     }
     // A badge on the leader's head, clear of the name beside it.
-    ui::image(r, "leader_marker", kSlotX + 36, kSlotTop + 30, 22, 22, kLeaderMarker);
-    ui::button(r, "next", kSlotX, kSlotTop + kSlotStep * slotCount + 6, kSlotW, 34, "Next");
+    ui::image(r, Id::leader_marker, kSlotX + 36, kSlotTop + 30, 22, 22, kLeaderMarker);
+    ui::button(r, Id::next, kSlotX, kSlotTop + kSlotStep * slotCount + 6, kSlotW, 34, "Next");
 
-    ui::image(r, "portrait", kDetailX, 60, 128, 160, "").keepAspect = true;
-    ui::Widget& name = ui::label(r, "name", kSkillX, 58, kWidth - kSkillX - 24, 50, "", true);
+    ui::image(r, Id::portrait, kDetailX, 60, 128, 160, "").keepAspect = true;
+    ui::Widget& name = ui::label(r, Id::name, kSkillX, 58, kWidth - kSkillX - 24, 50, "", true);
     name.fontSize = 19;
     name.fit = ui::Fit::Shrink;
     name.minFontSize = 14;
@@ -70,20 +66,20 @@ void PlayerInfo::build() {
         ui::label(r, id, kRowValueX, y, kWidth - kRowValueX - 24, 24, "").wrap = false;
         y += 28;
     }
-    get("workload").tip = availableWorkloadTip;
+    get(Id::workload).tip = availableWorkloadTip;
     ui::label(r, "", kDetailX, y + 8, kDetailW, 24, "Current work:", true);
-    ui::label(r, "current_work", kDetailX, y + 36, kDetailW, kHeight - 72 - (y + 36), "").fontSize = 15;
+    ui::label(r, Id::current_work, kDetailX, y + 36, kDetailW, kHeight - 72 - (y + 36), "").fontSize = 15;
 
-    ui::button(r, "fire", kDetailX, kHeight - 60, 120, 40, "Fire").visible = false;
-    ui::button(r, "add", kWidth - 276, kHeight - 60, 120, 40, "Add");
-    ui::button(r, "ok", kWidth - 144, kHeight - 60, 120, 40, "OK");
+    ui::button(r, Id::fire, kDetailX, kHeight - 60, 120, 40, "Fire").visible = false;
+    ui::button(r, Id::add, kWidth - 276, kHeight - 60, 120, 40, "Add");
+    ui::button(r, Id::ok, kWidth - 144, kHeight - 60, 120, 40, "OK");
 }
 
 void PlayerInfo::showPage(int page) {
     const Global& g = game_.global;
     currentPage = std::clamp(page, 0, lastPage);
     for (int s = 0; s < slotCount; ++s) {
-        ui::Widget& b = get(slotId(s));
+        ui::Widget& b = get(Id::slot(s + 1));
         const std::size_t entry = static_cast<std::size_t>(currentPage * slotCount + s);
         b.visible = entry < rosterArray.size();
         if (!b.visible) continue;
@@ -92,7 +88,7 @@ void PlayerInfo::showPage(int page) {
         b.text = p.name + "\n(" + Global::workloadToText(p.workload) + ")";
         b.image = g.headOf(position);
     }
-    get("leader_marker").visible = currentPage == 0 && !rosterArray.empty();
+    get(Id::leader_marker).visible = currentPage == 0 && !rosterArray.empty();
 }
 
 void PlayerInfo::selectEntry(int rosterPosition) {
@@ -102,14 +98,14 @@ void PlayerInfo::selectEntry(int rosterPosition) {
     const int position = rosterArray[static_cast<std::size_t>(selectedIndex)];
     const People& p = g.peopleArray[static_cast<std::size_t>(position)];
 
-    get("fire").visible = selectedIndex != 0 && !p.isPlayer && !(p.workload > 0);
+    get(Id::fire).visible = selectedIndex != 0 && !p.isPlayer && !(p.workload > 0);
     showSkills(*this, p.skill);
-    get("workload").text = p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
-    get("join_date").text = Global::dateToStrEx(p.joinSince);
-    get("salary").text = moneyText(p.salaryReal) + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
-    get("current_work").text = currentWorkText(position);
-    get("name").text = p.name + (selectedIndex == 0 ? kProjectLeader : "");
-    get("portrait").image = g.portraitOf(position);
+    get(Id::workload).text = p.workload.toString() + "%/100% (" + Global::workloadToText(p.workload) + ")";
+    get(Id::join_date).text = Global::dateToStrEx(p.joinSince);
+    get(Id::salary).text = moneyText(p.salaryReal) + " per month" + (p.salaryReal == 0 ? " (volunteer)" : "");
+    get(Id::current_work).text = currentWorkText(position);
+    get(Id::name).text = p.name + (selectedIndex == 0 ? kProjectLeader : "");
+    get(Id::portrait).image = g.portraitOf(position);
 }
 
 std::string PlayerInfo::currentWorkText(int peopleIndex) const {
@@ -135,15 +131,15 @@ std::string PlayerInfo::currentWorkText(int peopleIndex) const {
 
 void PlayerInfo::onPress(const std::string& id) {
     Signals& s = game_.signals;
-    if (id == "ok") {
+    if (id == Id::ok) {
         s.playerInfo_OK_button_pressed_signal.announce();
         close();
-    } else if (id == "add") {
+    } else if (id == Id::add) {
         s.playerInfo_Add_button_pressed_signal.announce();
         close();
-    } else if (id == "next") {
+    } else if (id == Id::next) {
         showPage(currentPage < lastPage ? currentPage + 1 : 0);
-    } else if (id == "fire") {
+    } else if (id == Id::fire) {
         if (rosterArray.empty() || selectedIndex == 0) return;
         const int position = rosterArray[static_cast<std::size_t>(selectedIndex)];
         People& p = game_.global.peopleArray[static_cast<std::size_t>(position)];
@@ -153,9 +149,8 @@ void PlayerInfo::onPress(const std::string& id) {
         s.playerInfo_Fire_button_pressed_signal.announce(position);
         close();
     } else {
-        for (int slot = 0; slot < slotCount; ++slot) {
-            if (id == slotId(slot)) selectEntry(currentPage * slotCount + slot);
-        }
+        const std::optional<int> slot = Id::slot.numberOf(id);
+        if (slot && *slot >= 1 && *slot <= slotCount) selectEntry(currentPage * slotCount + *slot - 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Number.h"
+#include "ui/IndexedId.h"
 #include "ui/Window.h"
 
 namespace qv {
@@ -17,6 +18,23 @@ namespace qv::win {
 
 class PlayerInfo : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr ui::IndexedId slot{"slot"};  // slot1 to slot6, top first
+        static constexpr const char* title = "title";
+        static constexpr const char* leader_marker = "leader_marker";
+        static constexpr const char* next = "next";
+        static constexpr const char* portrait = "portrait";
+        static constexpr const char* name = "name";
+        static constexpr const char* current_work = "current_work";
+        static constexpr const char* fire = "fire";
+        static constexpr const char* add = "add";
+        static constexpr const char* ok = "ok";
+        static constexpr const char* workload = "workload";
+        static constexpr const char* join_date = "join_date";
+        static constexpr const char* salary = "salary";
+    };
+
     static constexpr int slotCount = 6;
     // Months a dismissed member refuses paid positions.
     static constexpr int fireDelay = 6;

@@ -39,29 +39,29 @@ SalaryNegotiation::SalaryNegotiation(GameModel& game)
 
 void SalaryNegotiation::build() {
     ui::Widget& r = root();
-    ui::label(r, "title", 24, 16, kWidth - 48, 32, "Salary Negotiation", true).fontSize = 22;
-    ui::image(r, "portrait", 24, 60, 160, 200, "").keepAspect = true;
-    ui::label(r, "name", kInfoX, 60, kWidth - kInfoX - 24, 30, "", true).fontSize = 20;
+    ui::label(r, Id::title, 24, 16, kWidth - 48, 32, "Salary Negotiation", true).fontSize = 22;
+    ui::image(r, Id::portrait, 24, 60, 160, 200, "").keepAspect = true;
+    ui::label(r, Id::name, kInfoX, 60, kWidth - kInfoX - 24, 30, "", true).fontSize = 20;
     const float y = buildSkillRows(
         r, {.x = kInfoX, .valueX = kValueX, .y = 102, .captionWidth = 126, .rowHeight = 26, .step = 30});
     ui::label(r, "", kInfoX, y + 6, 126, 26, "Salary:", true).wrap = false;
-    ui::label(r, "salary", kValueX, y + 6, 200, 26, "").wrap = false;
+    ui::label(r, Id::salary, kValueX, y + 6, 200, 26, "").wrap = false;
 
-    ui::Widget& offer = ui::panel(r, "offer_panel", 24, 280, kWidth - 48, 64);
+    ui::Widget& offer = ui::panel(r, Id::offer_panel, 24, 280, kWidth - 48, 64);
     offer.framed = false;
     ui::label(offer, "", 0, 9, 100, 26, "Raise offer:", true).wrap = false;
-    ui::slider(offer, "amount", 110, 0, 330, 34, 0, sliderMax, 1, 0);
-    ui::Widget& value = ui::label(offer, "offer_salary", 452, 8, kWidth - 48 - 452, 26, "", true);
+    ui::slider(offer, Id::amount, 110, 0, 330, 34, 0, sliderMax, 1, 0);
+    ui::Widget& value = ui::label(offer, Id::offer_salary, 452, 8, kWidth - 48 - 452, 26, "", true);
     value.wrap = false;
     value.fontSize = 17;
 
-    ui::Widget& reply = ui::label(r, "reply", 24, 344, kWidth - 48, 84, "");
+    ui::Widget& reply = ui::label(r, Id::reply, 24, 344, kWidth - 48, 84, "");
     reply.fontSize = 17;
     reply.color = ui::Color{30, 60, 120, 255};
 
-    ui::button(r, "cancel", 24, kHeight - 60, 140, 40, "Cancel");
-    ui::button(r, "offer", kWidth - 164, kHeight - 60, 140, 40, "Offer");
-    ui::button(r, "close", kWidth - 164, kHeight - 60, 140, 40, "Close").visible = false;
+    ui::button(r, Id::cancel, 24, kHeight - 60, 140, 40, "Cancel");
+    ui::button(r, Id::offer, kWidth - 164, kHeight - 60, 140, 40, "Offer");
+    ui::button(r, Id::close, kWidth - 164, kHeight - 60, 140, 40, "Close").visible = false;
 }
 
 Number SalaryNegotiation::minimumOfferFor(int average) {
@@ -84,28 +84,28 @@ void SalaryNegotiation::initData(int index) {
     peopleIndex = index;
     const People& p = g.peopleArray[static_cast<std::size_t>(index)];
     salaryAvgPerMonth = p.salaryAvgPerMonth;
-    get("name").text = p.name;
+    get(Id::name).text = p.name;
     showSkills(*this, p.skill);
-    get("salary").text = perMonth(salaryAvgPerMonth);
-    get("portrait").image = g.portraitOf(index);
-    get("reply").text.clear();
-    get("offer").visible = true;
-    get("cancel").visible = true;
-    get("close").visible = false;
+    get(Id::salary).text = perMonth(salaryAvgPerMonth);
+    get(Id::portrait).image = g.portraitOf(index);
+    get(Id::reply).text.clear();
+    get(Id::offer).visible = true;
+    get(Id::cancel).visible = true;
+    get(Id::close).visible = false;
     minimumOffer = minimumOfferFor(salaryAvgPerMonth);
     numTry = 0;
     isAccept = false;
-    get("amount").value = 0;
+    get(Id::amount).value = 0;
     calculateOffer();
 }
 
 bool SalaryNegotiation::isEnded() const {
-    return find("close")->visible;
+    return find(Id::close)->visible;
 }
 
 void SalaryNegotiation::calculateOffer() {
-    offerSalary = minimumOffer + Number::real(get("amount").value);
-    get("offer_salary").text = perMonth(offerSalary);
+    offerSalary = minimumOffer + Number::real(get(Id::amount).value);
+    get(Id::offer_salary).text = perMonth(offerSalary);
 }
 
 void SalaryNegotiation::judgeOffer() {
@@ -120,7 +120,7 @@ void SalaryNegotiation::judgeOffer() {
         ask += rise * ask / 100;
     }
     if (offerSalary >= ask) {
-        get("reply").text = kAccepted;
+        get(Id::reply).text = kAccepted;
         p.salaryReal = offerSalary;
         isAccept = true;
         endNegotiation();
@@ -128,32 +128,32 @@ void SalaryNegotiation::judgeOffer() {
     }
     // Further offers can only go up from the refused one.
     minimumOffer = offerSalary;
-    get("amount").value = 0;
+    get(Id::amount).value = 0;
     calculateOffer();
-    get("reply").text = refusalReply(numTry);
+    get(Id::reply).text = refusalReply(numTry);
     if (numTry == maxTry - 1) endNegotiation();
     ++numTry;
 }
 
 void SalaryNegotiation::endNegotiation() {
-    get("close").visible = true;
-    get("offer").visible = false;
-    get("cancel").visible = false;
-    get("amount").enabled = false;
+    get(Id::close).visible = true;
+    get(Id::offer).visible = false;
+    get(Id::cancel).visible = false;
+    get(Id::amount).enabled = false;
 }
 
 void SalaryNegotiation::onSlide(const std::string& id, double) {
-    if (id == "amount") calculateOffer();
+    if (id == Id::amount) calculateOffer();
 }
 
 void SalaryNegotiation::onPress(const std::string& id) {
     Signals& s = game_.signals;
-    if (id == "offer") {
+    if (id == Id::offer) {
         judgeOffer();
-    } else if (id == "cancel") {
+    } else if (id == Id::cancel) {
         s.salaryNegotiation_Cancel_button_pressed_signal.announce();
         close();
-    } else if (id == "close") {
+    } else if (id == Id::close) {
         if (isAccept) {
             s.salaryNegotiation_Accept_button_pressed_signal.announce(peopleIndex, offerSalary);
         } else {

@@ -16,6 +16,21 @@ namespace qv::win {
 
 class SalaryNegotiation : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* title = "title";
+        static constexpr const char* portrait = "portrait";
+        static constexpr const char* name = "name";
+        static constexpr const char* salary = "salary";
+        static constexpr const char* offer_panel = "offer_panel";
+        static constexpr const char* amount = "amount";
+        static constexpr const char* offer_salary = "offer_salary";
+        static constexpr const char* reply = "reply";
+        static constexpr const char* cancel = "cancel";
+        static constexpr const char* offer = "offer";
+        static constexpr const char* close = "close";
+    };
+
     static constexpr int maxTry = 3;
     // Months a candidate refuses paid positions after walking away from a negotiation.
     static constexpr int refusalDelay = 3;

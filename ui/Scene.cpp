@@ -438,6 +438,8 @@ void Scene::collectClosed() {
     }
     std::erase_if(popups_, [](const auto& p) { return p->isClosed(); });
     std::erase_if(screens_, [](const auto& s) { return s->isClosed(); });
+    for (auto& s : screens_) s->refresh();
+    for (auto& p : popups_) p->refresh();
 }
 
 void Scene::setCanvas(float w, float h) {

@@ -90,7 +90,8 @@ class Scene {
 
     // One fixed-rate tick for every screen and window.
     void update();
-    // Frees closed windows; called after input and after each tick, outside every callback.
+    // Frees closed windows and brings the texts of the others up to date; called after input and
+    // after each tick, outside every callback.
     void collectClosed();
 
     float canvasWidth() const { return canvasW_; }

@@ -21,15 +21,13 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     const std::string& name() const { return name_; }
-    // Every way to the widgets brings them up to date first (see syncWidgets).
+    // A look from outside the scene's own round (a test calling a handler) brings the texts up
+    // to date first; the scene has already done so before anything is drawn (see refresh).
     Widget& root() {
         syncWidgets();
         return root_;
     }
-    const Widget& root() const {
-        syncWidgets();
-        return root_;
-    }
+    const Widget& root() const { return root_; }
     Widget* find(const std::string& id) { return root().find(id); }
     const Widget* find(const std::string& id) const { return root().find(id); }
     // Like find(), but a missing id is a programming error worth a clear message.
@@ -79,12 +77,17 @@ class Window {
     const std::string& focusId() const { return focus_; }
     void setFocus(std::string id) { focus_ = std::move(id); }
 
+    // Writes the texts marked stale; the scene calls it after every input and every tick, so
+    // drawing only ever reads.
+    void refresh() { syncWidgets(); }
+
   protected:
     void setScreen(bool s) { screen_ = s; }
     // A window whose texts follow numbers that change many times a day (cash on every donation)
-    // marks them stale and writes them here, once, when anyone looks.
-    virtual void syncWidgets() const {}
-    Widget& widgets() const { return const_cast<Widget&>(root_); }
+    // marks them stale and writes them here, once per input or tick.
+    virtual void syncWidgets() {}
+    // The widgets as they stand, for syncWidgets itself.
+    Widget& widgets() { return root_; }
 
   private:
     Widget* firstPressable(const std::vector<std::string>& ids);

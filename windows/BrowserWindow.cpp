@@ -25,68 +25,68 @@ BrowserWindow::BrowserWindow(std::string name, std::string emptyTitle, const std
 
 void BrowserWindow::build(const std::string& emptyText) {
     ui::Widget& root = this->root();
-    ui::label(root, "title", 20, 14, kWidth - 40, 56, "", true).fontSize = 20;
-    ui::Widget& entry = ui::panel(root, "entry", 0, 76, kWidth, 230);
+    ui::label(root, Id::title, 20, 14, kWidth - 40, 56, "", true).fontSize = 20;
+    ui::Widget& entry = ui::panel(root, Id::entry, 0, 76, kWidth, 230);
     entry.framed = false;
-    ui::image(entry, "icon", 20, 4, 140, 140, "");
-    ui::label(entry, "desc", 180, 4, 440, 80, "");
+    ui::image(entry, Id::icon, 20, 4, 140, 140, "");
+    ui::label(entry, Id::desc, 180, 4, 440, 80, "");
     ui::label(entry, "", 180, 96, 440, 24, kRequirementCaption, true);
-    ui::label(entry, "requirement", 180, 122, 440, 48, "");
+    ui::label(entry, Id::requirement, 180, 122, 440, 48, "");
     ui::label(entry, "", 180, 178, 90, 24, kStatusCaption, true);
-    ui::label(entry, "status", 274, 178, 346, 24, "");
-    ui::label(root, "empty", 40, 120, kWidth - 80, 120, emptyText).centered = true;
+    ui::label(entry, Id::status, 274, 178, 346, 24, "");
+    ui::label(root, Id::empty, 40, 120, kWidth - 80, 120, emptyText).centered = true;
 
-    ui::button(root, "prev", 20, kButtonsY, 50, 40, "<");
-    ui::label(root, "position", 78, kButtonsY + 8, 100, 24, "").centered = true;
-    ui::button(root, "next", 186, kButtonsY, 50, 40, ">");
-    ui::button(root, "cancel", 380, kButtonsY, 110, 40, kCancel);
-    ui::button(root, "ok", 504, kButtonsY, 116, 40, kOK);
+    ui::button(root, Id::prev, 20, kButtonsY, 50, 40, "<");
+    ui::label(root, Id::position, 78, kButtonsY + 8, 100, 24, "").centered = true;
+    ui::button(root, Id::next, 186, kButtonsY, 50, 40, ">");
+    ui::button(root, Id::cancel, 380, kButtonsY, 110, 40, kCancel);
+    ui::button(root, Id::ok, 504, kButtonsY, 116, 40, kOK);
 }
 
 void BrowserWindow::open() {
     const bool several = entryCount() >= 2;
-    get("prev").visible = several;
-    get("next").visible = several;
-    get("position").visible = several;
+    get(Id::prev).visible = several;
+    get(Id::next).visible = several;
+    get(Id::position).visible = several;
     showEntry(0);
 }
 
 void BrowserWindow::showEntry(int position) {
     const int count = entryCount();
     const bool empty = count == 0;
-    get("entry").visible = !empty;
-    get("empty").visible = empty;
+    get(Id::entry).visible = !empty;
+    get(Id::empty).visible = empty;
     // With nothing left to start there is nothing to confirm.
-    get("ok").visible = !empty;
+    get(Id::ok).visible = !empty;
     if (empty) {
-        get("title").text = emptyTitle_;
+        get(Id::title).text = emptyTitle_;
         return;
     }
     shownPosition() = position;
     const Entry e = entryAt(position);
-    get("title").text = e.name;
-    get("icon").image = e.icon;
-    get("desc").text = e.desc;
-    get("requirement").text = e.requirement;
-    get("status").text = e.unlocked ? kUnlocked : kLocked;
-    get("ok").enabled = e.unlocked;
-    get("ok").tip = e.unlocked ? "" : kLockedTip;
-    get("position").text = std::to_string(position + 1) + " / " + std::to_string(count);
+    get(Id::title).text = e.name;
+    get(Id::icon).image = e.icon;
+    get(Id::desc).text = e.desc;
+    get(Id::requirement).text = e.requirement;
+    get(Id::status).text = e.unlocked ? kUnlocked : kLocked;
+    get(Id::ok).enabled = e.unlocked;
+    get(Id::ok).tip = e.unlocked ? "" : kLockedTip;
+    get(Id::position).text = std::to_string(position + 1) + " / " + std::to_string(count);
 }
 
 void BrowserWindow::onPress(const std::string& id) {
     const int count = entryCount();
     const int shown = shownPosition();
-    if (id == "ok") {
+    if (id == Id::ok) {
         if (count == 0 || !entryAt(shown).unlocked) return;
         accept(shown);
         close();
-    } else if (id == "cancel") {
+    } else if (id == Id::cancel) {
         cancel();
         close();
-    } else if (id == "prev" && count > 0) {
+    } else if (id == Id::prev && count > 0) {
         showEntry(shown == 0 ? count - 1 : shown - 1);
-    } else if (id == "next" && count > 0) {
+    } else if (id == Id::next && count > 0) {
         showEntry(shown + 1 >= count ? 0 : shown + 1);
     }
 }

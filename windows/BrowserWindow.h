@@ -13,6 +13,22 @@ namespace qv::win {
 
 class BrowserWindow : public ui::Window {
   public:
+    // The ids of its widgets, for presses and look-ups.
+    struct Id {
+        static constexpr const char* title = "title";
+        static constexpr const char* entry = "entry";
+        static constexpr const char* icon = "icon";
+        static constexpr const char* desc = "desc";
+        static constexpr const char* requirement = "requirement";
+        static constexpr const char* status = "status";
+        static constexpr const char* empty = "empty";
+        static constexpr const char* prev = "prev";
+        static constexpr const char* position = "position";
+        static constexpr const char* next = "next";
+        static constexpr const char* cancel = "cancel";
+        static constexpr const char* ok = "ok";
+    };
+
     void onPress(const std::string& id) final;
 
     void showEntry(int position);

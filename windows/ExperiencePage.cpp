@@ -20,10 +20,10 @@ std::string experienceText(const Skill& skill, const ExperienceSkill& row) {
 
 void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait) {
     ui::label(page, "", 0, 0, 400, 28, kExperienceTitle, true).fontSize = 18;
-    ui::image(page, "portrait", 0, 44, 128, portrait.height, "").keepAspect = portrait.fitted;
+    ui::image(page, ExperiencePageId::portrait, 0, 44, 128, portrait.height, "").keepAspect = portrait.fitted;
     // A long name wraps under the portrait, smaller if need be.
-    ui::Widget& name =
-        ui::label(page, "member_name", 0, 44 + portrait.height + 8, portrait.nameWidth, 48, "", true);
+    ui::Widget& name = ui::label(page, ExperiencePageId::member_name, 0, 44 + portrait.height + 8,
+                                 portrait.nameWidth, 48, "", true);
     name.fit = ui::Fit::Shrink;
     name.minFontSize = 12;
     name.centered = portrait.nameCentered;
@@ -40,14 +40,14 @@ void buildExperiencePage(ui::Widget& page, const ExperiencePortrait& portrait) {
 void showExperience(ui::Window& w, const Global& g, int person) {
     if (!g.validPerson(person)) {
         for (const ExperienceSkill& r : kExperienceSkills) w.get(reviewId(r)).text = "";
-        w.get("member_name").text = "";
-        w.get("portrait").image = "";
+        w.get(ExperiencePageId::member_name).text = "";
+        w.get(ExperiencePageId::portrait).image = "";
         return;
     }
     const People& p = g.peopleArray[static_cast<std::size_t>(person)];
     for (const ExperienceSkill& r : kExperienceSkills) w.get(reviewId(r)).text = experienceText(p.skill, r);
-    w.get("member_name").text = p.name;
-    w.get("portrait").image = g.portraitOf(person);
+    w.get(ExperiencePageId::member_name).text = p.name;
+    w.get(ExperiencePageId::portrait).image = g.portraitOf(person);
 }
 
 }  // namespace qv::win

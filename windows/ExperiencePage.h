@@ -9,6 +9,12 @@
 
 namespace qv::win {
 
+// The ids of the widgets it builds.
+struct ExperiencePageId {
+    static constexpr const char* portrait = "portrait";
+    static constexpr const char* member_name = "member_name";
+};
+
 // The four skills work teaches, under the captions the reviews show them by.
 struct ExperienceSkill {
     const char* id;  // of the value's label; a release review puts "exp_" before it

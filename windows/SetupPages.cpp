@@ -28,21 +28,23 @@ std::string percent(double value) {
 }  // namespace
 
 void buildDeveloperPage(ui::Widget& page, const DeveloperPageLayout& layout) {
-    ui::image(page, "portrait", 0, 0, 128, layout.portraitHeight, "").keepAspect = layout.fitPortrait;
-    ui::button(page, "person_left", 0, layout.arrowsY, 60, 34, kLeft);
-    ui::button(page, "person_right", 68, layout.arrowsY, 60, 34, kRight);
-    ui::label(page, "person_name", 150, 0, 400, 28, "", true).fontSize = 18;
+    ui::image(page, SetupPagesId::portrait, 0, 0, 128, layout.portraitHeight, "").keepAspect =
+        layout.fitPortrait;
+    ui::button(page, SetupPagesId::person_left, 0, layout.arrowsY, 60, 34, kLeft);
+    ui::button(page, SetupPagesId::person_right, 68, layout.arrowsY, 60, 34, kRight);
+    ui::label(page, SetupPagesId::person_name, 150, 0, 400, 28, "", true).fontSize = 18;
     float y = 36;
     for (const char* skill : {"logic", "art", "writing", "creativity"}) {
         ui::label(page, skill, 150, y, 400, 24, "").tip = skillTip(skill);
         y += 26;
     }
-    ui::label(page, "available_workload", 150, 146, 400, 24, "").tip = availableWorkloadTip;
+    ui::label(page, SetupPagesId::available_workload, 150, 146, 400, 24, "").tip = availableWorkloadTip;
     caption(page, layout.workloadText - 5, kWorkloadCaption);
-    ui::slider(page, "workload", kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100).tip =
+    ui::slider(page, SetupPagesId::workload, kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100).tip =
         "Each percent does 10 units of each kind of work a day; the largest amount sets the time.";
-    ui::label(page, "workload_value", kValueX + 372, layout.workloadText, 80, 24, "").wrap = false;
-    ui::label(page, "time_to_complete", 0, layout.estimateY, page.w, 28, "", true).fontSize = 18;
+    ui::label(page, SetupPagesId::workload_value, kValueX + 372, layout.workloadText, 80, 24, "").wrap =
+        false;
+    ui::label(page, SetupPagesId::time_to_complete, 0, layout.estimateY, page.w, 28, "", true).fontSize = 18;
 }
 
 std::vector<int> availablePeople(const Global& g) {
@@ -56,15 +58,15 @@ std::vector<int> availablePeople(const Global& g) {
 
 bool showDeveloper(ui::Window& w, const Global& g, const std::vector<int>& people, int& current) {
     const bool several = people.size() > 1;
-    w.get("person_left").visible = several;
-    w.get("person_right").visible = several;
+    w.get(SetupPagesId::person_left).visible = several;
+    w.get(SetupPagesId::person_right).visible = several;
     if (people.empty()) {
         for (const char* id : {"person_name", "logic", "art", "writing", "creativity", "available_workload",
                                "workload_value", "time_to_complete"}) {
             w.get(id).text = "";
         }
-        w.get("portrait").image = "";
-        w.get("workload").enabled = false;
+        w.get(SetupPagesId::portrait).image = "";
+        w.get(SetupPagesId::workload).enabled = false;
         return false;
     }
     current = std::clamp(current, 0, static_cast<int>(people.size()) - 1);
@@ -72,33 +74,33 @@ bool showDeveloper(ui::Window& w, const Global& g, const std::vector<int>& peopl
     const People& person = g.peopleArray[static_cast<std::size_t>(position)];
     const Number available = Number(100) - person.workload;
 
-    w.get("person_name").text = person.name;
-    w.get("portrait").image = g.portraitOf(position);
-    w.get("logic").text = "Logic: " + std::to_string(person.skill.programming) + " XP";
-    w.get("art").text = "Art: " + std::to_string(person.skill.design) + " XP";
-    w.get("writing").text = "Writing: " + std::to_string(person.skill.writing) + " XP";
-    w.get("creativity").text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
-    w.get("available_workload").text = "Available Workload: " + available.toString() + "%";
+    w.get(SetupPagesId::person_name).text = person.name;
+    w.get(SetupPagesId::portrait).image = g.portraitOf(position);
+    w.get(SetupPagesId::logic).text = "Logic: " + std::to_string(person.skill.programming) + " XP";
+    w.get(SetupPagesId::art).text = "Art: " + std::to_string(person.skill.design) + " XP";
+    w.get(SetupPagesId::writing).text = "Writing: " + std::to_string(person.skill.writing) + " XP";
+    w.get(SetupPagesId::creativity).text = "Creativity: " + std::to_string(person.skill.creativity) + " XP";
+    w.get(SetupPagesId::available_workload).text = "Available Workload: " + available.toString() + "%";
 
-    ui::Widget& s = w.get("workload");
+    ui::Widget& s = w.get(SetupPagesId::workload);
     s.enabled = true;
     s.min = 10;
     s.max = available.toDouble();
     s.value = s.max;
-    w.get("workload_value").text = percent(s.value);
+    w.get(SetupPagesId::workload_value).text = percent(s.value);
     return true;
 }
 
 bool stepDeveloper(const std::string& id, const std::vector<int>& people, int& current) {
-    if (id != "person_left" && id != "person_right") return false;
+    if (id != SetupPagesId::person_left && id != SetupPagesId::person_right) return false;
     const int n = static_cast<int>(people.size());
     if (n == 0) return false;
-    current = (current + (id == "person_left" ? n - 1 : 1)) % n;
+    current = (current + (id == SetupPagesId::person_left ? n - 1 : 1)) % n;
     return true;
 }
 
 void showWorkloadValue(ui::Window& w, double value) {
-    w.get("workload_value").text = percent(value);
+    w.get(SetupPagesId::workload_value).text = percent(value);
 }
 
 int chosenDeveloper(const Global& g, const std::vector<int>& people, int current) {
@@ -134,10 +136,10 @@ void showSchedule(ui::Window& w, const Global& g, int timeToComplete) {
     // days. These are the dates a version with few bugs really gets.
     const int t = std::max(1, timeToComplete);
     const int alpha = (5 * t + 3) / 4 - 1;
-    w.get("alpha_date").text = g.dateAdd(alpha);
-    w.get("beta_date").text = g.dateAdd(alpha + 15);
-    w.get("rc_date").text = g.dateAdd(alpha + 25);
-    w.get("release_date").text = g.dateAdd(alpha + 30);
+    w.get(SetupPagesId::alpha_date).text = g.dateAdd(alpha);
+    w.get(SetupPagesId::beta_date).text = g.dateAdd(alpha + 15);
+    w.get(SetupPagesId::rc_date).text = g.dateAdd(alpha + 25);
+    w.get(SetupPagesId::release_date).text = g.dateAdd(alpha + 30);
 }
 
 }  // namespace qv::win

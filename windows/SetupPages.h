@@ -12,6 +12,26 @@
 
 namespace qv::win {
 
+// The ids of the widgets it builds.
+struct SetupPagesId {
+    static constexpr const char* portrait = "portrait";
+    static constexpr const char* person_left = "person_left";
+    static constexpr const char* person_right = "person_right";
+    static constexpr const char* person_name = "person_name";
+    static constexpr const char* logic = "logic";
+    static constexpr const char* art = "art";
+    static constexpr const char* writing = "writing";
+    static constexpr const char* creativity = "creativity";
+    static constexpr const char* available_workload = "available_workload";
+    static constexpr const char* workload = "workload";
+    static constexpr const char* workload_value = "workload_value";
+    static constexpr const char* time_to_complete = "time_to_complete";
+    static constexpr const char* alpha_date = "alpha_date";
+    static constexpr const char* beta_date = "beta_date";
+    static constexpr const char* rc_date = "rc_date";
+    static constexpr const char* release_date = "release_date";
+};
+
 struct DeveloperPageLayout {
     float portraitHeight;
     bool fitPortrait;  // keep the portrait's aspect inside its box

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/MainScreen.h"
 #include "game/WelcomeScreen.h"
+#include "support/WindowPlayer.h"
 
 namespace qv::testing {
 
@@ -34,7 +35,7 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-class Session {
+class Session : public WindowPlayer<Session> {
   public:
     Session(int year, int month, int day, std::string dataDir = "", std::uint64_t seed = 7)
         : date(year, month, day), random(seed), game(GamePorts{random, date, audio, std::move(dataDir)}) {
@@ -56,21 +57,9 @@ class Session {
         return ms;
     }
 
-    bool press(const std::string& id) {
-        std::string why;
-        bool ok = game.scene.press(id, &why);
-        if (!ok) ADD_FAILURE() << "press " << id << ": " << why;
-        return ok;
-    }
-    ui::Window* top() const { return game.scene.inputTarget(); }
-    std::string topName() const { return top() ? top()->name() : std::string(); }
     std::size_t popupCount() const { return game.scene.visibleWindows().size() - 1; }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) game.update();
-    }
-    std::string text(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w ? w->text : "<no " + id + ">";
     }
 
     FixedDate date;

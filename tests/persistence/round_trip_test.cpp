@@ -125,5 +125,39 @@ TEST_F(RoundTrip, SavingTwiceGivesTheSameFileAndReadingItBackChangesNothing) {
     EXPECT_EQ(a.text(), first);
 }
 
+// Files written by earlier builds of the game: the fuzz seeds, and whole_game.cfg, the save the
+// driver left after tests/scenarios/e2e_whole_game.txt. Each reads, and written again gives back
+// every section it held, byte for byte in the same order; what later builds save besides (the
+// history behind the charts) comes after them.
+TEST(SavedFiles, EveryFileOfAnEarlierBuildReadsAndIsWrittenAgainUnchanged) {
+    const std::filesystem::path corpus = std::filesystem::path(QV_ASSET_ROOT) / "fuzz" / "corpus";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".cfg") continue;
+        ++files;
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string saved = test::readFile(entry.path());
+        TempDir dir;
+        TestGame t(dir.path());
+        t.start();  // as Continue reads over a new game
+        ASSERT_TRUE(t.game.files.readText(saved)) << t.game.files.lastError();
+        const std::string again = t.text();
+        const std::optional<Store> before = Store::fromJson(saved);
+        const std::optional<Store> after = Store::fromJson(again);
+        ASSERT_TRUE(before && after);
+        const auto& a = before->sections();
+        const auto& b = after->sections();
+        ASSERT_LE(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].tag, b[i].tag) << "section " << i;
+            ASSERT_EQ(a[i].keys, b[i].keys) << a[i].tag;
+        }
+        // The earlier file's own text is the start of the new one, up to its last section.
+        const std::size_t lastBrace = saved.rfind('}', saved.rfind('}') - 1);
+        EXPECT_EQ(again.compare(0, lastBrace, saved, 0, lastBrace), 0) << "written differently";
+    }
+    EXPECT_GE(files, 5) << "the saved files are missing from " << corpus;
+}
+
 }  // namespace
 }  // namespace qv

@@ -25,10 +25,9 @@ namespace fs = std::filesystem;
 TEST(DriverOptions, AcceptsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parseOptions(
-        {"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615", "--data-dir=/tmp/x",
-         "--png-level", "9"},
-        o, error))
+    ASSERT_TRUE(parseOptions({"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615",
+                              "--data-dir=/tmp/x", "--png-level", "9"},
+                             o, error))
         << error;
     EXPECT_EQ(o.script, "a.txt");
     ASSERT_TRUE(o.date);

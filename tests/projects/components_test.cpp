@@ -19,7 +19,7 @@ class ComponentSetup : public testing::TeamFixture {
   protected:
     ProjectOSComponents& open(const ProjectRef& p, bool isUpdate = false) {
         screen->showProjectOSComponents(p, isUpdate);
-        return topAs<ProjectOSComponents>();
+        return topWindow<ProjectOSComponents>();
     }
 };
 
@@ -34,8 +34,8 @@ TEST_P(ComponentSchedule, ShowsTheDatesTheVersionGets) {
     press("ok");
     slide("workload", GetParam());
     press("ok");
-    const std::string alpha = shown("alpha_date"), beta = shown("beta_date"), rc = shown("rc_date"),
-                      release = shown("release_date");
+    const std::string alpha = text("alpha_date"), beta = text("beta_date"), rc = text("rc_date"),
+                      release = text("release_date");
     press("ok");
     const proj::DevData& d = notepad->devData;
     for (int day = 0; day < 2000 && d.currentPhase < proj::Phase_Released; ++day) screen->runDay();
@@ -53,28 +53,28 @@ TEST_F(ComponentSetup, LiteTextEditorAtFullWorkload) {
     project.activeProjectArray.push_back(project.linuxDistroProject);
     std::erase(project.projectArray, project.linuxDistroProject);
     open(notepad);
-    EXPECT_EQ(shown("title"), "Develop Lite Text Editor");
-    EXPECT_EQ(shown("status"), "Status: not started");
-    EXPECT_EQ(shown("min_logic"), "Logic: 3800 XP");
-    EXPECT_EQ(shown("min_art"), "Art: 1600 XP");
-    EXPECT_EQ(shown("min_writing"), "Writing: 1000 XP");
+    EXPECT_EQ(text("title"), "Develop Lite Text Editor");
+    EXPECT_EQ(text("status"), "Status: not started");
+    EXPECT_EQ(text("min_logic"), "Logic: 3800 XP");
+    EXPECT_EQ(text("min_art"), "Art: 1600 XP");
+    EXPECT_EQ(text("min_writing"), "Writing: 1000 XP");
     EXPECT_FALSE(visible("note"));
     EXPECT_FALSE(enabled("back"));
-    EXPECT_EQ(shown("ok"), "Next");
+    EXPECT_EQ(text("ok"), "Next");
 
     press("ok");
-    EXPECT_EQ(shown("person_name"), "Ana");
-    EXPECT_EQ(shown("available_workload"), "Available Workload: 100%");
-    EXPECT_EQ(shown("time_to_complete"), "Time to complete: 80 - 100 days");
+    EXPECT_EQ(text("person_name"), "Ana");
+    EXPECT_EQ(text("available_workload"), "Available Workload: 100%");
+    EXPECT_EQ(text("time_to_complete"), "Time to complete: 80 - 100 days");
     EXPECT_FALSE(visible("person_left"));  // only the player is free
     slide("workload", 50);
-    EXPECT_EQ(shown("time_to_complete"), "Time to complete: 160 - 180 days");
+    EXPECT_EQ(text("time_to_complete"), "Time to complete: 160 - 180 days");
     slide("workload", 100);
 
     press("ok");
-    EXPECT_EQ(shown("ok"), "Start");
-    EXPECT_EQ(shown("alpha_date"), game.global.dateAdd(99));  // pre-alpha lasts 100 days, today the first
-    EXPECT_EQ(shown("release_date"), game.global.dateAdd(129));
+    EXPECT_EQ(text("ok"), "Start");
+    EXPECT_EQ(text("alpha_date"), game.global.dateAdd(99));  // pre-alpha lasts 100 days, today the first
+    EXPECT_EQ(text("release_date"), game.global.dateAdd(129));
     press("ok");
 
     EXPECT_FALSE(game.scene.hasPopups());
@@ -89,14 +89,14 @@ TEST_F(ComponentSetup, LiteTextEditorAtFullWorkload) {
     EXPECT_EQ(d.projectMember.peopleIndex, 0);
     EXPECT_EQ(d.projectMember.workloadAllocated, 100);
     EXPECT_EQ(person(0).workload, 100);
-    EXPECT_EQ(text("projects_count"), "2");
+    EXPECT_EQ(screenText("projects_count"), "2");
 }
 
 TEST_F(ComponentSetup, TheModernDesktopPlansThirteenHundredDays) {
     ProjectOSComponents& w = open(project.projectDesktopEnvironment);
     press("ok");
     EXPECT_EQ(w.timeToComplete, 1300);
-    EXPECT_EQ(shown("time_to_complete"), "Time to complete: 1300 - 1320 days");
+    EXPECT_EQ(text("time_to_complete"), "Time to complete: 1300 - 1320 days");
 }
 
 TEST_F(ComponentSetup, ALaterVersionStartsTheNextWholeNumber) {
@@ -110,11 +110,11 @@ TEST_F(ComponentSetup, ALaterVersionStartsTheNextWholeNumber) {
     join(4, 0);
 
     open(dock, true);
-    EXPECT_EQ(shown("status"), "Current version: 2.0");
+    EXPECT_EQ(text("status"), "Current version: 2.0");
     press("ok");
     EXPECT_TRUE(visible("person_right"));
     press("person_right");
-    EXPECT_EQ(shown("person_name"), "Bimo");
+    EXPECT_EQ(text("person_name"), "Bimo");
     slide("workload", 40);
     press("ok");
     press("ok");
@@ -131,7 +131,7 @@ TEST_F(ComponentSetup, ANewerDesktopOffersCompatibilityAsAnExtraFeature) {
     research.gtk4AppSpec->gnomeVer = 50;
     open(project.calculatorProjectInfo);
     EXPECT_TRUE(visible("note"));
-    EXPECT_EQ(shown("note"), "Extra Feature: Add compatibility with G-Desktop 50");
+    EXPECT_EQ(text("note"), "Extra Feature: Add compatibility with G-Desktop 50");
     press("ok");
     press("ok");
     press("ok");
@@ -143,7 +143,7 @@ TEST_F(ComponentSetup, CancelChangesNothing) {
     open(project.paintProjectInfo);
     press("ok");
     press("back");
-    EXPECT_EQ(topAs<ProjectOSComponents>().currentPage, 0);
+    EXPECT_EQ(topWindow<ProjectOSComponents>().currentPage, 0);
     press("cancel");
     EXPECT_EQ(project.projectArray, waiting);
     EXPECT_TRUE(project.activeProjectArray.empty());
@@ -291,25 +291,25 @@ TEST_F(ComponentReview, OpeningScoresMarksAndGrowsTheDeveloper) {
     EXPECT_EQ(dock->level, 1);
     EXPECT_TRUE(dock->devData.isActive);
     EXPECT_EQ(dock->score.total, 62);
-    EXPECT_EQ(shown("title"), "Modern Dock Panel Development is Completed");
-    EXPECT_EQ(shown("score"), "62/100");
+    EXPECT_EQ(text("title"), "Modern Dock Panel Development is Completed");
+    EXPECT_EQ(text("score"), "62/100");
     EXPECT_EQ(person(0).workload, 0);  // the hand-off let the developer go after the review read him
 
     // Level 1: the first three entries of each pool, in some order, a blank line after each.
     const Review::CommentPools& pools = Review::commentPools(proj::Project_ModernDock);
-    const std::string pros = shown("pros");
+    const std::string pros = text("pros");
     for (const std::string& entry : pools.pros[0])
         EXPECT_NE(pros.find(entry + "\n\n"), std::string::npos) << entry;
     EXPECT_TRUE(visible("cons_title"));
 
-    EXPECT_EQ(shown("ok"), "OK");
+    EXPECT_EQ(text("ok"), "OK");
     press("ok");
-    EXPECT_EQ(shown("ok"), "Close");
-    EXPECT_EQ(shown("member_name"), "Ana");
+    EXPECT_EQ(text("ok"), "Close");
+    EXPECT_EQ(text("member_name"), "Ana");
     EXPECT_EQ(top()->find("portrait")->image, "images/Zubo.png");
     // 90000 / 30000 = 3 % of programming, plus 0 or 1.
     EXPECT_TRUE(s.lastProgrammingInc == 30 || s.lastProgrammingInc == 40) << s.lastProgrammingInc;
-    EXPECT_EQ(shown("exp_programming"),
+    EXPECT_EQ(text("exp_programming"),
               std::to_string(s.programming) + " (+" + std::to_string(s.lastProgrammingInc) + ")");
     press("ok");
     EXPECT_FALSE(game.scene.hasPopups());
@@ -335,10 +335,10 @@ TEST_F(ComponentReview, ATopScoreShowsNoCons) {
     s.writing = s.maxWriting = 1000;
     releaseReady(notepad, 0);
     handOff(notepad);
-    EXPECT_EQ(shown("score"), "100/100");
-    EXPECT_EQ(shown("cons"), "");
+    EXPECT_EQ(text("score"), "100/100");
+    EXPECT_EQ(text("cons"), "");
     EXPECT_FALSE(visible("cons_title"));
-    const std::string pros = shown("pros");
+    const std::string pros = text("pros");
     for (const std::string& e : Review::commentPools(proj::Project_Notepad).pros[2]) {
         EXPECT_NE(pros.find(e), std::string::npos);
     }
@@ -359,7 +359,7 @@ TEST_F(ComponentReview, TheModernDesktopResearchUnlocksOnceAfterDockLauncherAndT
     closeReview();
     EXPECT_TRUE(research.desktopEnvironments->unlocked);
     ASSERT_EQ(topName(), "DialogWindow");
-    EXPECT_EQ(shown("text"),
+    EXPECT_EQ(text("text"),
               "A new research unlocked! Now you can do research to get know-how of developing a new desktop "
               "environments.");
     EXPECT_TRUE(screen->pauseGame);  // until the message is closed

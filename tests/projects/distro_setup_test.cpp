@@ -50,7 +50,7 @@ class DistroSetup : public ::testing::Test, public ServicesFixture {
     void pressTimes(const std::string& id, int n) {
         for (int i = 0; i < n; ++i) press(id);
     }
-    std::string text(const std::string& id) {
+    std::string screenText(const std::string& id) {
         ui::Widget* w = game.scene.inputTarget()->find(id);
         return w ? w->text : "<no " + id + ">";
     }
@@ -73,7 +73,7 @@ class DistroSetup : public ::testing::Test, public ServicesFixture {
 
 TEST_F(DistroSetup, FirstVersionCostsAndTimeToComplete) {
     ProjectLinuxDistro& w = open();
-    EXPECT_EQ(text("ok"), "Next");
+    EXPECT_EQ(screenText("ok"), "Next");
     EXPECT_FALSE(game.scene.inputTarget()->get("back").enabled);
     pressTimes("ok", 4);
     ASSERT_EQ(w.currentPage, 4);
@@ -83,24 +83,24 @@ TEST_F(DistroSetup, FirstVersionCostsAndTimeToComplete) {
     EXPECT_EQ(c.writing, 15000);
     EXPECT_EQ(c.minSkillProgramming, 1000);
     EXPECT_EQ(w.timeToComplete, 40);
-    EXPECT_EQ(text("time_to_complete"), "Time to complete: 40 - 60 days");
-    EXPECT_EQ(text("workload_value"), "100%");
-    EXPECT_EQ(text("available_workload"), "Available Workload: 100%");
-    EXPECT_EQ(text("logic"), "Logic: 1000 XP");
+    EXPECT_EQ(screenText("time_to_complete"), "Time to complete: 40 - 60 days");
+    EXPECT_EQ(screenText("workload_value"), "100%");
+    EXPECT_EQ(screenText("available_workload"), "Available Workload: 100%");
+    EXPECT_EQ(screenText("logic"), "Logic: 1000 XP");
     EXPECT_EQ(game.scene.inputTarget()->get("portrait").image, "images/Zubo.png");
 
     // Half the workload doubles the plan; the schedule counts from it.
     ASSERT_TRUE(game.scene.slide("workload", 50));
-    EXPECT_EQ(text("time_to_complete"), "Time to complete: 80 - 100 days");
+    EXPECT_EQ(screenText("time_to_complete"), "Time to complete: 80 - 100 days");
     ASSERT_TRUE(game.scene.slide("workload", 100));
     pressTimes("ok", 2);
-    EXPECT_EQ(text("ok"), "Start");
-    EXPECT_EQ(text("alpha_date"), "May 8, 2026");  // pre-alpha lasts 50 days, today the first
-    EXPECT_EQ(text("beta_date"), "May 23, 2026");
-    EXPECT_EQ(text("rc_date"), "June 2, 2026");
-    EXPECT_EQ(text("release_date"), "June 7, 2026");
+    EXPECT_EQ(screenText("ok"), "Start");
+    EXPECT_EQ(screenText("alpha_date"), "May 8, 2026");  // pre-alpha lasts 50 days, today the first
+    EXPECT_EQ(screenText("beta_date"), "May 23, 2026");
+    EXPECT_EQ(screenText("rc_date"), "June 2, 2026");
+    EXPECT_EQ(screenText("release_date"), "June 7, 2026");
     const mkt::LinuxDistroData& u = moobuntu();
-    EXPECT_EQ(text("base_note"),
+    EXPECT_EQ(screenText("base_note"),
               "*The upcoming version of Moobuntu is going to be released on " +
                   Global::dateToStr(u.nextReleaseDay, u.nextReleaseMonth, u.nextReleaseYear));
 }
@@ -111,16 +111,17 @@ TEST_F(DistroSetup, BaseUnderDevelopmentHoldsTheVersionBackUntilItIsOut) {
     moobuntu().nextReleaseMonth = due.month;
     moobuntu().nextReleaseYear = due.year;
     ProjectLinuxDistro& w = open();
-    EXPECT_EQ(text("base_status").rfind("     Stable version, released on ", 0), 0u);
+    EXPECT_EQ(screenText("base_status").rfind("     Stable version, released on ", 0), 0u);
     press("base_right");
     EXPECT_EQ(project.distroLastBaseVersion, 1);
     EXPECT_EQ(w.baseReleaseDayCount, 100);
-    EXPECT_EQ(text("base_status"), "     Under development, released on June 28, 2026\n     (100 more days)");
-    EXPECT_EQ(text("base_version"), "Moobuntu 2026.06");
+    EXPECT_EQ(screenText("base_status"),
+              "     Under development, released on June 28, 2026\n     (100 more days)");
+    EXPECT_EQ(screenText("base_version"), "Moobuntu 2026.06");
     EXPECT_EQ(w.baseVersionStr, "Moobuntu 2026.06");  // written into the record at Start
     pressTimes("ok", 4);
     EXPECT_EQ(w.timeToComplete, 115);
-    EXPECT_EQ(text("time_to_complete"), "Time to complete: 115 - 135 days");
+    EXPECT_EQ(screenText("time_to_complete"), "Time to complete: 115 - 135 days");
 
     // Either arrow switches back.
     pressTimes("back", 4);
@@ -160,11 +161,11 @@ TEST_F(DistroSetup, SecondVersionWithTheDesktopImprovement) {
     release(project.linuxDistroProject, 1, 0);
     ProjectLinuxDistro& w = open();
     pressTimes("ok", 3);
-    EXPECT_EQ(text("improve"), "Customize G-Desktop Desktop");
-    EXPECT_EQ(text("improve_level"), "Level 0");
-    EXPECT_EQ(text("improve_programming"), "Programming: 30000 XP");
-    EXPECT_EQ(text("improve_design"), "Design: 15000 XP");
-    EXPECT_EQ(text("improve_writing"), "Writing: 20000 XP");
+    EXPECT_EQ(screenText("improve"), "Customize G-Desktop Desktop");
+    EXPECT_EQ(screenText("improve_level"), "Level 0");
+    EXPECT_EQ(screenText("improve_programming"), "Programming: 30000 XP");
+    EXPECT_EQ(screenText("improve_design"), "Design: 15000 XP");
+    EXPECT_EQ(screenText("improve_writing"), "Writing: 20000 XP");
     ASSERT_TRUE(game.scene.toggle("improve"));
     press("ok");
     const Cost& c = project.linuxDistroProject->cost;
@@ -205,10 +206,10 @@ TEST_F(DistroSetup, CustomLevelFourHidesTheBoxAndClearsTheFlag) {
     // Back to the first page for the desktop version whose level is used up.
     pressTimes("back", 4);
     press("desktop_version_left");
-    EXPECT_EQ(text("desktop_version"), "40");
+    EXPECT_EQ(screenText("desktop_version"), "40");
     pressTimes("ok", 3);
     EXPECT_FALSE(shown("improve"));
-    EXPECT_EQ(text("improve_level"), "Level 4");
+    EXPECT_EQ(screenText("improve_level"), "Level 4");
     press("ok");
     EXPECT_EQ(project.linuxDistroProject->cost.programming, 40000);
     pressTimes("ok", 2);
@@ -247,10 +248,10 @@ TEST_F(DistroSetup, IsoSizeFollowsThePopularSuites) {
         project.distroLastAppsData = AppsData{};
         ProjectLinuxDistro& w = open();
         press("ok");
-        EXPECT_EQ(text("office"), "Simple Apps Only");
+        EXPECT_EQ(screenText("office"), "Simple Apps Only");
         for (const std::string& suite : c.popular) press(suite + "_right");
         EXPECT_EQ(w.totalISO, c.megabytes);
-        EXPECT_EQ(text("iso_size"), c.shown);
+        EXPECT_EQ(screenText("iso_size"), c.shown);
         press("cancel");
     }
     // The last choice was stored as it was made, so Cancel keeps it for next time.
@@ -295,12 +296,12 @@ TEST_F(DistroSetup, VersionRule) {
         if (c.releasedMajor >= 0) release(p, c.releasedMajor, c.releasedMinor);
         open();
         pressTimes("ok", 5);
-        EXPECT_EQ(text("version"), c.defaultVersion);
+        EXPECT_EQ(screenText("version"), c.defaultVersion);
         EXPECT_TRUE(shown("major_left"));
         EXPECT_FALSE(shown("minor_left"));
         if (c.releasedMajor >= 0) {
             EXPECT_TRUE(shown("version_note"));
-            EXPECT_EQ(text("version_note"),
+            EXPECT_EQ(screenText("version_note"),
                       "Latest version: 2.3.\nNew version number can't be lower than previous version.");
         } else {
             EXPECT_FALSE(shown("version_note"));
@@ -308,7 +309,7 @@ TEST_F(DistroSetup, VersionRule) {
         for (const Press& step : c.presses) {
             SCOPED_TRACE(step.button);
             press(step.button);
-            EXPECT_EQ(text("version"), step.version);
+            EXPECT_EQ(screenText("version"), step.version);
             EXPECT_EQ(shown("major_left"), step.majorLeft);
             EXPECT_EQ(shown("minor_left"), step.minorLeft);
         }
@@ -345,7 +346,7 @@ TEST_F(DistroSetup, InHouseApplicationsPage) {
 TEST_F(DistroSetup, DesktopKindOffersTheModernDesktopOnceReleased) {
     ProjectLinuxDistro& first = open();
     EXPECT_FALSE(shown("desktop_left"));
-    EXPECT_EQ(text("desktop_kind"), "G-Desktop");
+    EXPECT_EQ(screenText("desktop_kind"), "G-Desktop");
     (void)first;
     press("cancel");
 
@@ -357,13 +358,13 @@ TEST_F(DistroSetup, DesktopKindOffersTheModernDesktopOnceReleased) {
     ASSERT_TRUE(shown("desktop_left"));
     press("desktop_right");
     EXPECT_EQ(project.linuxDistroProject->desktopType, Desktop_Custom);
-    EXPECT_EQ(text("desktop_kind"), "Modern Desktop");
-    EXPECT_EQ(text("desktop_version"), "2.0");
+    EXPECT_EQ(screenText("desktop_kind"), "Modern Desktop");
+    EXPECT_EQ(screenText("desktop_version"), "2.0");
     EXPECT_FALSE(shown("desktop_version_left"));
     press("desktop_left");
     EXPECT_EQ(project.linuxDistroProject->desktopType, Desktop_Gnome);
-    EXPECT_EQ(text("desktop_kind"), "G-Desktop");
-    EXPECT_EQ(text("desktop_version"), "40");
+    EXPECT_EQ(screenText("desktop_kind"), "G-Desktop");
+    EXPECT_EQ(screenText("desktop_version"), "40");
 }
 
 TEST_F(DistroSetup, DeveloperPageOffersOnlyWhoCanTakeTheWork) {
@@ -374,17 +375,17 @@ TEST_F(DistroSetup, DeveloperPageOffersOnlyWhoCanTakeTheWork) {
     ProjectLinuxDistro& w = open();
     EXPECT_EQ(w.availablePeopleArray, (std::vector<int>{3, 7}));
     pressTimes("ok", 4);
-    EXPECT_EQ(text("person_name"), g.peopleArray[3].name);
+    EXPECT_EQ(screenText("person_name"), g.peopleArray[3].name);
     EXPECT_EQ(game.scene.inputTarget()->get("portrait").image,
               "images/members/" + g.peopleArray[3].name + ".png");
-    EXPECT_EQ(text("available_workload"), "Available Workload: 15%");
+    EXPECT_EQ(screenText("available_workload"), "Available Workload: 15%");
     EXPECT_EQ(game.scene.inputTarget()->get("workload").max, 15);
     EXPECT_EQ(w.timeToComplete, 266);  // 40000 at 150 a day
     press("person_left");              // from the first to the last
-    EXPECT_EQ(text("person_name"), g.peopleArray[7].name);
+    EXPECT_EQ(screenText("person_name"), g.peopleArray[7].name);
     EXPECT_EQ(w.timeToComplete, 40);
     press("person_right");
-    EXPECT_EQ(text("person_name"), g.peopleArray[3].name);
+    EXPECT_EQ(screenText("person_name"), g.peopleArray[3].name);
 }
 
 TEST_F(DistroSetup, StartWritesTheRecordAndPutsItIntoDevelopment) {
@@ -393,15 +394,15 @@ TEST_F(DistroSetup, StartWritesTheRecordAndPutsItIntoDevelopment) {
     int oks = 0;
     Subscription sub = game.signals.projectLinuxDistro_OK_button_pressed_signal.subscribe([&] { ++oks; });
     open(Platform_ARM);
-    EXPECT_EQ(text("platform"), "ARM");
-    EXPECT_EQ(text("base_name"), "Moobuntu for Strawberry Pi");
-    EXPECT_EQ(text("base_version_caption"), "     Moobuntu Version:");
+    EXPECT_EQ(screenText("platform"), "ARM");
+    EXPECT_EQ(screenText("base_name"), "Moobuntu for Strawberry Pi");
+    EXPECT_EQ(screenText("base_version_caption"), "     Moobuntu Version:");
     ASSERT_TRUE(game.scene.type("name", "Berry"));
     press("ok");
     press("games_right");
     pressTimes("ok", 2);
     ASSERT_TRUE(game.scene.toggle("improve"));
-    EXPECT_EQ(text("improve"), "Customize xfsea-Destop Desktop");
+    EXPECT_EQ(screenText("improve"), "Customize xfsea-Destop Desktop");
     pressTimes("ok", 1);
     press("person_right");  // the member at position 5
     ASSERT_TRUE(game.scene.slide("workload", 60));
@@ -436,7 +437,7 @@ TEST_F(DistroSetup, StartWritesTheRecordAndPutsItIntoDevelopment) {
     p->devData.currentPhase = Phase_HandedOff;
     release(p, 1, 0);
     open(Platform_ARM);
-    EXPECT_EQ(text("name"), "Berry");
+    EXPECT_EQ(screenText("name"), "Berry");
     pressTimes("ok", 6);
     press("ok");
     EXPECT_EQ(p->name, "Berry for Strawberry Pi");

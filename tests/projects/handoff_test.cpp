@@ -141,19 +141,19 @@ TEST_F(HandOff, CountersOfProjectsAndUsers) {
     start(project.calculatorProjectInfo)->devData.currentPhase = Phase_HandedOff;
     screen->updateProjectStat();
     EXPECT_EQ(screen->underDevCount, 2);
-    EXPECT_EQ(text("projects_count"), "3");
-    EXPECT_EQ(text("projects_dev"), "2 (32%)");
+    EXPECT_EQ(screenText("projects_count"), "3");
+    EXPECT_EQ(screenText("projects_dev"), "2 (32%)");
 
     project.notepadProjectInfo->devData.currentPhase = Phase_HandedOff;
     beta->devData.currentPhase = Phase_Released;
     screen->updateProjectStat();
     EXPECT_EQ(screen->underDevCount, 0);
-    EXPECT_EQ(text("projects_dev"), "0");
+    EXPECT_EQ(screenText("projects_dev"), "0");
 
     project.linuxDistroProject->activeUser = 1000;
     project.linuxDistroARMProject->activeUser = Number::real(500.0);
     game.signals.getNewUser_signal.announce();
-    EXPECT_EQ(text("active_users"), "Active Users: 1.5K");
+    EXPECT_EQ(screenText("active_users"), "Active Users: 1.5K");
 }
 
 TEST_F(HandOff, TheFirstDonationShowsTheAccountsMessage) {
@@ -163,8 +163,8 @@ TEST_F(HandOff, TheFirstDonationShowsTheAccountsMessage) {
     EXPECT_NE(screen->dialogWindow, nullptr);
     EXPECT_TRUE(screen->pauseGame);
     EXPECT_EQ(project.cash, 1);
-    EXPECT_EQ(text("cash"), "Cash: $1");
-    EXPECT_EQ(text("donation"), "Donation Received: +$1");
+    EXPECT_EQ(screenText("cash"), "Cash: $1");
+    EXPECT_EQ(screenText("donation"), "Donation Received: +$1");
 }
 
 }  // namespace

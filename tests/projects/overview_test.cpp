@@ -12,6 +12,7 @@
 #include "game/WelcomeScreen.h"
 #include "projects/ProjectInfoWindow.h"
 #include "projects/ProjectList.h"
+#include "support/WindowPlayer.h"
 
 namespace qv {
 namespace {
@@ -19,8 +20,9 @@ namespace {
 const std::string kBusy = "Sorry, all of the project members are very busy at this time.\n";
 
 // A running game with the player at index 0 and nothing started.
-class ProjectOverview : public ::testing::Test {
+class ProjectOverview : public ::testing::Test, public testing::WindowPlayer<ProjectOverview> {
   protected:
+    friend class testing::WindowPlayer<ProjectOverview>;
     ProjectOverview() {
         game.openTitleScreen().startGame();
         screen = game.mainScreen();
@@ -54,24 +56,6 @@ class ProjectOverview : public ::testing::Test {
         }
     }
 
-    bool press(const std::string& id) {
-        std::string why;
-        bool ok = game.scene.press(id, &why);
-        if (!ok) ADD_FAILURE() << "press " << id << ": " << why;
-        return ok;
-    }
-    ui::Window* top() const { return game.scene.inputTarget(); }
-    std::string topName() const { return top() ? top()->name() : ""; }
-    std::string text(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w ? w->text : "<no " + id + ">";
-    }
-    bool shown(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w && w->shown();
-    }
-    bool enabled(const std::string& id) const { return shown(id) && top()->find(id)->enabled; }
-
     ScriptedRandom random;
     FixedDate date{2026, 3, 20};
     SilentAudio audio;
@@ -82,7 +66,7 @@ class ProjectOverview : public ::testing::Test {
 TEST_F(ProjectOverview, SevenProjectsMakeTwoPagesAndThePageButtonCycles) {
     startApps(6);
     screen->showProjectInfo();
-    EXPECT_FALSE(shown("page")) << "six fit on one page";
+    EXPECT_FALSE(visible("page")) << "six fit on one page";
     press("ok");
 
     startApps(1);  // Auto-tiling Window Manager to Lite Explorer, then Lite Terminal
@@ -90,15 +74,15 @@ TEST_F(ProjectOverview, SevenProjectsMakeTwoPagesAndThePageButtonCycles) {
     auto* w = dynamic_cast<win::ProjectInfo*>(top());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->totalPage, 1);
-    EXPECT_TRUE(shown("page"));
-    for (int k = 0; k < 6; ++k) EXPECT_TRUE(shown("slot_" + std::to_string(k)));
+    EXPECT_TRUE(visible("page"));
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(visible("slot_" + std::to_string(k)));
     EXPECT_EQ(text("detail_name"), "Auto-tiling Window Manager");
 
     press("page");
     EXPECT_EQ(w->currentPageIndex, 1);
-    EXPECT_TRUE(shown("slot_0"));
+    EXPECT_TRUE(visible("slot_0"));
     EXPECT_EQ(text("slot_0"), "Lite Terminal\n1.0 (Under Development: 0%)");
-    for (int k = 1; k < 6; ++k) EXPECT_FALSE(shown("slot_" + std::to_string(k)));
+    for (int k = 1; k < 6; ++k) EXPECT_FALSE(visible("slot_" + std::to_string(k)));
     EXPECT_EQ(text("detail_name"), "Auto-tiling Window Manager") << "turning a page keeps the details";
 
     press("slot_0");
@@ -154,8 +138,8 @@ TEST_F(ProjectOverview, SlotAndDetailTextsFollowThePhase) {
         EXPECT_EQ(text("detail_version"), c.version);
         EXPECT_EQ(text("detail_desc"), p->desc);
         bool dev = c.phase < proj::Phase_Released;
-        EXPECT_EQ(shown("dev_panel"), dev);
-        EXPECT_EQ(shown("release_panel"), !dev);
+        EXPECT_EQ(visible("dev_panel"), dev);
+        EXPECT_EQ(visible("release_panel"), !dev);
         if (dev) {
             EXPECT_EQ(text("dev_phase"), "Beta");
             EXPECT_EQ(text("dev_progress"), "40%");
@@ -177,10 +161,10 @@ TEST_F(ProjectOverview, NewVersionIsOfferedOnlyAfterTheHandOff) {
     for (int phase = proj::Phase_PreAlpha; phase <= proj::Phase_HandedOff; ++phase) {
         p->devData.currentPhase = phase;
         screen->showProjectInfo();
-        EXPECT_EQ(shown("new_version"), phase == proj::Phase_HandedOff) << "phase " << phase;
-        EXPECT_TRUE(shown("add_project"));
+        EXPECT_EQ(visible("new_version"), phase == proj::Phase_HandedOff) << "phase " << phase;
+        EXPECT_TRUE(visible("add_project"));
         press("slot_1");
-        EXPECT_TRUE(shown("new_version")) << "the other project is handed off";
+        EXPECT_TRUE(visible("new_version")) << "the other project is handed off";
         press("ok");
     }
 
@@ -194,10 +178,10 @@ TEST_F(ProjectOverview, NewVersionIsOfferedOnlyAfterTheHandOff) {
 
 TEST_F(ProjectOverview, WelcomePanelUntilTheFirstProject) {
     screen->showProjectInfo();
-    EXPECT_TRUE(shown("welcome"));
-    EXPECT_FALSE(shown("content"));
+    EXPECT_TRUE(visible("welcome"));
+    EXPECT_FALSE(visible("content"));
     EXPECT_EQ(text("welcome_text"), "You need to complete a research before starting any projects.");
-    EXPECT_FALSE(shown("welcome_add"));
+    EXPECT_FALSE(visible("welcome_add"));
     press("welcome_ok");
     EXPECT_FALSE(game.scene.hasPopups());
     EXPECT_FALSE(screen->pauseGame);
@@ -214,7 +198,7 @@ TEST_F(ProjectOverview, WelcomePanelUntilTheFirstProject) {
 
     start(game.project.linuxDistroProject);
     screen->showProjectInfo();
-    EXPECT_FALSE(shown("welcome"));
+    EXPECT_FALSE(visible("welcome"));
     press("add_project");
     EXPECT_EQ(topName(), "ProjectList");
 }
@@ -287,10 +271,10 @@ TEST_F(ProjectOverview, EmptyListOffersNoOK) {
     game.project.projectArray.clear();
     screen->showProjectList();
     ASSERT_EQ(topName(), "ProjectList");
-    EXPECT_FALSE(shown("ok"));
-    EXPECT_FALSE(shown("prev"));
-    EXPECT_FALSE(shown("next"));
-    EXPECT_TRUE(shown("empty"));
+    EXPECT_FALSE(visible("ok"));
+    EXPECT_FALSE(visible("prev"));
+    EXPECT_FALSE(visible("next"));
+    EXPECT_TRUE(visible("empty"));
     press("cancel");
     EXPECT_FALSE(game.scene.hasPopups());
     EXPECT_FALSE(screen->pauseGame);
@@ -298,8 +282,8 @@ TEST_F(ProjectOverview, EmptyListOffersNoOK) {
     // One project left: nothing to step through.
     game.project.projectArray.push_back(game.project.calculatorProjectInfo);
     screen->showProjectList();
-    EXPECT_FALSE(shown("next"));
-    EXPECT_TRUE(shown("ok"));
+    EXPECT_FALSE(visible("next"));
+    EXPECT_TRUE(visible("ok"));
 }
 
 TEST_F(ProjectOverview, BusyTeamGetsTheBusyMessageInsteadOfTheList) {

@@ -86,7 +86,8 @@ class MainScreenFixture : public ServicesFixture {
         random.asked.clear();
     }
 
-    std::string text(const std::string& id) {
+    // A widget of the main screen as the player reads it.
+    std::string screenText(const std::string& id) {
         ui::Widget* w = screen->find(id);
         return w ? w->text : "<no widget " + id + ">";
     }

@@ -27,8 +27,8 @@ class ResearchHandOff : public ::testing::Test, public MainScreenFixture {
 TEST_F(ResearchHandOff, APlanOfThreeDaysIsHandedOffOnTheFourth) {
     ResearchRef r = started(research.linuxDistroSpec, 3, 4, 30);
     screen->updateResearchStat();
-    EXPECT_EQ(text("research_count"), "1");
-    EXPECT_EQ(text("research_dev"), "1 (0%)");
+    EXPECT_EQ(screenText("research_count"), "1");
+    EXPECT_EQ(screenText("research_dev"), "1 (0%)");
 
     for (int day = 1; day <= 3; ++day) screen->dayResearch();
     EXPECT_EQ(r->devData.currentPhase, Phase_Completed);
@@ -36,7 +36,7 @@ TEST_F(ResearchHandOff, APlanOfThreeDaysIsHandedOffOnTheFourth) {
     EXPECT_EQ(game.global.peopleArray[4].workload, 30);  // still busy until the result is shown
     screen->updateResearchStat();
     EXPECT_EQ(screen->researchInProgressCount, 0);
-    EXPECT_EQ(text("research_dev"), "0");
+    EXPECT_EQ(screenText("research_dev"), "0");
 
     screen->dayResearch();
     EXPECT_EQ(windowsNamed("ResearchComplete"), 1);

@@ -15,6 +15,7 @@
 #include "research/ResearchInfoWindow.h"
 #include "research/ResearchList.h"
 #include "research/ResearchProject.h"
+#include "support/WindowPlayer.h"
 
 namespace qv {
 namespace {
@@ -23,8 +24,9 @@ const std::string kApplause = "musics/AUDIENCE_Claps_and_Bhoos_01_stereo.wav";
 const std::string kBusy = "Sorry, all of the project members are very busy at this time.\n";
 
 // A running game on a fixed date with the player (all skills 1000) at index 0 and no members.
-class ResearchWindows : public ::testing::Test {
+class ResearchWindows : public ::testing::Test, public testing::WindowPlayer<ResearchWindows> {
   protected:
+    friend class testing::WindowPlayer<ResearchWindows>;
     ResearchWindows() {
         game.openTitleScreen().startGame();
         screen = game.mainScreen();
@@ -47,30 +49,6 @@ class ResearchWindows : public ::testing::Test {
         person(i).workload = workload;
     }
 
-    bool press(const std::string& id) {
-        std::string why;
-        bool ok = game.scene.press(id, &why);
-        if (!ok) ADD_FAILURE() << "press " << id << ": " << why;
-        return ok;
-    }
-    ui::Window* top() const { return game.scene.inputTarget(); }
-    std::string topName() const { return top() ? top()->name() : ""; }
-    std::string text(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w ? w->text : "<no " + id + ">";
-    }
-    bool shown(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w && w->shown();
-    }
-    bool enabled(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w && w->shown() && w->enabled;
-    }
-    template <typename W>
-    W* topAs() const {
-        return dynamic_cast<W*>(top());
-    }
     // Opens the research list from the overview, as the research button does.
     void openList() {
         screen->showResearchInfo();
@@ -155,8 +133,8 @@ TEST_F(ResearchWindows, ListWithOnlyLockedEntriesNeverOffersOK) {
     press("cancel");
     available.erase(available.begin());
     screen->showResearchList();
-    EXPECT_FALSE(shown("prev"));
-    EXPECT_FALSE(shown("next"));
+    EXPECT_FALSE(visible("prev"));
+    EXPECT_FALSE(visible("next"));
 }
 
 TEST_F(ResearchWindows, EitherCompatibilityEntryOpensTheEarlierOne) {
@@ -205,7 +183,7 @@ TEST_F(ResearchWindows, StartingWithThePlayerGivesEstimateScheduleAndBooksTheWor
     EXPECT_EQ(text("estimate"), "Time to complete: 80 - 85 days");
     EXPECT_FALSE(enabled("back"));
     EXPECT_EQ(text("ok"), "Next");
-    EXPECT_FALSE(shown("prev"));
+    EXPECT_FALSE(visible("prev"));
 
     game.scene.slide("workload", 30);
     EXPECT_EQ(text("workload_value"), "30%");
@@ -244,7 +222,7 @@ TEST_F(ResearchWindows, CandidatesAreFreeMembersCycledWithTheirOwnSliderRange) {
     auto* w = topAs<win::ResearchProject>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->candidates(), (std::vector<int>{0, 3, 7}));
-    EXPECT_TRUE(shown("prev"));
+    EXPECT_TRUE(visible("prev"));
 
     press("prev");
     EXPECT_EQ(text("member_name"), person(7).name);
@@ -272,7 +250,7 @@ TEST_F(ResearchWindows, MemberWithoutTheNeededSkillIsRefused) {
     screen->showResearchProject(game.research.linuxDistroSpec);
     EXPECT_FALSE(enabled("ok"));
     EXPECT_EQ(text("refusal"), "Ana has no Logic XP and cannot work on this research.");
-    EXPECT_FALSE(shown("estimate"));
+    EXPECT_FALSE(visible("estimate"));
 
     press("next");
     EXPECT_TRUE(enabled("ok"));
@@ -308,8 +286,8 @@ TEST_F(ResearchWindows, BusyTeamGetsTheBusyMessageInsteadOfTheList) {
 
 TEST_F(ResearchWindows, OverviewShowsWelcomeUntilTheFirstStartThenSlotsAndDetails) {
     screen->showResearchInfo();
-    EXPECT_TRUE(shown("welcome"));
-    EXPECT_FALSE(shown("content"));
+    EXPECT_TRUE(visible("welcome"));
+    EXPECT_FALSE(visible("content"));
     press("welcome_ok");
     EXPECT_FALSE(screen->pauseGame);
 
@@ -323,21 +301,21 @@ TEST_F(ResearchWindows, OverviewShowsWelcomeUntilTheFirstStartThenSlotsAndDetail
     app->devData.releaseDate = "March 1, 2026";
 
     screen->showResearchInfo();
-    EXPECT_FALSE(shown("welcome"));
+    EXPECT_FALSE(visible("welcome"));
     EXPECT_EQ(text("slot_0"), "Linux Distribution for x64 platform Research (In Progress: 40%)");
     EXPECT_EQ(text("slot_1"), "Linux Application Development Research");
     EXPECT_EQ(top()->get("slot_0").image, "images/logo_CMYK_80.png");
-    EXPECT_FALSE(shown("slot_2"));
-    EXPECT_TRUE(shown("add_research"));
+    EXPECT_FALSE(visible("slot_2"));
+    EXPECT_TRUE(visible("add_research"));
 
-    EXPECT_TRUE(shown("progress_panel"));
-    EXPECT_FALSE(shown("result_panel"));
+    EXPECT_TRUE(visible("progress_panel"));
+    EXPECT_FALSE(visible("result_panel"));
     EXPECT_EQ(text("detail_progress"), "40%");
     EXPECT_EQ(text("detail_member"), "Ana");
     EXPECT_EQ(text("detail_desc"), x64->desc);
 
     press("slot_1");
-    EXPECT_FALSE(shown("progress_panel"));
+    EXPECT_FALSE(visible("progress_panel"));
     EXPECT_EQ(text("detail_start"), "January 2, 2026");
     EXPECT_EQ(text("detail_finish"), "March 1, 2026");
     EXPECT_EQ(text("detail_result"), app->descResult);
@@ -348,7 +326,7 @@ TEST_F(ResearchWindows, OverviewShowsWelcomeUntilTheFirstStartThenSlotsAndDetail
     // Nothing left to start: no way to the list.
     game.research.availableResearchArray.clear();
     screen->showResearchInfo();
-    EXPECT_FALSE(shown("add_research"));
+    EXPECT_FALSE(visible("add_research"));
 }
 
 TEST_F(ResearchWindows, FinishedResearchShowsResultThenExperienceThenUnlocksWithApplause) {

@@ -30,10 +30,10 @@ class Recruitment : public testing::TeamFixture {
         screen->showPlayerInfo();
         press("add");
         ASSERT_EQ(topName(), "FindMembers");
-        ASSERT_EQ(shown("name"), "Adrian");
+        ASSERT_EQ(text("name"), "Adrian");
         press("hire");
     }
-    SalaryNegotiation& negotiation() { return topAs<SalaryNegotiation>(); }
+    SalaryNegotiation& negotiation() { return topWindow<SalaryNegotiation>(); }
     // Puts the slider where the offer becomes `amount`.
     void offer(double amount) {
         slide("amount", amount - negotiation().minimumOffer.toDouble());
@@ -51,21 +51,21 @@ TEST(MinimumOffer, StartsAThousandBelowTheAverageOrFourHundredForCheapCandidates
 TEST_F(Recruitment, ListsOnlyTheCandidatesAndBrowsesRoundBothEnds) {
     join(3, 0);
     screen->showFindMembers();
-    FindMembers& w = topAs<FindMembers>();
+    FindMembers& w = topWindow<FindMembers>();
     ASSERT_EQ(w.candidateArray.size(), 22u);
     EXPECT_EQ(w.candidateArray.front(), 1);
     EXPECT_EQ(w.candidateArray[2], 4);  // Arnold is a member now
-    EXPECT_EQ(shown("salary"), "$1,440 per month");
-    EXPECT_EQ(shown("programming"), std::to_string(person(1).skill.programming) + " XP");
+    EXPECT_EQ(text("salary"), "$1,440 per month");
+    EXPECT_EQ(text("programming"), std::to_string(person(1).skill.programming) + " XP");
     EXPECT_FALSE(visible("volunteer_note"));
     EXPECT_FALSE(enabled("join_free"));
     EXPECT_TRUE(enabled("hire"));
 
     press("prev");
-    EXPECT_EQ(shown("name"), "Tedi");
+    EXPECT_EQ(text("name"), "Tedi");
     press("next");
     press("next");
-    EXPECT_EQ(shown("name"), "Andre");
+    EXPECT_EQ(text("name"), "Andre");
     EXPECT_TRUE(screen->pauseGame);
 }
 
@@ -83,9 +83,9 @@ TEST_F(Recruitment, AVolunteerJoinsFreeEvenWhileRefusingPaidWork) {
     EXPECT_TRUE(a.isFirstMonth);
     EXPECT_EQ(a.joinSince, game.global.currentDate());
     ASSERT_EQ(topName(), "DialogWindow");
-    EXPECT_EQ(shown("text"), "Thank you for letting me join the team. I'll do my best!");
-    EXPECT_EQ(shown("name"), "Adrian");
-    EXPECT_EQ(text("members_count"), "2");
+    EXPECT_EQ(text("text"), "Thank you for letting me join the team. I'll do my best!");
+    EXPECT_EQ(text("name"), "Adrian");
+    EXPECT_EQ(screenText("members_count"), "2");
     EXPECT_EQ(screen->findMembers, nullptr);
 }
 
@@ -104,20 +104,20 @@ TEST_F(Recruitment, WithNobodyLeftTheWindowSaysSoAndOffersNoAction) {
 TEST_F(Recruitment, NegotiationOpensOnTheMinimumOffer) {
     hireAdrian();
     ASSERT_EQ(topName(), "SalaryNegotiation");
-    EXPECT_EQ(shown("offer_salary"), "$1,040 per month");
-    EXPECT_EQ(shown("salary"), "$1,440 per month");
-    EXPECT_EQ(shown("reply"), "");
+    EXPECT_EQ(text("offer_salary"), "$1,040 per month");
+    EXPECT_EQ(text("salary"), "$1,440 per month");
+    EXPECT_EQ(text("reply"), "");
     EXPECT_TRUE(visible("offer"));
     EXPECT_TRUE(visible("cancel"));
     EXPECT_FALSE(visible("close"));
     slide("amount", 250);
-    EXPECT_EQ(shown("offer_salary"), "$1,290 per month");
+    EXPECT_EQ(text("offer_salary"), "$1,290 per month");
 }
 
 TEST_F(Recruitment, AnOfferEqualToTheAskIsAcceptedAndJoinsOnClose) {
     hireAdrian();
     offer(1500);
-    EXPECT_EQ(shown("reply"), "\"I am very happy with the offer. I can\u2019t wait to get started!\"");
+    EXPECT_EQ(text("reply"), "\"I am very happy with the offer. I can\u2019t wait to get started!\"");
     EXPECT_TRUE(negotiation().isAccept);
     EXPECT_TRUE(visible("close"));
     EXPECT_FALSE(visible("offer"));
@@ -133,26 +133,26 @@ TEST_F(Recruitment, AnOfferEqualToTheAskIsAcceptedAndJoinsOnClose) {
     EXPECT_TRUE(a.isFirstMonth);
     EXPECT_FALSE(game.scene.hasPopups());  // no message follows
     EXPECT_FALSE(screen->pauseGame);
-    EXPECT_EQ(text("members_count"), "2");
+    EXPECT_EQ(screenText("members_count"), "2");
 }
 
 TEST_F(Recruitment, TheAskRisesFromTheSecondOfferWithAFreshDraw) {
     hireAdrian();
     offer(1400);
     EXPECT_EQ(
-        shown("reply"),
+        text("reply"),
         "\"Thank you so much for the offer. Given my experience and track record, I feel I am worth more "
         "than that.\"");
     EXPECT_EQ(random.asked.size(), 0u);  // the first offer faces the plain ask
     // Further offers start from the refused one.
     EXPECT_EQ(negotiation().minimumOffer, 1400);
-    EXPECT_EQ(shown("offer_salary"), "$1,400 per month");
+    EXPECT_EQ(text("offer_salary"), "$1,400 per month");
 
     random.push(2);  // 1500 + 2 % = 1530
     offer(1529);
     EXPECT_EQ(random.countAsked(0, 2), 1);
     EXPECT_EQ(
-        shown("reply"),
+        text("reply"),
         "\"Thank you so much for the opportunity. I wish you could increase the offer a little bit more.\"");
 
     random.push(1);  // the third rise is drawn afresh: 1500 + 1 % = 1515
@@ -174,7 +174,7 @@ TEST_F(Recruitment, RepeatingARefusedOfferUsesUpAnAttempt) {
 TEST_F(Recruitment, ThreeRefusalsAndCloseKeepHimAwayForThreeMonthEnds) {
     hireAdrian();
     for (int i = 0; i < 3; ++i) press("offer");
-    EXPECT_EQ(shown("reply"),
+    EXPECT_EQ(text("reply"),
               "\"Again thank you so much for the offer. Sadly, I\u2019ll have to decline, since the salary "
               "isn\u2019t a fit with my track record.\"");
     EXPECT_TRUE(visible("close"));
@@ -189,8 +189,8 @@ TEST_F(Recruitment, ThreeRefusalsAndCloseKeepHimAwayForThreeMonthEnds) {
         screen->findMembers_Hire_button_pressed_handler(1);
         if (monthEnd < 3) {
             ASSERT_EQ(topName(), "DialogWindow") << monthEnd;
-            EXPECT_EQ(shown("text"), kRefusedPosition);
-            EXPECT_EQ(shown("name"), "Adrian");
+            EXPECT_EQ(text("text"), kRefusedPosition);
+            EXPECT_EQ(text("name"), "Adrian");
             press("ok");
         }
         screen->updatePeopleStat();
@@ -212,7 +212,7 @@ TEST_F(Recruitment, CancelLeavesThePersonFreeToBeHiredAtOnce) {
 
     hireAdrian();
     ASSERT_EQ(topName(), "SalaryNegotiation");
-    EXPECT_EQ(shown("offer_salary"), "$1,040 per month");
+    EXPECT_EQ(text("offer_salary"), "$1,040 per month");
 }
 
 TEST_F(Recruitment, AVolunteerMayStillBeHiredWithASalary) {

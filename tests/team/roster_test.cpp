@@ -16,7 +16,7 @@ class Roster : public testing::TeamFixture {
   protected:
     PlayerInfo& open() {
         screen->showPlayerInfo();
-        return topAs<PlayerInfo>();
+        return topWindow<PlayerInfo>();
     }
 };
 
@@ -25,46 +25,46 @@ TEST_F(Roster, SevenMembersMakeTwoPagesAndNextWrapsBack) {
     open();
     EXPECT_TRUE(visible("next"));
     for (int s = 1; s <= 6; ++s) EXPECT_TRUE(visible("slot" + std::to_string(s))) << s;
-    EXPECT_EQ(shown("slot2"), "Adrian\n(idle)");
+    EXPECT_EQ(text("slot2"), "Adrian\n(idle)");
     EXPECT_TRUE(visible("leader_marker"));
 
     press("next");
-    EXPECT_EQ(shown("slot1"), "Davis\n(idle)");
+    EXPECT_EQ(text("slot1"), "Davis\n(idle)");
     for (int s = 2; s <= 6; ++s) EXPECT_FALSE(visible("slot" + std::to_string(s))) << s;
     EXPECT_FALSE(visible("leader_marker"));
     EXPECT_EQ(top()->find("slot1")->image, "images/members/DavisHead.png");
 
     press("next");
-    EXPECT_EQ(topAs<PlayerInfo>().currentPage, 0);
+    EXPECT_EQ(topWindow<PlayerInfo>().currentPage, 0);
     EXPECT_EQ(top()->find("slot1")->image, "images/ZuboHead.png");
     EXPECT_TRUE(visible("leader_marker"));
     // Paging leaves the details where they were.
-    EXPECT_EQ(shown("name"), "Ana\n(Project Leader)");
+    EXPECT_EQ(text("name"), "Ana\n(Project Leader)");
 }
 
 TEST_F(Roster, SixMembersFitOnOnePage) {
     for (int i = 1; i <= 5; ++i) join(i, 0);
     open();
     EXPECT_FALSE(visible("next"));
-    EXPECT_EQ(topAs<PlayerInfo>().lastPage, 0);
+    EXPECT_EQ(topWindow<PlayerInfo>().lastPage, 0);
 }
 
 TEST_F(Roster, DetailsOfTheSelectedPerson) {
     People& a = join(1, Number::real(1529.5));
     a.workload = Number::real(37.5);
     open();
-    EXPECT_EQ(shown("name"), "Ana\n(Project Leader)");
+    EXPECT_EQ(text("name"), "Ana\n(Project Leader)");
     EXPECT_EQ(top()->find("portrait")->image, "images/Zubo.png");
-    EXPECT_EQ(shown("salary"), "$0 per month (volunteer)");
+    EXPECT_EQ(text("salary"), "$0 per month (volunteer)");
     EXPECT_FALSE(visible("fire"));  // never for the player
 
     press("slot2");
-    EXPECT_EQ(shown("name"), "Adrian");
+    EXPECT_EQ(text("name"), "Adrian");
     EXPECT_EQ(top()->find("portrait")->image, "images/members/Adrian.png");
-    EXPECT_EQ(shown("workload"), "37.5%/100% (Slightly busy)");
-    EXPECT_EQ(shown("salary"), "$1,529.50 per month");
-    EXPECT_EQ(shown("join_date"), "March 20, 2026");
-    EXPECT_EQ(shown("design"), std::to_string(a.skill.design) + " XP");
+    EXPECT_EQ(text("workload"), "37.5%/100% (Slightly busy)");
+    EXPECT_EQ(text("salary"), "$1,529.50 per month");
+    EXPECT_EQ(text("join_date"), "March 20, 2026");
+    EXPECT_EQ(text("design"), std::to_string(a.skill.design) + " XP");
     EXPECT_FALSE(visible("fire"));  // busy
 
     a.workload = 0;
@@ -150,7 +150,7 @@ TEST_F(Dismissal, FireAsksWithThePayStillOwed) {
     EXPECT_EQ(person(1).remainingSalary, 517);
     ASSERT_EQ(topName(), "ConfirmDialogWindow");
     EXPECT_EQ(
-        shown("message"),
+        text("message"),
         "Are you sure you want to fire Adrian?\n\nYou still have to pay his remaining salary for amount "
         "$517.50.");
     EXPECT_EQ(top()->find("ok")->text, "Fire");
@@ -163,20 +163,20 @@ TEST_F(Dismissal, ConfirmingPaysBooksAndTurnsHimBackIntoACandidate) {
     EXPECT_EQ(project.cash, Number::real(482.5));
     EXPECT_EQ(game.finance.currentFinanceData.salariesExpense, Number::real(517.5));
     EXPECT_EQ(game.finance.currentFinanceData.endBalance, Number::real(482.5));
-    EXPECT_EQ(text("cash"), "Cash: $482.50");
+    EXPECT_EQ(screenText("cash"), "Cash: $482.50");
     EXPECT_EQ(a.remainingSalary, 0);
     EXPECT_FALSE(a.unlocked);
     EXPECT_FALSE(a.joinOpenSource);
     EXPECT_EQ(a.salaryReal, kSalary);  // kept as it was
-    EXPECT_EQ(text("members_count"), "1");
+    EXPECT_EQ(screenText("members_count"), "1");
     ASSERT_EQ(topName(), "DialogWindow");
-    EXPECT_EQ(shown("text"), "I see..... Wishing you all the best with the project.");
-    EXPECT_EQ(shown("name"), "Adrian");
+    EXPECT_EQ(text("text"), "I see..... Wishing you all the best with the project.");
+    EXPECT_EQ(text("name"), "Adrian");
     press("ok");
 
     // Listed again at once, no longer a volunteer, and refusing paid work.
     screen->showFindMembers();
-    EXPECT_EQ(shown("name"), "Adrian");
+    EXPECT_EQ(text("name"), "Adrian");
     EXPECT_FALSE(enabled("join_free"));
     press("hire");
     EXPECT_EQ(topName(), "DialogWindow");
@@ -199,10 +199,10 @@ TEST_F(Roster, DismissingAVolunteerMovesNoMoney) {
     game.finance.initData();
     open();
     press("slot2");
-    EXPECT_EQ(shown("salary"), "$0 per month (volunteer)");
+    EXPECT_EQ(text("salary"), "$0 per month (volunteer)");
     press("fire");
     EXPECT_EQ(
-        shown("message"),
+        text("message"),
         "Are you sure you want to fire Adrian?\n\nYou still have to pay his remaining salary for amount $0.");
     press("ok");
     EXPECT_TRUE(project.cash.identical(0));

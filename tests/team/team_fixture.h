@@ -8,10 +8,11 @@
 #include <string>
 
 #include "projects/project_fixture.h"
+#include "support/WindowPlayer.h"
 
 namespace qv::testing {
 
-class TeamFixture : public ::testing::Test, public MainScreenFixture {
+class TeamFixture : public ::testing::Test, public MainScreenFixture, public WindowPlayer<TeamFixture> {
   public:
     TeamFixture() {
         People player;
@@ -38,41 +39,6 @@ class TeamFixture : public ::testing::Test, public MainScreenFixture {
         g.currentMonth = month;
         g.currentYear = year;
         g.currentDayOfTheWeek = dayOfWeek;
-    }
-
-    bool press(const std::string& id) {
-        std::string why;
-        const bool ok = game.scene.press(id, &why);
-        if (!ok) ADD_FAILURE() << "press " << id << ": " << why;
-        return ok;
-    }
-    bool slide(const std::string& id, double value) {
-        std::string why;
-        const bool ok = game.scene.slide(id, value, &why);
-        if (!ok) ADD_FAILURE() << "slide " << id << ": " << why;
-        return ok;
-    }
-
-    ui::Window* top() const { return game.scene.inputTarget(); }
-    std::string topName() const { return top() ? top()->name() : std::string(); }
-    template <typename W>
-    W& topAs() {
-        W* w = dynamic_cast<W*>(top());
-        if (!w) throw std::runtime_error("the top window is " + topName());
-        return *w;
-    }
-    // A widget of the top window, as the player reads it.
-    std::string shown(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w ? w->text : "<no " + id + ">";
-    }
-    bool visible(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w && w->shown();
-    }
-    bool enabled(const std::string& id) const {
-        const ui::Widget* w = top() ? top()->find(id) : nullptr;
-        return w && w->shown() && w->enabled;
     }
 };
 

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/IndexedId.h"
 #include "ui/Scene.h"
 
 namespace qv::ui {
@@ -216,6 +218,31 @@ TEST_F(ToolkitTest, HitFindsTheTopmostControlUnderAPoint) {
     EXPECT_EQ(scene.hit(250, 180), nullptr);
     b.visible = false;
     EXPECT_EQ(scene.hit(115, 115), nullptr);
+}
+
+}  // namespace
+}  // namespace qv::ui
+
+namespace qv::ui {
+namespace {
+
+TEST(IndexedId, MakesAndReadsNumberedIds) {
+    constexpr IndexedId slot{"slot_"};
+    EXPECT_EQ(slot(0), "slot_0");
+    EXPECT_EQ(slot(12), "slot_12");
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"slot_0", 0},
+        {"slot_12", 12},
+        {"slot_", std::nullopt},
+        {"slot_x", std::nullopt},
+        {"slot_-1", std::nullopt},
+        {"slot_+1", std::nullopt},
+        {"slot_1a", std::nullopt},
+        {"slot1", std::nullopt},
+        {"other_1", std::nullopt},
+        {"slot_99999999999", std::nullopt},
+    };
+    for (const auto& [id, number] : cases) EXPECT_EQ(slot.numberOf(id), number) << id;
 }
 
 }  // namespace
