@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,7 +43,11 @@ class TempDir {
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        path_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(counter()++));
+        // The clock tells apart two trees running the same test at once where they share one
+        // temporary folder (WebAssembly under Node.js sees no TMPDIR of its own).
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        path_ = std::filesystem::temp_directory_path() /
+                (name + "-" + std::to_string(stamp) + "-" + std::to_string(counter()++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
