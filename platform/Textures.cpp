@@ -1,37 +1,14 @@
 #include "platform/Textures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <filesystem>
 
+#include "platform/PngRows.h"
+
 namespace qv::platform {
 
-namespace {
-
-Pixels loadPixels(const std::string& file) {
-    Pixels p;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return p;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return p;
-    p.width = argb->w;
-    p.height = argb->h;
-    p.argb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
-    const auto rowBytes = static_cast<std::size_t>(p.width) * 4;
-    for (int y = 0; y < p.height; ++y) {
-        std::memcpy(
-            &p.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width)],
-            static_cast<const unsigned char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-            rowBytes);
-    }
-    SDL_FreeSurface(argb);
-    return p;
-}
-
-}  // namespace
 
 Textures::Textures(SDL_Renderer* renderer, std::string assetRoot)
     : renderer_(renderer), root_(std::move(assetRoot)) {}
@@ -70,7 +47,7 @@ const Pixels& Textures::sourceFor(Loaded& l, int width, int height) {
         l.sharpRead = true;
         // It must be the same picture: twice the size, or it is not used.
         if (const std::string p = sharpPath(l.path); !p.empty()) {
-            Pixels sharp = loadPixels((std::filesystem::path(root_) / p).string());
+            Pixels sharp = readPicture((std::filesystem::path(root_) / p).string());
             if (sharp.width == 2 * l.pixels.width && sharp.height == 2 * l.pixels.height) l.sharp = std::move(sharp);
         }
     }
@@ -82,7 +59,7 @@ Textures::Loaded& Textures::load(const std::string& path) {
     Loaded l;
     l.entry.placeholder = true;
     if (!path.empty()) {
-        l.pixels = loadPixels((std::filesystem::path(root_) / path).string());
+        l.pixels = readPicture((std::filesystem::path(root_) / path).string());
         if (SDL_Texture* t = upload(renderer_, l.pixels)) {
             l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
         }
