@@ -135,6 +135,7 @@ void Desktop::drawFrame() {
     freshInput_ = false;
     sceneRenderer_->frame(scene_, frameIn);
     SDL_RenderPresent(renderer_.get());
+    sceneRenderer_->textures().work(Textures::sliceSeconds);
     sceneRenderer_->dispatch(scene_);
 }
 

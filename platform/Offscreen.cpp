@@ -79,6 +79,7 @@ bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameI
     // row of pixels: the whole frame again, for reading it and for the next frame.
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, nullptr);
+    if (gradual_) scene_->textures().work(Textures::sliceSeconds);
     return true;
 }
 

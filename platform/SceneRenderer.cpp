@@ -38,8 +38,6 @@ const ImWchar glyphRanges[] = {
 };
 
 constexpr float tipFontSize = 14;
-// A frame's share of making pictures at a new size (when they are made gradually).
-constexpr double pictureWorkSeconds = 0.004;
 constexpr float tipWidth = 300;  // a tip wraps at this width
 
 // The light theme.
@@ -376,8 +374,6 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     const float sx = static_cast<float>(std::max(1, frameIn.pixelWidth)) / cw;
     const float sy = static_cast<float>(std::max(1, frameIn.pixelHeight)) / ch;
     const std::vector<ui::Window*> windows = scene.visibleWindows();
-    // Pictures still being made at this size get their slice first, so one done shows now.
-    textures_.work(pictureWorkSeconds);
     ensureFonts(windows, std::min(sx, sy));
     // Input this frame or the last may have changed a hover or a press, which the scene does not
     // know of; a caret blinks on its own.

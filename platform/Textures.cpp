@@ -133,8 +133,7 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
     if (gradual_) {
         // Shown at exactly twice the size and read already: the art itself.
         if (width == l.sharp.width && height == l.sharp.height && sharpTexture(l)) return l.sharpTexture;
-        ask(l, width, height);
-        return standIn(l, width, height);
+        return ask(l, width, height);
     }
     const Pixels& source = *sourceFor(l, width, height, true);
     if (&source == &l.sharp && width == l.sharp.width && height == l.sharp.height) {
@@ -160,11 +159,11 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
     return t;
 }
 
-void Textures::ask(Loaded& l, int width, int height) {
+SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
     for (Job& j : jobs_) {
         if (j.picture == &l && j.width == width && j.height == height) {
             j.asked = frame_;
-            return;
+            return j.texture ? j.texture : l.entry.texture;
         }
     }
     Job j;
@@ -172,35 +171,29 @@ void Textures::ask(Loaded& l, int width, int height) {
     j.width = width;
     j.height = height;
     j.asked = frame_;
-    jobs_.push_back(std::move(j));
-}
-
-SDL_Texture* Textures::standIn(Loaded& l, int width, int height) {
-    // The picture at the size it was shown last is the closest to the new one.
-    SDL_Texture* best = nullptr;
-    Resized* bestEntry = nullptr;
-    for (auto it = resized_.lower_bound(std::make_tuple(&l, 0, 0));
-         it != resized_.end() && std::get<0>(it->first) == &l; ++it) {
-        if (!bestEntry || it->second.lastUse > bestEntry->lastUse) {
-            bestEntry = &it->second;
-            best = it->second.texture;
+    if (width > 0) {
+        // A rough picture at once, from the larger level if it was read already.
+        const Pixels& rough = l.sharp.width > 0 && (width > l.entry.width || height > l.entry.height) ? l.sharp : l.pixels;
+        j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (j.texture && SDL_LockTexture(j.texture, nullptr, &pixels, &pitch) == 0) {
+            stretchInto(rough, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
+            SDL_UnlockTexture(j.texture);
+            SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
+        } else if (j.texture) {
+            SDL_DestroyTexture(j.texture);
+            j.texture = nullptr;
         }
     }
-    if (bestEntry) {
-        bestEntry->lastUse = frame_;  // drawn this frame: not evicted under it
-    } else if ((width > l.entry.width || height > l.entry.height) && sharpTexture(l)) {
-        best = l.sharpTexture;
-    } else {
-        best = l.entry.texture;
-    }
-    if (best) SDL_SetTextureScaleMode(best, SDL_ScaleModeLinear);
-    return best;
+    jobs_.push_back(std::move(j));
+    return jobs_.back().texture ? jobs_.back().texture : l.entry.texture;
 }
 
 bool Textures::work(double budget) {
     if (jobs_.empty()) return false;
     const double deadline = seconds() + budget;
-    // A size the last frame did not draw is no longer on show (the window moved on).
+    // A size the frame just drawn did not show is no longer on show (the window moved on).
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if (it->asked < frame_) {
             if (it->texture) SDL_DestroyTexture(it->texture);
@@ -220,19 +213,17 @@ bool Textures::work(double budget) {
 
 bool Textures::advance(Job& j, double deadline) {
     Loaded& l = *j.picture;
-    if (l.sharpReader && !readSharp(l, deadline)) return false;
-    if (j.width == 0) return true;  // the larger level alone
+    if (j.width == 0) return !l.sharpReader || readSharp(l, deadline);  // the larger level alone
+    // The larger level first, if the picture is made from it, in slices too.
+    if (!sourceFor(l, j.width, j.height, false) && !readSharp(l, deadline)) return false;
     const Pixels& source = *sourceFor(l, j.width, j.height, true);
     const auto key = std::make_tuple(&l, j.width, j.height);
     if (&source == &l.sharp && j.width == l.sharp.width && j.height == l.sharp.height) {
         sharpTexture(l);
         return true;
     }
-    if (!j.texture) {
-        j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.width,
-                                      j.height);
-        if (!j.texture) return true;  // the stand-in stays
-        SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
+    if (!j.texture) return true;  // could not be made: the picture as it is stays
+    if (!j.resampler) {
         j.resampler = std::make_unique<Resampler>(source.width, source.height, j.width, j.height, [&source](int sy) {
             return &source.argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.width)];
         });

@@ -47,18 +47,24 @@ class Textures {
     static std::string sharpPath(const std::string& path);
     const std::string& assetRoot() const { return root_; }
     // Marks the start of a frame: pictures used in the current frame are never evicted.
-    void newFrame() { ++frame_; }
+    void newFrame() {
+        ++frame_;
+        shown_ = generation_;
+    }
 
     // Off (as made), a picture not yet made at the size asked for is made there and then. On, it
-    // is drawn from a level there already is (the picture at the size shown last, or as drawn),
-    // stretched by the renderer, and made exactly in the slices of work() of the next frames,
-    // then swapped in: a new window size never holds a frame up.
+    // is first stretched roughly from the level there is (a quick pass), and made exactly in the
+    // slices of work() after the next frames, in the same texture: a new window size never holds
+    // a frame up.
     void setGradual(bool on) { gradual_ = on; }
-    // Spends about `seconds` on the pictures waiting to be made; true while some are left. The
-    // sizes the last frame no longer asked for are dropped.
+    // After a frame is drawn: spends about `seconds` on the pictures it showed that are not yet
+    // exact, and drops those it no longer showed. True while some are left.
     bool work(double seconds);
-    bool busy() const { return !jobs_.empty(); }
-    // Changes whenever a picture on show was replaced by a better one: the frame is drawn again.
+    // A frame's share of that work: a few milliseconds, so frames keep coming at 60 a second.
+    static constexpr double sliceSeconds = 0.004;
+    // Whether a frame is needed: pictures are waiting, or one was finished since the last frame.
+    bool busy() const { return !jobs_.empty() || shown_ != generation_; }
+    // Changes whenever a picture on show was finished: the frame is drawn again.
     std::uint64_t generation() const { return generation_; }
 
     // A texture of the pixels given, in the format every texture here has.
@@ -83,9 +89,8 @@ class Textures {
     // Reads on in the larger level until `deadline`; true when it is done.
     bool readSharp(Loaded& l, double deadline);
     SDL_Texture* sharpTexture(Loaded& l);
-    // What to draw while the exact picture is being made.
-    SDL_Texture* standIn(Loaded& l, int width, int height);
-    void ask(Loaded& l, int width, int height);
+    // The job for a picture at that size, made on the first ask; its texture is what is drawn.
+    SDL_Texture* ask(Loaded& l, int width, int height);
     // A picture being made; 0 x 0 is the larger level alone (for a renderer that scales).
     struct Job {
         Loaded* picture = nullptr;
@@ -116,7 +121,7 @@ class Textures {
     std::uint64_t frame_ = 1;
     bool gradual_ = false;
     std::vector<Job> jobs_;
-    std::uint64_t generation_ = 0;
+    std::uint64_t generation_ = 0, shown_ = 0;
 };
 
 }  // namespace qv::platform
