@@ -34,7 +34,7 @@ void Offscreen::setGradual(bool on) {
 }
 
 bool Offscreen::settled() const {
-    return !scene_ || !scene_->textures().busy();
+    return !scene_ || !scene_->settling();
 }
 
 bool Offscreen::resize(int width, int height, std::string* why) {

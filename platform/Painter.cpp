@@ -226,7 +226,7 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
     op.alpha = static_cast<unsigned char>(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
     op.opaque = e.opaque;
     if (software_) {
-        op.texture = textures_.scaled(path, r.w, r.h);
+        op.texture = textures_.scaled(path, r.w, r.h, &op.cropped);
     } else {
         op.texture = textures_.level(path, r.w, r.h);
         op.fx = a.x0 * sx_;
@@ -348,7 +348,8 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
         SDL_SetTextureAlphaMod(op.texture, op.alpha);
         if (software_) {
             const SDL_Rect dst{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
-            SDL_RenderCopy(renderer_, op.texture, nullptr, &dst);
+            const SDL_Rect part{0, 0, op.rect.w, op.rect.h};
+            SDL_RenderCopy(renderer_, op.texture, op.cropped ? &part : nullptr, &dst);
         } else {
             const SDL_FRect dst{op.fx, op.fy, op.fw, op.fh};
             SDL_RenderCopyF(renderer_, op.texture, nullptr, &dst);

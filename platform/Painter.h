@@ -126,6 +126,7 @@ class Painter {
         float fx = 0, fy = 0, fw = 0, fh = 0;
         unsigned char alpha = 255;
         bool opaque = false;
+        bool cropped = false;  // the top left of a larger texture
         std::uint32_t clear = 0;  // layers
         const ShadowLook* shadow = nullptr;
     };

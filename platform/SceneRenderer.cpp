@@ -319,11 +319,16 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
         if (!fonts_.empty()) {
             for (ui::Window* w : windows) collectFittedKeys(w->root(), wanted);
         }
-        bool missing = bake != bakeScale_;
+        bool missing = false;
         for (int k : wanted) missing = missing || !fonts_.count(k);
-        if (!missing) return;
+        if (!missing && bake == bakeScale_) break;
+        // While a window is being dragged to new sizes, the glyphs baked for the last size serve
+        // (a little scaled); they are baked anew once the size holds still for a frame.
+        if (!missing && textures_.gradual() && bake != lastBake_) break;
         bakeFonts(bake);
     }
+    fontsWaiting_ = bake != bakeScale_;
+    lastBake_ = bake;
 }
 
 void SceneRenderer::collectFittedKeys(const ui::Widget& w, std::vector<int>& keys) {

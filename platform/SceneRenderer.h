@@ -95,6 +95,9 @@ class SceneRenderer {
     std::optional<TextExtent> textExtent(const ui::Widget& w) const;
     // The input of the last frame, not yet handed over.
     const std::vector<UiAction>& pendingActions() const { return actions_; }
+    // Whether the last frame was not yet the exact picture (pictures or fonts at a new size are
+    // still being made): another frame is wanted.
+    bool settling() const { return textures_.busy() || fontsWaiting_; }
     // Whether the last frame drew again only the parts that changed (software, large sizes).
     bool lastFramePartial() const { return lastPartial_; }
     // Hands the last frame's input to the scene, in order. A press may rebuild any window, so
@@ -149,6 +152,8 @@ class SceneRenderer {
     // Baked fonts by (size in half units) * 2 + bold.
     std::map<int, ImFont*> fonts_;
     float bakeScale_ = 0;
+    float lastBake_ = 0;  // the scale the last frame wanted
+    bool fontsWaiting_ = false;
     std::vector<UiAction> actions_;
     // Where the pointer was in the last frame, in logical units; whether the frame knew at all.
     std::optional<ImVec2Pod> pointer_;

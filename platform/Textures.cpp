@@ -120,7 +120,8 @@ SDL_Texture* Textures::level(const std::string& path, int width, int height) {
     return t ? t : l.entry.texture;
 }
 
-SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
+SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bool* cropped) {
+    if (cropped) *cropped = false;
     Loaded& l = load(path);
     const Entry& e = l.entry;
     if (e.placeholder || width < 1 || height < 1) return nullptr;
@@ -128,12 +129,17 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
     const auto key = std::make_tuple(&l, width, height);
     if (auto it = resized_.find(key); it != resized_.end()) {
         it->second.lastUse = frame_;
+        if (cropped) *cropped = it->second.capW != width || it->second.capH != height;
         return it->second.texture;
     }
     if (gradual_) {
         // Shown at exactly twice the size and read already: the art itself.
         if (width == l.sharp.width && height == l.sharp.height && sharpTexture(l)) return l.sharpTexture;
-        return ask(l, width, height);
+        SDL_Texture* t = ask(l, width, height);
+        for (const Job& j : jobs_) {
+            if (cropped && j.texture == t && t) *cropped = j.capW != width || j.capH != height;
+        }
+        return t;
     }
     const Pixels& source = *sourceFor(l, width, height, true);
     if (&source == &l.sharp && width == l.sharp.width && height == l.sharp.height) {
@@ -153,7 +159,7 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
     SDL_UnlockTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    resized_.emplace(key, Resized{t, bytes, frame_});
+    resized_.emplace(key, Resized{t, bytes, frame_, width, height});
     resizedBytes_ += bytes;
     trimResized();
     return t;
@@ -174,10 +180,18 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
     if (width > 0) {
         // A rough picture at once, from the larger level if it was read already.
         const Pixels& rough = l.sharp.width > 0 && (width > l.entry.width || height > l.entry.height) ? l.sharp : l.pixels;
-        j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        j.texture = reuse(l, width, height, j.capW, j.capH);
+        if (!j.texture) {
+            // Room to grow, so the next sizes of a drag fit in it too.
+            j.capW = width + width / 8;
+            j.capH = height + height / 8;
+            j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.capW,
+                                          j.capH);
+        }
         void* pixels = nullptr;
         int pitch = 0;
-        if (j.texture && SDL_LockTexture(j.texture, nullptr, &pixels, &pitch) == 0) {
+        const SDL_Rect part{0, 0, width, height};
+        if (j.texture && SDL_LockTexture(j.texture, &part, &pixels, &pitch) == 0) {
             stretchInto(rough, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
             SDL_UnlockTexture(j.texture);
             SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
@@ -188,6 +202,35 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
     }
     jobs_.push_back(std::move(j));
     return jobs_.back().texture ? jobs_.back().texture : l.entry.texture;
+}
+
+SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& capH) {
+    // Large enough, and not wastefully larger.
+    const auto fits = [&](int w, int h) {
+        return w >= width && h >= height &&
+               static_cast<double>(w) * h <= 2.0 * static_cast<double>(width) * static_cast<double>(height);
+    };
+    for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+        if (it->picture == &l && it->asked < frame_ && it->texture && fits(it->capW, it->capH)) {
+            SDL_Texture* t = it->texture;
+            capW = it->capW;
+            capH = it->capH;
+            jobs_.erase(it);
+            return t;
+        }
+    }
+    for (auto it = resized_.lower_bound(std::make_tuple(&l, 0, 0)); it != resized_.end() && std::get<0>(it->first) == &l;
+         ++it) {
+        if (it->second.lastUse < frame_ && fits(it->second.capW, it->second.capH)) {
+            SDL_Texture* t = it->second.texture;
+            capW = it->second.capW;
+            capH = it->second.capH;
+            resizedBytes_ -= it->second.bytes;
+            resized_.erase(it);
+            return t;
+        }
+    }
+    return nullptr;
 }
 
 bool Textures::work(double budget) {
@@ -243,8 +286,8 @@ bool Textures::advance(Job& j, double deadline) {
         SDL_UnlockTexture(j.texture);
         if (!r.finished() && seconds() >= deadline) return false;
     }
-    const std::size_t bytes = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(j.height) * 4;
-    resized_.emplace(key, Resized{j.texture, bytes, frame_});
+    const std::size_t bytes = static_cast<std::size_t>(j.capW) * static_cast<std::size_t>(j.capH) * 4;
+    resized_.emplace(key, Resized{j.texture, bytes, frame_, j.capW, j.capH});
     j.texture = nullptr;
     resizedBytes_ += bytes;
     trimResized();

@@ -40,7 +40,9 @@ class Textures {
     // The picture at `path` resampled to width x height pixels, made on first use and kept while
     // the cache has room; null for a placeholder. Shown larger than its own size, it is made from
     // the art drawn at twice the size (images/2x/, same name), where there is one.
-    SDL_Texture* scaled(const std::string& path, int width, int height);
+    // `cropped`, if given, tells whether the picture is the top left width x height pixels of a
+    // larger texture (one kept from a nearby size while a window is dragged) rather than all of it.
+    SDL_Texture* scaled(const std::string& path, int width, int height, bool* cropped = nullptr);
     // For a renderer that scales as it draws: the level of the picture that suits that size.
     SDL_Texture* level(const std::string& path, int width, int height);
     // Where the art at twice the size of an asset lives.
@@ -57,6 +59,7 @@ class Textures {
     // slices of work() after the next frames, in the same texture: a new window size never holds
     // a frame up.
     void setGradual(bool on) { gradual_ = on; }
+    bool gradual() const { return gradual_; }
     // After a frame is drawn: spends about `seconds` on the pictures it showed that are not yet
     // exact, and drops those it no longer showed. True while some are left.
     bool work(double seconds);
@@ -97,14 +100,19 @@ class Textures {
         int width = 0, height = 0;
         std::uint64_t asked = 0;  // the frame that last drew it
         SDL_Texture* texture = nullptr;
+        int capW = 0, capH = 0;
         std::unique_ptr<Resampler> resampler;
     };
+    // A texture of the picture no longer on show that can hold it at width x height, taken from
+    // the cache: a drag from size to size makes no new ones. Null if there is none.
+    SDL_Texture* reuse(Loaded& l, int width, int height, int& capW, int& capH);
     // Works on a job until the deadline; true when it is done.
     bool advance(Job& job, double deadline);
     struct Resized {
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        int capW = 0, capH = 0;  // the texture's own size
     };
     // Enough for every picture of a few window sizes; the oldest go first.
     static constexpr std::size_t resizedBudget = 96u << 20;
