@@ -68,6 +68,9 @@ bool Offscreen::resize(int width, int height, std::string* why) {
 bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameInput& input,
                      std::string* why) {
     if (width < 1 || height < 1) return fail(why, "the picture needs a positive size");
+    // Between two frames of one size, as a window does after presenting one, the pictures of the
+    // last frame get their slice of work; at a new size they are asked for anew.
+    if (gradual_ && scene_) scene_->textures().work(width == width_ && height == height_ ? Textures::sliceSeconds : 0);
     if (!resize(width, height, why)) return false;
     FrameInput frameIn = input;
     frameIn.pixelWidth = width;
@@ -79,7 +82,6 @@ bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameI
     // row of pixels: the whole frame again, for reading it and for the next frame.
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, nullptr);
-    if (gradual_) scene_->textures().work(Textures::sliceSeconds);
     return true;
 }
 

@@ -235,6 +235,8 @@ SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& c
 
 bool Textures::work(double budget) {
     if (jobs_.empty()) return false;
+    // No time: the jobs wait for the next frame, which may take their textures over.
+    if (budget <= 0) return true;
     const double deadline = seconds() + budget;
     // A size the frame just drawn did not show is no longer on show (the window moved on).
     for (auto it = jobs_.begin(); it != jobs_.end();) {
