@@ -364,9 +364,32 @@ void SceneRenderer::bakeFonts(float bake) {
         fonts_[key] = f;
     }
     atlas->Build();
+    // The copies of the font files it took are not read again (a new bake starts over).
+    atlas->ClearInputData();
     for (auto& [k, f] : fonts_) f->Scale = 1 / bake;
     ImGui::GetIO().FontDefault = fonts_[fontKey(false, 16)];
     bakeScale_ = bake;
+}
+
+void SceneRenderer::uploadFonts() {
+    ImGui_ImplSDLRenderer_NewFrame();
+    // The atlas is in its texture now; its colour copy on this side (over ten MB at 4K) is not
+    // needed again: ImGui makes it anew from the coverage it keeps, should anyone ask.
+    if (ImFontAtlas* atlas = ImGui::GetIO().Fonts; atlas->TexID && atlas->TexPixelsRGBA32 && atlas->TexPixelsAlpha8) {
+        IM_FREE(atlas->TexPixelsRGBA32);
+        atlas->TexPixelsRGBA32 = nullptr;
+    }
+}
+
+void SceneRenderer::prepareFonts(const ui::Scene& scene, int pixelWidth, int pixelHeight) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    const float cw = std::max(1.f, scene.canvasWidth());
+    const float ch = std::max(1.f, scene.canvasHeight());
+    ensureFonts(scene.visibleWindows(), std::min(static_cast<float>(std::max(1, pixelWidth)) / cw,
+                                                 static_cast<float>(std::max(1, pixelHeight)) / ch));
+    uploadFonts();
+    if (previous && previous != context_) ImGui::SetCurrentContext(previous);
 }
 
 void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
@@ -390,13 +413,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     lastKey_ = key;
     lastParts_.swap(parts_);
     parts_.clear();
-    ImGui_ImplSDLRenderer_NewFrame();
-    // The atlas is in its texture now; its colour copy on this side (over ten MB at 4K) is not
-    // needed again: ImGui makes it anew from the coverage it keeps, should anyone ask.
-    if (ImFontAtlas* atlas = ImGui::GetIO().Fonts; atlas->TexID && atlas->TexPixelsRGBA32 && atlas->TexPixelsAlpha8) {
-        IM_FREE(atlas->TexPixelsRGBA32);
-        atlas->TexPixelsRGBA32 = nullptr;
-    }
+    uploadFonts();
     textures_.newFrame();
     painter_.begin(sx, sy);
 
@@ -1165,7 +1182,7 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
     const Textures::Entry& t = textures_.get(path);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const int a = static_cast<int>(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
-    if (t.placeholder || !t.texture) {
+    if (t.placeholder) {
         // A checker reads as "missing" at any size.
         const float cell = 12;
         painter_.box(dl, {x, y, x + w, y + h}, {IM_COL32(40, 40, 40, a)});

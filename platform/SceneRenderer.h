@@ -88,6 +88,10 @@ class SceneRenderer {
     // Draws the front screen and every open pop-up into the renderer's current target. The caller
     // presents it. Input is taken by the topmost window only.
     void frame(const ui::Scene& scene, const FrameInput& frameIn);
+    // Bakes the fonts a frame of the scene at that pixel size needs and puts them in their
+    // texture, as the frame would: a one-off frame does it before its target is made, so the two
+    // large pictures are never made at the same moment.
+    void prepareFonts(const ui::Scene& scene, int pixelWidth, int pixelHeight);
     // Whether the fonts of the last frame can show a character (both weights have the same set).
     bool hasGlyph(unsigned codepoint) const;
     // Where the widget's text lands, measured with the fonts of the last frame; none before the
@@ -106,6 +110,7 @@ class SceneRenderer {
 
   private:
     ImFont* font(bool bold, float size) const;
+    void uploadFonts();
     void ensureFonts(const std::vector<ui::Window*>& windows, float scale);
     void collectFittedKeys(const ui::Widget& w, std::vector<int>& keys);
     // Bakes the fonts of fontKeys_ and those baked before, at `bake` pixels per unit.

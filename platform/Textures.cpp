@@ -87,6 +87,11 @@ bool Textures::readSharp(Loaded& l, double deadline) {
     return true;
 }
 
+SDL_Texture* Textures::own(Loaded& l) {
+    if (!l.entry.texture && !l.entry.placeholder) l.entry.texture = upload(renderer_, l.pixels);
+    return l.entry.texture;
+}
+
 SDL_Texture* Textures::sharpTexture(Loaded& l) {
     if (!l.sharpTexture && l.sharp.width > 0) l.sharpTexture = upload(renderer_, l.sharp);
     return l.sharpTexture;
@@ -98,8 +103,11 @@ Textures::Loaded& Textures::load(const std::string& path) {
     l.entry.placeholder = true;
     if (!path.empty()) {
         l.pixels = readPicture((std::filesystem::path(root_) / path).string());
-        if (SDL_Texture* t = upload(renderer_, l.pixels)) {
-            l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
+        if (l.pixels.width > 0 && l.pixels.height > 0) {
+            // A one-off frame shows most pictures at another size: their own texture is made
+            // only if one is drawn as it is.
+            SDL_Texture* t = oneOff_ ? nullptr : upload(renderer_, l.pixels);
+            if (t || oneOff_) l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
         }
     }
     // A failure is remembered too: no retry on every frame.
@@ -113,11 +121,11 @@ SDL_Texture* Textures::level(const std::string& path, int width, int height) {
     const Pixels* source = sourceFor(l, width, height, !gradual_);
     if (!source) {
         ask(l, 0, 0);
-        return l.entry.texture;
+        return own(l);
     }
-    if (source != &l.sharp) return l.entry.texture;
+    if (source != &l.sharp) return own(l);
     SDL_Texture* t = sharpTexture(l);
-    return t ? t : l.entry.texture;
+    return t ? t : own(l);
 }
 
 SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bool* cropped) {
@@ -125,7 +133,7 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bo
     Loaded& l = load(path);
     const Entry& e = l.entry;
     if (e.placeholder || width < 1 || height < 1) return nullptr;
-    if (width == e.width && height == e.height) return e.texture;
+    if (width == e.width && height == e.height) return own(l);
     const auto key = std::make_tuple(&l, width, height);
     if (auto it = resized_.find(key); it != resized_.end()) {
         it->second.lastUse = frame_;
@@ -148,16 +156,21 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bo
     }
     // Resampled straight into the texture's own pixels: no picture of that size in between.
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!t) return e.texture;
+    if (!t) return own(l);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
         SDL_DestroyTexture(t);
-        return e.texture;
+        return own(l);
     }
     resampleInto(source, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
     SDL_UnlockTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (oneOff_ && &source == &l.sharp) {
+        // Read again should another shot need it.
+        l.sharp = {};
+        l.sharpRead = false;
+    }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     resized_.emplace(key, Resized{t, bytes, frame_, width, height});
     resizedBytes_ += bytes;
@@ -169,7 +182,7 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
     for (Job& j : jobs_) {
         if (j.picture == &l && j.width == width && j.height == height) {
             j.asked = frame_;
-            return j.texture ? j.texture : l.entry.texture;
+            return j.texture ? j.texture : own(l);
         }
     }
     Job j;
@@ -201,7 +214,7 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
         }
     }
     jobs_.push_back(std::move(j));
-    return jobs_.back().texture ? jobs_.back().texture : l.entry.texture;
+    return jobs_.back().texture ? jobs_.back().texture : own(l);
 }
 
 SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& capH) {
@@ -293,6 +306,53 @@ bool Textures::advance(Job& j, double deadline) {
     j.texture = nullptr;
     resizedBytes_ += bytes;
     trimResized();
+    return true;
+}
+
+bool Textures::bands(const std::string& path, int width, int height,
+                     const std::function<void(SDL_Texture*, int, int)>& put) {
+    Loaded& l = load(path);
+    if (l.entry.placeholder || width < 1 || height < 1) return false;
+    PngRows reader;
+    bool streamed = false;
+    const Pixels* source = &l.pixels;
+    if (width > l.entry.width || height > l.entry.height) {
+        const std::string sharp = sharpPath(l.path);
+        if (l.sharp.width == 0 && !l.sharpRead && !sharp.empty() &&
+            reader.open((std::filesystem::path(root_) / sharp).string()) && !reader.interlaced() &&
+            reader.width() == 2 * l.pixels.width && reader.height() == 2 * l.pixels.height) {
+            streamed = true;
+        } else {
+            source = sourceFor(l, width, height, true);
+        }
+    }
+    const int sw = streamed ? reader.width() : source->width, sh = streamed ? reader.height() : source->height;
+    std::vector<std::uint32_t> row(streamed ? static_cast<std::size_t>(sw) : 0);
+    int at = -1;  // the source row in `row`
+    Resampler r(sw, sh, width, height, [&](int sy) -> const std::uint32_t* {
+        if (!streamed) return &source->argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(sw)];
+        // Rows are asked for in order: read on to the one asked for. A broken file ends transparent.
+        while (at < sy) {
+            if (!reader.next(row.data())) std::fill(row.begin(), row.end(), 0u);
+            ++at;
+        }
+        return row.data();
+    });
+    constexpr int bandRows = 32;
+    const int rows = std::min(bandRows, height);
+    SDL_Texture* band = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, rows);
+    if (!band) return false;
+    for (int first = 0; first < height; first += rows) {
+        const int n = std::min(rows, height - first);
+        const SDL_Rect part{0, 0, width, n};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(band, &part, &pixels, &pitch) != 0) break;
+        r.rows(static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, first + n);
+        SDL_UnlockTexture(band);
+        put(band, first, n);
+    }
+    SDL_DestroyTexture(band);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ namespace qv::platform {
 class Textures {
   public:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // may be made only when first drawn (one-off frames)
         int width = 0;
         int height = 0;
         bool placeholder = false;
@@ -63,6 +64,16 @@ class Textures {
     // After a frame is drawn: spends about `seconds` on the pictures it showed that are not yet
     // exact, and drops those it no longer showed. True while some are left.
     bool work(double seconds);
+    // For frames drawn once (a shot): a large picture is then not kept at the size it is shown,
+    // but made a band of rows at a time, each band drawn before the next is made, and the art at
+    // twice the size is read row by row as the bands need it. A shot of a large frame so never
+    // holds a second picture of its size.
+    void setOneOff(bool on) { oneOff_ = on; }
+    bool oneOff() const { return oneOff_; }
+    // The picture resampled to width x height, handed band by band to `put` (the band's texture,
+    // its first row and its rows, from the top left of the texture). False when there is none.
+    bool bands(const std::string& path, int width, int height,
+               const std::function<void(SDL_Texture*, int first, int rows)>& put);
     // A frame's share of that work: a few milliseconds, so frames keep coming at 60 a second.
     static constexpr double sliceSeconds = 0.004;
     // Whether a frame is needed: pictures are waiting, or one was finished since the last frame.
@@ -92,6 +103,8 @@ class Textures {
     // Reads on in the larger level until `deadline`; true when it is done.
     bool readSharp(Loaded& l, double deadline);
     SDL_Texture* sharpTexture(Loaded& l);
+    // The picture's own texture, made on first use.
+    SDL_Texture* own(Loaded& l);
     // The job for a picture at that size, made on the first ask; its texture is what is drawn.
     SDL_Texture* ask(Loaded& l, int width, int height);
     // A picture being made; 0 x 0 is the larger level alone (for a renderer that scales).
@@ -128,6 +141,7 @@ class Textures {
     std::size_t resizedBytes_ = 0;
     std::uint64_t frame_ = 1;
     bool gradual_ = false;
+    bool oneOff_ = false;
     std::vector<Job> jobs_;
     std::uint64_t generation_ = 0, shown_ = 0;
 };
