@@ -285,6 +285,20 @@ class CompactLayout : public ::testing::TestWithParam<Canvas> {
         LayoutCheck texts(*offscreen.renderer());
         texts.window(screen, c.w, c.h);
         std::vector<std::string> faults = texts.faults;
+        // Every label's letters within its own box.
+        const std::function<void(const ui::Widget&)> labels = [&](const ui::Widget& w) {
+            for (const auto& child : w.children) {
+                if (!child->shown()) continue;
+                if (child->kind == ui::WidgetKind::Label) {
+                    auto e = offscreen.renderer()->textExtent(*child);
+                    if (e && !inside(e->ink, boxOf(*child)))
+                        faults.push_back(nameOf(*child) + " text " + show(e->ink) + " leaves its box " +
+                                         show(boxOf(*child)));
+                }
+                labels(*child);
+            }
+        };
+        labels(screen.root());
         const Area canvas{0, 0, c.w, c.h};
         std::vector<const ui::Widget*> parts;
         for (const auto& child : screen.root().children) {
@@ -328,6 +342,10 @@ TEST_P(CompactLayout, TheScreensFitTheCanvas) {
     std::set<std::pair<std::string, std::string>> title = {{"", "*"}};
     if (!compact()) title.insert({"title", "settings"});
     check(s, "title screen", title);
+    // The longest message the title screen gives.
+    s.game.welcomeScreen()->get("message").text =
+        "The previous save could not be read either: part of the game is missing from the file.";
+    check(s, "title screen, the longest message", title);
 
     MainScreen& ms = s.newGame();
     s.ticks(40 * MainScreen::ticksPerDay);  // a month closed: the users chart has a line
