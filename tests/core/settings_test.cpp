@@ -40,7 +40,8 @@ TEST(InterfaceScale, NeverGivesACanvasSmallerThanTheScreensAreLaidOutFor) {
     for (double w : {1.0, 320.0, 640.0, 740.0, 1024.0, 1366.0, 2560.0, 7680.0}) {
         for (double h : {1.0, 360.0, 600.0, 768.0, 1440.0, 4320.0}) {
             for (int percent = Settings::minScale; percent <= Settings::maxScale; percent += 10) {
-                SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " at " + std::to_string(percent));
+                SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " at " +
+                             std::to_string(percent));
                 auto canvas = scaledCanvas(w, h, percent);
                 ASSERT_TRUE(canvas);
                 EXPECT_GE(canvas->width, smallestCanvas.width - 1e-9);

@@ -277,7 +277,8 @@ class CompactLayout : public ::testing::TestWithParam<Canvas> {
     bool compact() const { return GetParam().w < 1024 || GetParam().h < 600; }
 
     // Draws the scene at the canvas's size and checks the screen on top.
-    void check(Session& s, const std::string& step, const std::set<std::pair<std::string, std::string>>& layered) {
+    using Pairs = std::set<std::pair<std::string, std::string>>;
+    void check(Session& s, const std::string& step, const Pairs& layered) {
         const Canvas c = GetParam();
         const int pw = static_cast<int>(std::ceil(c.w)), ph = static_cast<int>(std::ceil(c.h));
         ASSERT_TRUE(offscreen.draw(s.game.scene, pw, ph));
@@ -339,7 +340,7 @@ TEST_P(CompactLayout, TheScreensFitTheCanvas) {
     ASSERT_TRUE(s.game.welcomeScreen()->get("continue_backup").visible);
     // The card is the backdrop of the rest; at full size the gear sits on a bare corner of the
     // art's box, as it always has.
-    std::set<std::pair<std::string, std::string>> title = {{"", "*"}};
+    Pairs title = {{"", "*"}};
     if (!compact()) title.insert({"title", "settings"});
     check(s, "title screen", title);
     // The longest message the title screen gives.
