@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Settings.h"
 
 namespace qv {
@@ -34,6 +36,31 @@ TEST(InterfaceScale, DividesTheDisplayCanvasByTheScale) {
     }
     EXPECT_FALSE(scaledCanvas(800, 0, 100));  // a minimised window keeps its canvas
     EXPECT_EQ(effectiveScale(800, 0, 150), 100);
+}
+
+TEST(InterfaceScale, AnyScaleStopsAtTheSmallestCanvasInItsShorterDirection) {
+    struct Case {
+        double w, h, scale;
+        double canvasW, canvasH;
+    };
+    const Case cases[] = {
+        {740, 360, 1, 740 * 600.0 / 360, 600},
+        {740, 360, 740 * 600.0 / 360 / 740, 740, 360},  // a phone sideways, a unit a pixel
+        {740, 360, 3, 740, 360},                        // the height stops it at 360
+        {640, 360, 2, 640, 360},                        // both directions at once
+        {360, 740, 2, 640, 640 * 740 / 360.0},          // upright: the width stops it at 640
+        {1024, 600, 0, 1024, 600},                      // not a scale: none
+        {1024, 600, -2, 1024, 600},
+        {1024, 600, std::nan(""), 1024, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.scale));
+        auto canvas = canvasAtScale(c.w, c.h, c.scale);
+        ASSERT_TRUE(canvas);
+        EXPECT_NEAR(canvas->width, c.canvasW, 1e-9);
+        EXPECT_NEAR(canvas->height, c.canvasH, 1e-9);
+    }
+    EXPECT_FALSE(canvasAtScale(740, 0, 2));
 }
 
 TEST(InterfaceScale, NeverGivesACanvasSmallerThanTheScreensAreLaidOutFor) {
