@@ -364,9 +364,9 @@ TEST_P(CompactLayout, TheScreensFitTheCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(Canvases, CompactLayout,
                          ::testing::Values(Canvas{640, 360}, Canvas{1024 / 1.5f, 400}, Canvas{740, 360},
-                                           Canvas{822, 400}, Canvas{1024, 400}, Canvas{1024, 600},
-                                           Canvas{1200, 600}, Canvas{1024, 768}, Canvas{1024 / 1.5f, 1403},
-                                           Canvas{1024, 2105}),
+                                           Canvas{822, 400}, Canvas{915, 412}, Canvas{1024, 400},
+                                           Canvas{1024, 600}, Canvas{1200, 600}, Canvas{1024, 768},
+                                           Canvas{1024 / 1.5f, 1403}, Canvas{1024, 2105}),
                          [](const ::testing::TestParamInfo<Canvas>& info) {
                              return std::to_string(static_cast<int>(info.param.w)) + "x" +
                                     std::to_string(static_cast<int>(info.param.h));
