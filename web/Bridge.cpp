@@ -23,6 +23,7 @@
 #include "core/Random.h"
 #include "game/Game.h"
 #include "ui/Scene.h"
+#include "web/PageCanvas.h"
 #include "web/SceneDiff.h"
 
 namespace qv::web {
@@ -91,9 +92,10 @@ class Page {
         return k && game_->scene.key(*k, shift);
     }
 
-    // The viewport changed: the canvas follows the desktop's rule for a window of that size.
+    // The viewport changed: the canvas follows the desktop's rule for a window of that size, but
+    // for a phone held sideways (see pageCanvas).
     std::string resize(double w, double h) {
-        if (auto c = Global::window_resize(w, h)) {
+        if (auto c = pageCanvas(w, h)) {
             game_->scene.setCanvas(static_cast<float>(c->width), static_cast<float>(c->height));
         }
         char buf[64];
