@@ -431,6 +431,13 @@ bool Driver::command(const std::vector<std::string>& words, std::string& why) {
         if (!v) return fail(why, "slide wants a number, not '" + words[2] + "'");
         return scene.slide(words[1], *v, &why);
     }
+    if (c == "scroll") {
+        if (!arity(words, 2, 2, "scroll DX DY", why)) return false;
+        auto dx = parseReal(words[1]), dy = parseReal(words[2]);
+        if (!dx || !dy || std::abs(*dx) > 1e6 || std::abs(*dy) > 1e6)
+            return fail(why, "scroll wants two distances in canvas units, not '" + words[1] + " " + words[2] + "'");
+        return scene.scroll(static_cast<float>(*dx), static_cast<float>(*dy), &why);
+    }
     if (c == "toggle") {
         if (!arity(words, 1, 1, "toggle TARGET", why)) return false;
         return scene.toggle(words[1], &why);

@@ -154,6 +154,7 @@ void buildMainScreen(ui::Widget& r) {
 
 MainScreen::MainScreen(Game& game) : ui::Window("MainScreen", 1024, 600), game_(game) {
     setScreen(true);
+    setBarHeight(statusBarH);
     buildMainScreen(root());
     initData();
     onCanvasResized(game_.scene.canvasWidth(), game_.scene.canvasHeight());

@@ -23,6 +23,10 @@ std::optional<ui::Key> gameKey(int sdlKeycode) {
             return ui::Key::Up;
         case SDLK_DOWN:
             return ui::Key::Down;
+        case SDLK_PAGEUP:
+            return ui::Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return ui::Key::PageDown;
         case SDLK_f:
             return ui::Key::F;
         case SDLK_n:
@@ -41,7 +45,8 @@ bool feedKey(ui::Scene& scene, const SDL_Event& e, bool typing) {
     const auto key = gameKey(e.key.keysym.sym);
     if (!key) return false;
     const bool repeats = *key == ui::Key::Tab || *key == ui::Key::Left || *key == ui::Key::Right ||
-                         *key == ui::Key::Up || *key == ui::Key::Down;
+                         *key == ui::Key::Up || *key == ui::Key::Down || *key == ui::Key::PageUp ||
+                         *key == ui::Key::PageDown;
     if (e.key.repeat && !repeats) return false;
     if (typing && ui::typesText(*key)) return false;
     return scene.key(*key, (e.key.keysym.mod & KMOD_SHIFT) != 0);

@@ -450,11 +450,17 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
         for (std::size_t j = i + 1; j < windows.size(); ++j) {
             const ui::Widget& r = windows[j]->root();
             if (windows[j]->isScreen() || !r.visible || r.color.a != 255) continue;
-            covers_.push_back(coreOf({r.x, r.y, r.x + r.w, r.y + r.h}, theme::popupRounding));
+            Area face = coreOf({r.x, r.y, r.x + r.w, r.y + r.h}, theme::popupRounding);
+            if (auto clip = scene.popupClip(*windows[j])) {
+                face = {std::max(face.x0, clip->x0), std::max(face.y0, clip->y0), std::min(face.x1, clip->x1),
+                        std::min(face.y1, clip->y1)};
+            }
+            covers_.push_back(face);
         }
         painter_.cover(covers_);
         ImGui::PushID(static_cast<int>(i));
-        drawWindow(*windows[i], i + 1 == windows.size(), cw, ch, i + 1 == windows.size());
+        drawWindow(*windows[i], i + 1 == windows.size(), cw, ch, i + 1 == windows.size(),
+                   scene.popupClip(*windows[i]));
         ImGui::PopID();
     }
     painter_.cover({});
@@ -651,6 +657,9 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
             case UiAction::Kind::Focus:
                 scene.setFocus(a.target);
                 break;
+            case UiAction::Kind::Scroll:
+                scene.scroll(static_cast<float>(a.across), static_cast<float>(a.value));
+                break;
         }
         if (a.kind == UiAction::Kind::Press) break;
     }
@@ -669,11 +678,14 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
 }
 
 void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH,
-                               bool recordParts) {
+                               bool recordParts, const std::optional<ui::Rect>& clip) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ui::Widget& root = window.root();
     // Windows under the topmost one are drawn as they are but take no input.
     drawingTopmost_ = takesInput;
+    wheelUsed_ = false;
+    // A pop-up larger than the room is drawn, and hovered, only inside it.
+    if (clip) ImGui::PushClipRect(ImVec2(clip->x0, clip->y0), ImVec2(clip->x1, clip->y1), true);
     ImGui::BeginDisabled(!takesInput);
     if (window.isScreen()) {
         if (root.framed) painter_.box(dl, {0, 0, canvasW + 1, canvasH + 1}, {toColor(root.color)});
@@ -702,6 +714,41 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
         }
     }
     ImGui::EndDisabled();
+    if (clip) {
+        if (root.visible) drawScrollBars(root, *clip);
+        // The wheel a slider did not take scrolls the pop-up (Shift: sideways).
+        const ImGuiIO& io = ImGui::GetIO();
+        const float x0 = std::max(clip->x0, root.x), x1 = std::min(clip->x1, root.x + root.w);
+        const float y0 = std::max(clip->y0, root.y), y1 = std::min(clip->y1, root.y + root.h);
+        const bool over = io.MousePos.x >= x0 && io.MousePos.x < x1 && io.MousePos.y >= y0 && io.MousePos.y < y1;
+        if (takesInput && !wheelUsed_ && io.MouseWheel != 0 && over) {
+            const double by = -static_cast<double>(io.MouseWheel) * ui::Scene::scrollStep;
+            actions_.push_back(io.KeyShift ? UiAction{UiAction::Kind::Scroll, {}, {}, 0, by}
+                                           : UiAction{UiAction::Kind::Scroll, {}, {}, by, 0});
+        }
+        ImGui::PopClipRect();
+    }
+}
+
+void SceneRenderer::drawScrollBars(const ui::Widget& root, const ui::Rect& clip) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    constexpr float thick = 6, inset = 3;
+    const ImU32 track = theme::rgba(20, 30, 60, 30), thumb = theme::rgba(52, 104, 196, 170);
+    const float viewH = clip.y1 - clip.y0, viewW = clip.x1 - clip.x0;
+    if (root.h > viewH) {
+        const float x1 = std::min(clip.x1, root.x + root.w) - inset, x0 = x1 - thick;
+        const float len = viewH * viewH / root.h, at = clip.y0 + (clip.y0 - root.y) * viewH / root.h;
+        painter_.box(dl, {x0, clip.y0 + inset, x1, clip.y1 - inset}, {track, 0, thick / 2});
+        painter_.box(dl, {x0, std::max(clip.y0 + inset, at), x1, std::min(clip.y1 - inset, at + len)},
+                     {thumb, 0, thick / 2});
+    }
+    if (root.w > viewW) {
+        const float y1 = std::min(clip.y1, root.y + root.h) - inset, y0 = y1 - thick;
+        const float len = viewW * viewW / root.w, at = clip.x0 + (clip.x0 - root.x) * viewW / root.w;
+        painter_.box(dl, {clip.x0 + inset, y0, clip.x1 - inset, y1}, {track, 0, thick / 2});
+        painter_.box(dl, {std::max(clip.x0 + inset, at), y0, std::min(clip.x1 - inset, at + len), y1},
+                     {thumb, 0, thick / 2});
+    }
 }
 
 void SceneRenderer::drawWidget(const ui::Widget& w, float originX, float originY) {
@@ -1033,6 +1080,7 @@ void SceneRenderer::drawSlider(const ui::Widget& w, float x, float y) {
         const double notches = wheel > 0 ? std::ceil(wheel) : std::floor(wheel);
         v = std::clamp(w.value + step * notches * (ImGui::GetIO().KeyShift ? 10 : 1), w.min, w.max);
         changed = true;
+        wheelUsed_ = true;
     }
     if (changed && w.enabled && v != w.value)
         actions_.push_back(UiAction{UiAction::Kind::Slide, w.id, {}, v});

@@ -40,11 +40,12 @@ struct ImVec2Pod {
 
 // One thing the player did to a widget, replayed through the scene's own input path.
 struct UiAction {
-    enum class Kind { Press, Type, Slide, Toggle, Focus };
+    enum class Kind { Press, Type, Slide, Toggle, Focus, Scroll };
     Kind kind = Kind::Press;
     std::string target;
     std::string text;
-    double value = 0;
+    double value = 0;   // a slider's value; how far down a scroll goes
+    double across = 0;  // how far right a scroll goes
     friend bool operator==(const UiAction&, const UiAction&) = default;
 };
 
@@ -109,7 +110,10 @@ class SceneRenderer {
     // The first window to draw: those under it come from the layer of the last frames.
     std::size_t layerFirst(const std::vector<ui::Window*>& windows, const FrameInput& frameIn, float cw,
                            float ch);
-    void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH, bool recordParts);
+    void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH, bool recordParts,
+                    const std::optional<ui::Rect>& clip);
+    // Where a pop-up larger than the room stands in it, drawn along its right and bottom edges.
+    void drawScrollBars(const ui::Widget& root, const ui::Rect& clip);
     void drawWidget(const ui::Widget& w, float originX, float originY);
     void drawPanel(const ui::Widget& w, float x, float y);
     void drawLabel(const ui::Widget& w, float x, float y);
@@ -185,6 +189,7 @@ class SceneRenderer {
     Area painted_;
     PlacedText placed_;
     bool drawingTopmost_ = false;
+    bool wheelUsed_ = false;  // a slider took this frame's wheel
     // The whole of a text drawn cut short under the pointer this frame, and where it is.
     std::string cutTip_;
     Area cutTipArea_;

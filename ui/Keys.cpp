@@ -14,7 +14,7 @@ constexpr Named names[] = {
     {"space", Key::Space},  {"escape", Key::Escape}, {"esc", Key::Escape}, {"return", Key::Return},
     {"enter", Key::Return}, {"tab", Key::Tab},       {"left", Key::Left},  {"right", Key::Right},
     {"up", Key::Up},        {"down", Key::Down},     {"f", Key::F},        {"n", Key::N},
-    {"c", Key::C},
+    {"c", Key::C},          {"pageup", Key::PageUp}, {"pagedown", Key::PageDown},
 };
 }  // namespace
 

@@ -6,10 +6,10 @@
 
 namespace qv::ui {
 
-enum class Key { Space, Escape, Return, Tab, Left, Right, Up, Down, F, N, C };
+enum class Key { Space, Escape, Return, Tab, Left, Right, Up, Down, PageUp, PageDown, F, N, C };
 
-// "space", "escape", "return", "tab", "left", "right", "up", "down", "f", "n", "c"; also "esc"
-// and "enter"; any case.
+// "space", "escape", "return", "tab", "left", "right", "up", "down", "pageup", "pagedown", "f",
+// "n", "c"; also "esc" and "enter"; any case.
 std::optional<Key> keyFromName(std::string_view name);
 const char* keyName(Key key);
 // Keys that type a character into a text field that has the focus.

@@ -183,6 +183,8 @@ bool Scene::toggle(const std::string& target, std::string* why) {
 Widget* Scene::hit(float px, float py) const {
     Window* w = inputTarget();
     if (!w) return nullptr;
+    if (auto clip = popupClip(*w); clip && (px < clip->x0 || py < clip->y0 || px >= clip->x1 || py >= clip->y1))
+        return nullptr;
     Widget* found = nullptr;
     // The last shown interactive widget under the point wins: later children draw on top.
     std::function<void(Widget&)> walk = [&](Widget& x) {
@@ -239,6 +241,7 @@ bool Scene::moveFocus(Window& w, bool back, std::string* why) {
         next = back ? (i + all.size() - 1) % all.size() : (i + 1) % all.size();
     }
     w.setFocus(all[next]->id);
+    bringIntoView(w, *all[next]);
     ++revision_;
     return true;
 }
@@ -279,11 +282,23 @@ bool Scene::key(Key k, bool shift, std::string* why) {
         return fail(why, "the text field '" + focus->id + "' has the focus");
     if (w->onKey(k, shift)) return done(true);
 
+    const bool page = k == Key::PageUp || k == Key::PageDown;
+    if (page) {
+        const Rect r = popupRoom();
+        const float room = r.y1 - r.y0 - 2 * scrollStep;
+        return done(scroll(0, (k == Key::PageUp ? -1.f : 1.f) * std::max(scrollStep, room), why));
+    }
     if (arrow) {
         Widget* s = focus && focus->kind == WidgetKind::Slider ? focus : nullptr;
         if (!s) {
             Widget* p = pointed();
             if (p && p->kind == WidgetKind::Slider && p->enabled) s = p;
+        }
+        // Off a slider, the arrows scroll a pop-up larger than the room.
+        if (!s && popupClip(*w)) {
+            const float dx = k == Key::Left ? -scrollStep : k == Key::Right ? scrollStep : 0;
+            const float dy = k == Key::Up ? -scrollStep : k == Key::Down ? scrollStep : 0;
+            return done(scroll(dx, dy, why));
         }
         if (!s) return fail(why, "no slider has the focus or the pointer in " + w->name());
         const int sign = (k == Key::Left || k == Key::Down) ? -1 : 1;
@@ -299,6 +314,8 @@ bool Scene::key(Key k, bool shift, std::string* why) {
 Widget* Scene::underPointer(float px, float py) const {
     Window* w = inputTarget();
     if (!w) return nullptr;
+    if (auto clip = popupClip(*w); clip && (px < clip->x0 || py < clip->y0 || px >= clip->x1 || py >= clip->y1))
+        return nullptr;
     Widget* found = nullptr;
     // The last shown widget under the point that takes input or has a tip: later children draw
     // on top, and panels, labels and pictures without a tip are only decoration.
@@ -440,12 +457,78 @@ void Scene::collectClosed() {
     std::erase_if(screens_, [](const auto& s) { return s->isClosed(); });
     for (auto& s : screens_) s->refresh();
     for (auto& p : popups_) p->refresh();
+    keepInRoom();
 }
 
 void Scene::setCanvas(float w, float h) {
     canvasW_ = w;
     canvasH_ = h;
     for (auto& s : screens_) s->onCanvasResized(w, h);
+    keepInRoom();
+}
+
+Rect Scene::popupRoom() const {
+    const Window* s = frontScreen();
+    const float top = s ? std::clamp(s->barHeight(), 0.f, canvasH_) : 0.f;
+    return {0, top, canvasW_, canvasH_};
+}
+
+namespace {
+// The place along one axis of a window of `size` in a room from `lo` to `hi`: as near to where it
+// stands as keeps it whole in the room when it fits, and leaves no part of the room empty when not.
+float inRoom(float pos, float size, float lo, float hi) {
+    if (size <= hi - lo) return std::clamp(pos, lo, hi - size);
+    return std::clamp(pos, hi - size, lo);
+}
+}  // namespace
+
+std::optional<Rect> Scene::popupClip(const Window& w) const {
+    if (w.isScreen()) return std::nullopt;
+    const Rect room = popupRoom();
+    if (w.getWidth() <= room.x1 - room.x0 && w.getHeight() <= room.y1 - room.y0) return std::nullopt;
+    return room;
+}
+
+void Scene::keepInRoom(Window& w) const {
+    if (w.isScreen()) return;
+    const Rect room = popupRoom();
+    w.setPosX(inRoom(w.getPosX(), w.getWidth(), room.x0, room.x1));
+    w.setPosY(inRoom(w.getPosY(), w.getHeight(), room.y0, room.y1));
+}
+
+void Scene::keepInRoom() {
+    for (auto& p : popups_) {
+        if (!p->isClosed()) keepInRoom(*p);
+    }
+}
+
+bool Scene::scroll(float dx, float dy, std::string* why) {
+    Window* w = inputTarget();
+    if (!w || w->isScreen()) return fail(why, "no window is open to scroll");
+    if (!popupClip(*w)) return fail(why, "the window " + w->name() + " fits on the screen; nothing to scroll");
+    if (std::isnan(dx) || std::isnan(dy)) return fail(why, "not a number");
+    const float x = w->getPosX(), y = w->getPosY();
+    const Rect room = popupRoom();
+    if (w->getWidth() > room.x1 - room.x0) w->setPosX(std::clamp(x - dx, room.x1 - w->getWidth(), room.x0));
+    if (w->getHeight() > room.y1 - room.y0) w->setPosY(std::clamp(y - dy, room.y1 - w->getHeight(), room.y0));
+    if (w->getPosX() == x && w->getPosY() == y) return fail(why, "the window " + w->name() + " is scrolled to its end");
+    ++revision_;
+    return true;
+}
+
+void Scene::bringIntoView(Window& w, const Widget& x) {
+    const auto clip = popupClip(w);
+    if (!clip) return;
+    // A little room around it, so the focus ring shows too.
+    constexpr float margin = 8;
+    const float x0 = x.absX() - margin, y0 = x.absY() - margin;
+    const float x1 = x.absX() + x.w + margin, y1 = x.absY() + x.h + margin;
+    float dx = 0, dy = 0;
+    if (x1 > clip->x1) dx = x1 - clip->x1;
+    if (x0 - dx < clip->x0) dx = x0 - clip->x0;
+    if (y1 > clip->y1) dy = y1 - clip->y1;
+    if (y0 - dy < clip->y0) dy = y0 - clip->y0;
+    if (dx != 0 || dy != 0) scroll(dx, dy);
 }
 
 }  // namespace qv::ui

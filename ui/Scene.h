@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@ namespace qv::ui {
 // What a text field keeps of typed text: well-formed UTF-8 without control characters, cut at a
 // letter's boundary to at most `maxBytes`; so the name saved is the name shown.
 std::string typedText(std::string_view text, std::size_t maxBytes);
+
+// An area of the logical canvas, edges left, top, right, bottom.
+struct Rect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
 
 class Scene {
   public:
@@ -94,6 +101,19 @@ class Scene {
     // after each tick, outside every callback.
     void collectClosed();
 
+    // The room pop-ups are shown in: the canvas below the front screen's bar. A pop-up larger than
+    // the room (a small canvas, a large interface scale) keeps the place its screen gave it as far
+    // as it can, is clipped to the room and scrolls inside it.
+    Rect popupRoom() const;
+    // The area the pop-up is drawn in and takes input in when it overflows the room; none when it
+    // fits (it is then drawn whole, shadow and all).
+    std::optional<Rect> popupClip(const Window& w) const;
+    // Scrolls the topmost pop-up by (dx, dy) canvas units, as far as it overflows the room: a
+    // positive dy brings its lower part into view. Fails with a reason when it fits the room.
+    bool scroll(float dx, float dy, std::string* why = nullptr);
+    // How far a notch of the wheel or an arrow key scrolls.
+    static constexpr float scrollStep = 40;
+
     float canvasWidth() const { return canvasW_; }
     float canvasHeight() const { return canvasH_; }
     void setCanvas(float w, float h);
@@ -111,6 +131,11 @@ class Scene {
     Widget* pointed() const;
     bool stepSlider(Widget& s, int steps, std::string* why);
     bool moveFocus(Window& w, bool back, std::string* why);
+    // Moves every pop-up back inside the room as far as its size allows.
+    void keepInRoom();
+    void keepInRoom(Window& w) const;
+    // Scrolls the pop-up so the widget is in view.
+    void bringIntoView(Window& w, const Widget& x);
     std::vector<std::unique_ptr<Window>> screens_;
     std::vector<std::unique_ptr<Window>> popups_;
     std::vector<Window*> updating_;  // kept between ticks so a tick allocates nothing

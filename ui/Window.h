@@ -64,6 +64,8 @@ class Window {
 
     // Screens fill the canvas and draw no window frame; pop-ups are framed panels.
     bool isScreen() const { return screen_; }
+    // The height of a screen's bar along its top, which pop-ups over it keep clear of.
+    float barHeight() const { return barHeight_; }
 
     // The buttons the keyboard presses: Enter the first shown, enabled one of `enter`, Esc the
     // first of `escape` (the one that changes nothing; empty where none does). By default `ok`
@@ -83,6 +85,7 @@ class Window {
 
   protected:
     void setScreen(bool s) { screen_ = s; }
+    void setBarHeight(float h) { barHeight_ = h; }
     // A window whose texts follow numbers that change many times a day (cash on every donation)
     // marks them stale and writes them here, once per input or tick.
     virtual void syncWidgets() {}
@@ -99,6 +102,7 @@ class Window {
     std::string focus_;
     bool closed_ = false;
     bool screen_ = false;
+    float barHeight_ = 0;
 };
 
 }  // namespace qv::ui

@@ -351,6 +351,29 @@ TEST_F(BoardTest, TheWheelOverASliderStepsItAsTheArrowsDo) {
     EXPECT_DOUBLE_EQ(s.value, 100);
 }
 
+TEST_F(BoardTest, TheWheelScrollsAPopUpTallerThanTheCanvasUnlessASliderTakesIt) {
+    auto* tall = scene.addPopup(std::make_unique<ui::Window>("Tall", 400, 900));
+    ui::Widget& s = ui::slider(tall->root(), "pay", 20, 20, 300, 24, 0, 100, 5, 50);
+    tall->setPosX(300);
+    scene.collectClosed();
+    auto wheelAt = [&](float lx, float ly, float notches) {
+        frame(lx, ly, false);
+        FrameInput f;
+        f.pointer = Pointer{lx * 2, ly * 2, false};
+        f.wheel = notches;
+        ASSERT_TRUE(offscreen.draw(scene, W, H, f));
+        offscreen.renderer()->dispatch(scene);
+    };
+    wheelAt(320, 32, 1);
+    EXPECT_DOUBLE_EQ(s.value, 55);
+    EXPECT_EQ(tall->getPosY(), 0) << "the slider took the notch";
+    wheelAt(500, 300, -2);  // two notches down, off the slider
+    EXPECT_EQ(tall->getPosY(), -2 * ui::Scene::scrollStep);
+    EXPECT_DOUBLE_EQ(s.value, 55);
+    wheelAt(100, 300, -1);  // beside the window: nothing scrolls
+    EXPECT_EQ(tall->getPosY(), -2 * ui::Scene::scrollStep);
+}
+
 TEST(FixedStep, RunsSixtyTicksASecondAtAnyFrameRate) {
     for (double fps : {30.0, 60.0, 144.0, 1000.0}) {
         SCOPED_TRACE(fps);
