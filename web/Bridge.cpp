@@ -84,6 +84,10 @@ class Page {
     void pointerGone() { game_->scene.pointerGone(); }
     // A tap on a chart's column, as the mouse resting on it (a finger has no hover).
     bool point(const std::string& id, int column) { return game_->scene.point(id, column); }
+    // A drag or the wheel over a pop-up larger than its room, in canvas units.
+    bool scroll(double dx, double dy) {
+        return game_->scene.scroll(static_cast<float>(dx), static_cast<float>(dy));
+    }
     // A tap or click into a text field gives it the keyboard, as on the desktop.
     void setFocus(const std::string& id) { game_->scene.setFocus(id); }
     // A key by its name ("space", "escape", "f", ...), as the desktop's keyboard gives it.
@@ -198,6 +202,7 @@ EMSCRIPTEN_BINDINGS(quorvale) {
         .function("pointerGone", &Page::pointerGone)
         .function("setFocus", &Page::setFocus)
         .function("point", &Page::point)
+        .function("scroll", &Page::scroll)
         .function("resize", &Page::resize)
         .function("frame", &Page::frame)
         .function("saveOnHide", &Page::saveOnHide)
