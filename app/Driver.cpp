@@ -17,6 +17,7 @@
 #include "core/Audio.h"
 #include "core/Global.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 #include "game/Game.h"
 #include "game/MainScreen.h"
 #ifdef QV_DRIVER_NO_SHOT
@@ -32,7 +33,7 @@ namespace qv::driver {
 
 const char* const usage =
     "usage: quorvale-driver [--script FILE] [--date YYYY-MM-DD] [--seed N] [--data-dir DIR] [--png-level "
-    "0-9]\n"
+    "0-9] [--scale 90-150]\n"
     "Runs Quorvale from a script (standard input without --script), one command a line:\n"
     "  press TARGET | type TARGET TEXT | slide TARGET VALUE | toggle TARGET\n"
     "  key [shift+]NAME | hover TARGET | expect-tip TEXT | point TARGET COLUMN|off\n"
@@ -168,7 +169,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             hasValue = true;
         }
         if (name != "--script" && name != "--date" && name != "--seed" && name != "--data-dir" &&
-            name != "--png-level") {
+            name != "--png-level" && name != "--scale") {
             error = name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + name + "'";
             return false;
         }
@@ -204,6 +205,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.pngLevel = *level;
+        } else if (name == "--scale") {
+            o.scale = parseCount(value, Settings::minScale, Settings::maxScale);
+            if (!o.scale) {
+                error = "--scale wants a whole number from " + std::to_string(Settings::minScale) + " to " +
+                        std::to_string(Settings::maxScale) + ", not '" + value + "'";
+                return false;
+            }
         } else {
             if (value.empty()) {
                 error = "--data-dir needs a directory";
@@ -273,9 +281,22 @@ std::string screenText(const ui::Scene& scene) {
 }
 
 Driver::Driver(Game& game, std::string assetRoot, std::ostream& out, int pngLevel)
-    : game_(game), assetRoot_(std::move(assetRoot)), out_(out), pngLevel_(pngLevel) {}
+    : game_(game), assetRoot_(std::move(assetRoot)), out_(out), pngLevel_(pngLevel) {
+    // The settings window's scale slider lays the canvas out again, as on the desktop.
+    game_.onDisplay = [this](const Settings& s) { applyDisplay(s.interfaceScale); };
+    applyDisplay(game_.settings().interfaceScale);
+}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    game_.onDisplay = nullptr;
+}
+
+void Driver::applyDisplay(int percent) {
+    scale_ = percent;
+    if (auto canvas = scaledCanvas(windowWidth, windowHeight, scale_)) {
+        game_.scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
+    }
+}
 
 int Driver::run(std::istream& script, std::ostream& err) {
     std::string line;
@@ -387,12 +408,13 @@ bool Driver::until(const std::string& text, int maxDays, std::string& why) {
 bool Driver::shot(const std::string& file, std::optional<std::pair<int, int>> size, std::string& why) {
     ui::Scene& scene = game_.scene;
     const float keepW = scene.canvasWidth(), keepH = scene.canvasHeight();
-    int w = static_cast<int>(std::lround(keepW)), h = static_cast<int>(std::lround(keepH));
+    int w = windowWidth, h = windowHeight;
     if (size) {
         w = size->first;
         h = size->second;
-        // Laid out as a window of that size would show it, then back as it was.
-        auto canvas = Global::window_resize(w, h);
+        // Laid out as a window of that size would show it at the scale in effect, then back as
+        // it was.
+        auto canvas = scaledCanvas(w, h, scale_);
         if (canvas) scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
     }
 #ifdef QV_DRIVER_NO_SHOT
@@ -574,6 +596,11 @@ int runDriver(const std::vector<std::string>& args, std::istream& in, std::ostre
     Game game({*random, *date, audio, dataDir});
     game.openTitleScreen();
     Driver driver(game, platform::findAssetRoot(), out, o.pngLevel);
+    if (o.scale) {
+        Settings s = game.settings();
+        s.interfaceScale = *o.scale;
+        game.applySettings(s);
+    }
     return driver.run(*script, err);
 }
 

@@ -31,6 +31,8 @@ struct Options {
     std::optional<std::string> dataDir;
     // zlib's level for `shot`: fast by default, 9 for pictures that are kept.
     int pngLevel = 1;
+    // The interface scale to play at, in place of the settings file's (which is left as it is).
+    std::optional<int> scale;
     bool help = false;
 };
 
@@ -61,9 +63,14 @@ class Driver {
     bool command(const std::vector<std::string>& words, std::string& why);
     // The application has ended (quit, or the title screen's Exit); nothing more runs.
     bool ended() const { return ended_; }
+    // The driver plays in a window of 1024 x 600 whose canvas follows the interface scale of the
+    // settings in effect, as the desktop's does.
+    static constexpr int windowWidth = 1024, windowHeight = 600;
 
   private:
     void tick();
+    // Lays the canvas out for the driver's window at the scale of these settings.
+    void applyDisplay(int percent);
     std::optional<std::string> clockHeld() const;
     bool shows(const std::string& text);
     bool days(int count, std::string& why);
@@ -75,6 +82,7 @@ class Driver {
     std::ostream& out_;
     std::unique_ptr<platform::Offscreen> offscreen_;
     int pngLevel_;
+    int scale_ = 100;
     std::vector<ui::Window*> windows_;
     bool ended_ = false;
 };

@@ -16,9 +16,8 @@ Settings Settings::clamped() const {
 namespace {
 double scaleFor(const CanvasSize& c, int percent) {
     const double wanted = std::clamp(percent, Settings::minScale, Settings::maxScale) / 100.0;
-    // Growing is bounded by the room beyond the smallest canvas in both directions.
-    const double room =
-        std::min(c.width / Global::minimum_size.width, c.height / Global::minimum_size.height);
+    // Growing stops where the canvas would be smaller than the screens can be laid out in.
+    const double room = std::min(c.width / smallestCanvas.width, c.height / smallestCanvas.height);
     return std::min(wanted, std::max(1.0, room));
 }
 }  // namespace

@@ -23,9 +23,12 @@ struct Settings {
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// The smallest canvas the screens lay themselves out in; pop-ups larger than it scroll.
+inline constexpr CanvasSize smallestCanvas{640, 360};
+
 // The logical canvas of a window of w x h with the interface scaled by `percent` on top of the
-// display scaling. The canvas is never smaller than the smallest one the screens and windows are
-// laid out for, so a scale above 100 % only takes the room that the window's shape leaves.
+// display scaling: the display rule's canvas divided by the scale. A scale that would make it
+// smaller than smallestCanvas in either direction is lowered until it fits.
 std::optional<CanvasSize> scaledCanvas(double w, double h, int percent);
 // The scale that scaledCanvas applies, in percent.
 int effectiveScale(double w, double h, int percent);

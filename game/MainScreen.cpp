@@ -1,7 +1,9 @@
 #include "game/MainScreen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "core/Money.h"
 #include "game/ConfirmDialogWindow.h"
@@ -19,15 +21,26 @@ namespace {
 
 using Id = MainScreen::Id;
 
-// Layout in logical units. Only the computer picture, the clock controls and the ranking panel
-// follow the canvas; everything else keeps to the top left corner.
+// Layout in logical units. From 1024 x 600 up only the computer picture, the clock controls and
+// the ranking panel follow the canvas; everything else keeps to the top left corner. A smaller
+// canvas (a scaled interface, a phone) gets the compact arrangement of layOut(): the same texts
+// at the same sizes, closer together.
 constexpr float statusBarH = 60;
 constexpr float clockW = 182, clockH = 56, clockMargin = 10;
 constexpr float rankW = 250, rankH = 344, rankMargin = 30, rankTop = 96;
 constexpr float computerW = 392, computerH = 280;
 constexpr float barX = 20, barTop = 84, barStep = 64, barButtonW = 130, barButtonH = 46;
+constexpr float countersGap = 6, countersW = 150;
 constexpr int rankLabels = 10;
+constexpr float rankTitleY = 8, rankRowTop = 38, rankRowStep = 30, rankRowH = 28;
 constexpr float usersTop = rankTop + rankH + 8, usersH = 136;
+// The compact arrangement: a touch target's height for the buttons, the ranking's rows no
+// shorter than their letters, the users chart shorter.
+constexpr float compactButtonH = 44, compactGap = 6;
+constexpr float compactTitleY = 3, compactRowTop = 27, compactRankPad = 4, compactRowMin = 18;
+constexpr float compactUsersH = 110;
+// Below this share of its size the computer picture is left out.
+constexpr float computerMinScale = 0.35f;
 
 constexpr ui::Color cashInk{40, 40, 48, 255};
 constexpr ui::Color cashRedInk{190, 30, 30, 255};
@@ -71,9 +84,26 @@ void counterRow(ui::Widget& parent, float x, float y, const char* caption, const
     v.minFontSize = 11;
 }
 
+// The status texts, left to right, with room for the longest of each (a date in September,
+// seven-digit sums with cents) and a clear gap between them. On a canvas narrower than one row
+// of them and the clock, they take two rows of two.
+struct StatusEntry {
+    const char* id;
+    float x, w;
+    bool bold;
+    float rowX;  // in two rows: where it starts in its row
+};
+constexpr float statusRowY = 18, statusRowH = 24, statusTwoRowsY[] = {5, 31};
+constexpr StatusEntry statusEntries[] = {
+    {"date", 20, 175, true, 20},
+    {"cash", 205, 180, false, 205},
+    {"donation", 395, 245, false, 20},
+    {"active_users", 654, 170, false, 275},
+};
+
 // Status texts grow with the game (seven-digit sums, negative cash): each keeps to its place.
-ui::Widget& statusLabel(ui::Widget& bar, const char* id, float x, float w, bool bold) {
-    ui::Widget& l = ui::label(bar, id, x, 18, w, 24, "", bold);
+ui::Widget& statusLabel(ui::Widget& bar, const StatusEntry& e) {
+    ui::Widget& l = ui::label(bar, e.id, e.x, statusRowY, e.w, statusRowH, "", e.bold);
     l.wrap = false;
     l.fit = ui::Fit::Shrink;
     return l;
@@ -86,6 +116,11 @@ void setClockButton(ui::Widget& b, const char* image, bool enabled) {
     b.pressed = !enabled;
 }
 
+// A pop-up is centred on the canvas; one wider than it starts at the left edge and scrolls.
+float popupX(float canvasWidth, float windowWidth) {
+    return std::max(0.0f, (canvasWidth - windowWidth) / 2);
+}
+
 void buildMainScreen(ui::Widget& r) {
     // The backdrop keeps its shape on any canvas: it covers it and is cut at the edges.
     ui::image(r, Id::background, 0, 0, 1024, 600, "images/background.png").cover = true;
@@ -93,24 +128,16 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& status = ui::panel(r, Id::status_bar, 0, 0, 1024, statusBarH);
     status.color = ui::Color{246, 246, 250, 225};
-    // Room for the longest of each (a date in September, seven-digit sums with cents), with a
-    // clear gap between them.
-    statusLabel(status, Id::date, 20, 175, true);
-    statusLabel(status, Id::cash, 205, 180, false);
-    statusLabel(status, Id::donation, 395, 245, false);
-    statusLabel(status, Id::active_users, 654, 170, false);
+    for (const StatusEntry& e : statusEntries) statusLabel(status, e);
 
     float y = barTop;
     for (const BarEntry& e : bar) {
         ui::button(r, e.id, barX, y, barButtonW, barButtonH, e.caption);
-        ui::Widget& counters =
-            ui::panel(r, std::string(e.id) + "_counters", barX + barButtonW + 6, y, 150, barButtonH);
+        ui::Widget& counters = ui::panel(r, std::string(e.id) + "_counters", barX + barButtonW + countersGap,
+                                         y, countersW, barButtonH);
         counters.color = ui::Color{246, 246, 250, 200};
-        // One row or two, their letters centred with even room above and below.
-        const float letters = (e.second ? counterH : 0) + counterFont;
-        const float top = std::round((barButtonH - letters) / 2);
-        counterRow(counters, 4, top, e.counterCaption, e.counter);
-        if (e.second) counterRow(counters, 4, top + counterH, e.secondCaption, e.second);
+        counterRow(counters, 4, 0, e.counterCaption, e.counter);
+        if (e.second) counterRow(counters, 4, counterH, e.secondCaption, e.second);
         y += barStep;
     }
     ui::button(r, Id::quit, barX, y, barButtonW, barButtonH, "Quit");
@@ -132,7 +159,7 @@ void buildMainScreen(ui::Widget& r) {
 
     ui::Widget& rank = ui::panel(r, Id::rank_panel, 1024 - rankMargin - rankW, rankTop, rankW, rankH);
     rank.color = ui::Color{246, 246, 250, 225};
-    ui::label(rank, Id::rank_title, 12, 8, rankW - 24, 24, "Distribution ranking", true);
+    ui::label(rank, Id::rank_title, 12, rankTitleY, rankW - 24, 24, "Distribution ranking", true);
 
     // Below the ranking: the player's distribution over the last year.
     ui::Widget& users = ui::panel(r, Id::users_panel, 1024 - rankMargin - rankW, usersTop, rankW, usersH);
@@ -354,22 +381,133 @@ void MainScreen::updatePeopleStat() {
 
 void MainScreen::onCanvasResized(float width, float height) {
     setSize(width, height);
+    layOut(width, height);
+    for (ui::Window* w : game_.scene.visibleWindows()) {
+        if (!w->isScreen()) w->setPosX(popupX(width, w->getWidth()));
+    }
+}
+
+void MainScreen::layOut(float width, float height) {
+    const bool narrow = width < Global::minimum_size.width;
+    const bool low = height < Global::minimum_size.height;
     ui::Widget& bg = get(Id::background);
     bg.w = width;
     bg.h = height;
     get(Id::status_bar).w = width;
-    ui::Widget& computer = get(Id::computer);
-    computer.x = (width - computerW) / 2;
-    computer.y = statusBarH + (height - statusBarH - computerH) / 2;
+    // Four texts and the clock fill a 1024-wide bar; a narrower one holds them in two rows.
+    for (std::size_t i = 0; i < std::size(statusEntries); ++i) {
+        const StatusEntry& e = statusEntries[i];
+        ui::Widget& l = get(e.id);
+        l.x = narrow ? e.rowX : e.x;
+        l.y = narrow ? statusTwoRowsY[i / 2] : statusRowY;
+    }
     get(Id::clock_panel).x = width - clockMargin - clockW;
-    get(Id::rank_panel).x = width - rankMargin - rankW;
-    get(Id::users_panel).x = width - rankMargin - rankW;
+
+    // The button bar: from 600 high as it always was, lower down spaced to fit, down to 360.
+    const float free = height - statusBarH;
+    const float buttonH = low ? compactButtonH : barButtonH;
+    const float top = low ? statusBarH + compactGap : barTop;
+    const float step =
+        low ? std::min(barStep, std::floor((free - 2 * compactGap - buttonH) / 5)) : barStep;
+    float y = top;
+    for (const BarEntry& e : bar) {
+        ui::Widget& b = get(e.id);
+        b.y = y;
+        b.h = buttonH;
+        ui::Widget& counters = get(std::string(e.id) + "_counters");
+        counters.y = y;
+        counters.h = buttonH;
+        // One row or two, their letters centred with even room above and below.
+        const float letters = (e.second ? counterH : 0) + counterFont;
+        const float rowsTop = std::round((buttonH - letters) / 2);
+        for (std::size_t i = 0; i < counters.children.size(); ++i) {
+            counters.children[i]->y = rowsTop + static_cast<float>(i / 2) * counterH;
+        }
+        y += step;
+    }
+    ui::Widget& quit = get(Id::quit);
+    quit.y = y;
+    quit.h = buttonH;
+    const float barRight = barX + barButtonW + countersGap + countersW;
+
+    // The ranking and, below it where the height allows, the users chart; otherwise the chart
+    // goes into the middle when that is wide enough, or is left out.
+    ui::Widget& rank = get(Id::rank_panel);
+    ui::Widget& users = get(Id::users_panel);
+    rank.x = width - rankMargin - rankW;
+    float rowTop = rankRowTop, rowStep = rankRowStep, rowH = rankRowH;
+    bool usersBeside = false;  // in the middle rather than below the ranking
+    users.visible = true;
+    if (!low) {
+        rank.y = rankTop;
+        rank.h = rankH;
+        users.y = usersTop;
+        users.h = usersH;
+    } else {
+        rank.y = statusBarH + compactGap;
+        const float rowsRoom = free - 2 * compactGap - compactRowTop - compactRankPad;
+        const float withUsers = std::floor((rowsRoom - compactGap - compactUsersH) / rankLabels);
+        const bool stacked = withUsers >= compactRowMin;
+        rowTop = compactRowTop;
+        rowStep = std::clamp(stacked ? withUsers : std::floor(rowsRoom / rankLabels), compactRowMin, rankRowStep);
+        rowH = std::min(rankRowH, rowStep);
+        rank.h = rowTop + rankLabels * rowStep + compactRankPad;
+        users.h = compactUsersH;
+        if (stacked) {
+            users.y = rank.y + rank.h + compactGap;
+        } else {
+            usersBeside = rank.x - barRight - 2 * compactGap >= rankW;
+            users.visible = usersBeside;
+            users.y = height - compactGap - users.h;
+        }
+    }
+    get(Id::rank_title).y = low ? compactTitleY : rankTitleY;
+    users.x = usersBeside ? (barRight + rank.x - rankW) / 2 : rank.x;
+    ui::Widget& chart = get(Id::users_chart);
+    chart.h = users.h - chart.y - 6;
+    for (int k = 1; k <= rankLabels; ++k) {
+        ui::Widget* row = find(Id::rank(k));
+        if (!row) continue;
+        row->y = rowTop + rowStep * static_cast<float>(k - 1);
+        row->h = rowH;
+    }
+    if (ui::Widget* mark = find(Id::rank_player)) {
+        mark->h = rowH;
+        for (int k = 1; k <= rankLabels; ++k) {
+            const ui::Widget* row = find(Id::rank(k));
+            if (row && row->bold) mark->y = row->y;  // the player's row is the bold one
+        }
+    }
+
+    // The computer picture: centred on the canvas as far as the room between the bar and the
+    // ranking allows, smaller where that room is smaller, left out where it would be a speck.
+    ui::Widget& computer = get(Id::computer);
+    const float gap = 10;
+    const float x0 = barRight + gap, x1 = rank.x - gap;
+    const float y0 = statusBarH + (low ? compactGap : 0), y1 = usersBeside ? users.y - gap : height - (low ? compactGap : 0);
+    auto fit = [](float w, float h) { return std::min({1.0f, w / computerW, h / computerH}); };
+    float scale = fit(x1 - x0, y1 - y0);
+    float cx = width / 2, cy = statusBarH + (height - statusBarH) / 2;
+    float rx0 = x0, rx1 = x1, ry0 = y0, ry1 = y1;
+    if (scale < computerMinScale) {
+        // A tall, narrow canvas has its room below the bar and the ranking.
+        rx0 = barX;
+        rx1 = width - barX;
+        ry0 = std::max(quit.y + quit.h, users.visible ? users.y + users.h : rank.y + rank.h) + gap;
+        ry1 = height - gap;
+        scale = fit(rx1 - rx0, ry1 - ry0);
+        cy = (ry0 + ry1) / 2;
+    }
+    scale = std::max(scale, 0.0f);
+    computer.visible = scale >= computerMinScale;
+    computer.w = computerW * scale;
+    computer.h = computerH * scale;
+    computer.x = std::clamp(cx - computer.w / 2, rx0, std::max(rx0, rx1 - computer.w));
+    computer.y = std::clamp(cy - computer.h / 2, ry0, std::max(ry0, ry1 - computer.h));
+
     ui::Widget& overlay = get(Id::pause_overlay);
     overlay.w = width;
     overlay.h = height - statusBarH;
-    for (ui::Window* w : game_.scene.visibleWindows()) {
-        if (!w->isScreen()) w->setPosX((width - w->getWidth()) / 2);
-    }
 }
 
 void MainScreen::onPress(const std::string& id) {
@@ -490,13 +628,13 @@ void MainScreen::setupRankLabel() {
     mark.color = ui::Color{52, 104, 196, 36};
     mark.visible = false;
     for (int k = 1; k <= rankLabels; ++k) {
-        ui::Widget& b =
-            ui::button(panel, Id::rank(k), 12, 8 + 30.0f * static_cast<float>(k), rankW - 24, 28, "");
+        ui::Widget& b = ui::button(panel, Id::rank(k), 12, 0, rankW - 24, rankRowH, "");
         b.flat = true;
         b.fontSize = 15;
         // A long name is cut; the users in brackets stay, and the whole row shows on hover.
         b.fit = ui::Fit::Cut;
     }
+    layOut(getWidth(), getHeight());
 }
 
 // --- pop-up windows ---
@@ -504,7 +642,7 @@ void MainScreen::setupRankLabel() {
 void MainScreen::placeWindow(ui::Window& w, bool pauses) {
     get(Id::pause_overlay).visible = true;
     if (pauses) setPause(true);
-    w.setPosX((game_.scene.canvasWidth() - w.getWidth()) / 2);
+    w.setPosX(popupX(game_.scene.canvasWidth(), w.getWidth()));
     // The tallest window fits between the status bar and the bottom of the smallest canvas.
     w.setPosY(statusBarH);
 }

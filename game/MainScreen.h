@@ -162,6 +162,9 @@ class MainScreen : public ui::Window {
     void settleOpenWindows();
     void updatePeopleStat();
     void onCanvasResized(float width, float height) override;
+    // Places the screen's panels for a canvas of that size: as always from 1024 x 600 up, the
+    // compact arrangement below it.
+    void layOut(float width, float height);
     void onPress(const std::string& id) override;
     // Space pauses and resumes at the speed it had; F switches fast speed on and off.
     bool onKey(ui::Key key, bool shift) override;

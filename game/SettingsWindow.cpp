@@ -46,8 +46,8 @@ void SettingsWindow::build() {
     ui::checkBox(r, Id::fullscreen, kCaptionX, 252, 400, 30, "Full screen", false).visible =
         game_.hasFullscreen;
     get(Id::interfaceScale).tip =
-        "Scales text and controls on top of the window's own scaling. Above 100% they grow only as far "
-        "as every window still fits.";
+        "Scales text and controls on top of the window's own scaling. Above 100% the screens close up "
+        "to make room, and a window taller than the room scrolls.";
     ui::Widget& message =
         ui::label(r, Id::message, kCaptionX, 296, 500, 24, "The settings could not be saved.");
     message.color = ui::Color{164, 44, 44, 255};

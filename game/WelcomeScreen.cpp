@@ -1,5 +1,7 @@
 #include "game/WelcomeScreen.h"
 
+#include <algorithm>
+
 #include "game/ConfirmDialogWindow.h"
 #include "game/Game.h"
 #include "game/MainScreen.h"
@@ -13,6 +15,16 @@ constexpr float cardWidth = 700, cardHeight = 400;
 constexpr float buttonWidth = 150, buttonHeight = 46;
 constexpr float backupButtonWidth = 260;
 constexpr float gearSide = 44, gearInset = 12;
+constexpr float messageWidth = 640, messageHeight = 26, backupButtonHeight = 36;
+// The compact arrangement, on a canvas smaller than 1024 x 600: the card within the canvas above
+// the banner, the art as large as the room leaves, a two-line message and touch-sized buttons.
+constexpr float compactMargin = 8, compactPad = 12, compactRowGap = 16, compactMessageHeight = 44;
+constexpr float compactButtonHeight = 44;
+
+// A pop-up is centred; one larger than the canvas starts at its top left corner and scrolls.
+float centredIn(float room, float size) {
+    return std::max(0.0f, (room - size) / 2);
+}
 // Why Continue failed, in the player's words; the file's own fault is in Files::lastError().
 std::string readFlawText(SaveFlaw flaw) {
     switch (flaw) {
@@ -84,28 +96,62 @@ void WelcomeScreen::build() {
     }
     ui::Widget& gear = ui::iconButton(r, Id::settings, 0, 0, gearSide, gearSide, "images/SettingsSmall.png");
     gear.tip = win::SettingsWindow::gearTip;
-    ui::Widget& message = ui::label(r, Id::message, 0, 0, 640, 26, "");
+    ui::Widget& message = ui::label(r, Id::message, 0, 0, messageWidth, messageHeight, "");
     message.centered = true;
     message.color = ui::Color{164, 44, 44, 255};
     message.visible = false;
     ui::Widget& backup =
-        ui::button(r, Id::continue_backup, 0, 0, backupButtonWidth, 36, "Continue the previous save");
+        ui::button(r, Id::continue_backup, 0, 0, backupButtonWidth, backupButtonHeight, "Continue the previous save");
     backup.visible = false;
     refreshContinue();
 }
 
 void WelcomeScreen::onCanvasResized(float width, float height) {
     setSize(width, height);
+    const bool compact = width < Global::minimum_size.width || height < Global::minimum_size.height;
     // The art and the buttons keep to the middle of the canvas; the banner to its bottom edge.
     const float top = (height - 600) / 2;
     const float centre = width / 2;
     ui::Widget& card = *root().children.front();
-    card.x = centre - cardWidth / 2;
-    card.y = top + 70;
     ui::Widget& art = get(Id::title);
-    art.x = centre - artWidth / 2;
-    art.y = card.y + 30;
-    const float row = art.y + artHeight + 50;
+    ui::Widget& message = get(Id::message);
+    ui::Widget& backup = get(Id::continue_backup);
+    float row = 0;
+    if (!compact) {
+        card.w = cardWidth;
+        card.h = cardHeight;
+        card.y = top + 70;
+        art.w = artWidth;
+        art.h = artHeight;
+        art.y = card.y + 30;
+        row = art.y + artHeight + 50;
+        message.w = messageWidth;
+        message.h = messageHeight;
+        message.y = row + buttonHeight + 14;
+        backup.h = backupButtonHeight;
+        backup.y = message.y + message.h + 8;
+    } else {
+        card.w = std::min(cardWidth, width - 2 * compactMargin);
+        const float bannerTop = height - HouseBanner::height - HouseBanner::bottomMargin;
+        card.y = height >= Global::minimum_size.height ? top + 70 : compactMargin;
+        card.h = std::min(cardHeight, bannerTop - compactMargin - card.y);
+        // Under the art, always room for the buttons, a message of two lines and the backup's
+        // button, so nothing moves when they show.
+        const float below = compactRowGap + buttonHeight + compactMargin + compactMessageHeight + 4 +
+                            compactButtonHeight + compactMargin;
+        art.h = std::min({artHeight, card.h - compactPad - below,
+                          (card.w - 2 * (gearSide + gearInset)) * artHeight / artWidth});
+        art.w = art.h * artWidth / artHeight;
+        art.y = card.y + compactPad;
+        row = art.y + art.h + compactRowGap;
+        message.w = card.w - 2 * compactMargin;
+        message.h = compactMessageHeight;
+        message.y = row + buttonHeight + compactMargin;
+        backup.h = compactButtonHeight;
+        backup.y = message.y + message.h + 4;
+    }
+    card.x = centre - card.w / 2;
+    art.x = centre - art.w / 2;
     const float offsets[] = {-buttonSpacing, 0, buttonSpacing};
     const char* ids[] = {"new", "continue", "exit"};
     for (int i = 0; i < 3; ++i) {
@@ -113,14 +159,10 @@ void WelcomeScreen::onCanvasResized(float width, float height) {
         b.x = centre + offsets[i] - buttonWidth / 2;
         b.y = row;
     }
-    ui::Widget& message = get(Id::message);
     message.x = centre - message.w / 2;
-    message.y = row + buttonHeight + 14;
-    ui::Widget& backup = get(Id::continue_backup);
     backup.x = centre - backup.w / 2;
-    backup.y = message.y + message.h + 8;
     ui::Widget& gear = get(Id::settings);
-    gear.x = card.x + cardWidth - gearSide - gearInset;
+    gear.x = card.x + card.w - gearSide - gearInset;
     gear.y = card.y + gearInset;
     placeSettings();
     if (banner_) banner_->place(width, height);
@@ -173,8 +215,8 @@ void WelcomeScreen::showSettings() {
 
 void WelcomeScreen::placeSettings() {
     if (!settings_) return;
-    settings_->setPosX((getWidth() - settings_->getWidth()) / 2);
-    settings_->setPosY((getHeight() - settings_->getHeight()) / 2);
+    settings_->setPosX(centredIn(getWidth(), settings_->getWidth()));
+    settings_->setPosY(centredIn(getHeight(), settings_->getHeight()));
 }
 
 bool WelcomeScreen::onKey(ui::Key key, bool) {
@@ -205,7 +247,7 @@ void WelcomeScreen::askNewGame() {
     auto w = std::make_unique<win::ConfirmDialogWindow>(
         game_, CONFIRM_NEW_GAME, -1,
         "Starting a new game will replace your saved game when you quit or close the window.", "Start");
-    w->setPosX((game_.scene.canvasWidth() - w->getWidth()) / 2);
+    w->setPosX(centredIn(game_.scene.canvasWidth(), w->getWidth()));
     w->setPosY(0);
     newGameConfirm_ = game_.scene.addPopup(std::move(w));
 }

@@ -5,7 +5,7 @@
 namespace qv {
 namespace {
 
-TEST(InterfaceScale, ShrinksFreelyAndGrowsOnlyIntoTheRoomTheWindowLeaves) {
+TEST(InterfaceScale, DividesTheDisplayCanvasByTheScale) {
     struct Case {
         double w, h;
         int percent;
@@ -15,9 +15,14 @@ TEST(InterfaceScale, ShrinksFreelyAndGrowsOnlyIntoTheRoomTheWindowLeaves) {
     const Case cases[] = {
         {1024, 600, 100, 1024, 600, 100},
         {1024, 600, 90, 1024 / 0.9, 600 / 0.9, 90},
-        {1920, 1080, 150, 1920 * 600.0 / 1080, 600, 100},  // the display scaling already fills it
-        {1024, 600, 40, 1024 / 0.9, 600 / 0.9, 90},        // out of range: its nearest end
-        {1024, 600, 400, 1024, 600, 100},
+        {1024, 600, 130, 1024 / 1.3, 600 / 1.3, 130},
+        {1024, 600, 150, 1024 / 1.5, 400, 150},
+        {1920, 1080, 150, 1920 * 600.0 / 1080 / 1.5, 400, 150},
+        {1200, 600, 150, 800, 400, 150},
+        {1024, 768, 150, 1024 / 1.5, 768 / 1.5, 150},
+        {360, 740, 150, 1024 / 1.5, 600.0 * 1024 / (360 * 600.0 / 740) / 1.5, 150},  // a phone upright
+        {1024, 600, 40, 1024 / 0.9, 600 / 0.9, 90},  // out of range: its nearest end
+        {1024, 600, 400, 1024 / 1.5, 400, 150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.percent));
@@ -28,6 +33,21 @@ TEST(InterfaceScale, ShrinksFreelyAndGrowsOnlyIntoTheRoomTheWindowLeaves) {
         EXPECT_EQ(effectiveScale(c.w, c.h, c.percent), c.applied);
     }
     EXPECT_FALSE(scaledCanvas(800, 0, 100));  // a minimised window keeps its canvas
+    EXPECT_EQ(effectiveScale(800, 0, 150), 100);
+}
+
+TEST(InterfaceScale, NeverGivesACanvasSmallerThanTheScreensAreLaidOutFor) {
+    for (double w : {1.0, 320.0, 640.0, 740.0, 1024.0, 1366.0, 2560.0, 7680.0}) {
+        for (double h : {1.0, 360.0, 600.0, 768.0, 1440.0, 4320.0}) {
+            for (int percent = Settings::minScale; percent <= Settings::maxScale; percent += 10) {
+                SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " at " + std::to_string(percent));
+                auto canvas = scaledCanvas(w, h, percent);
+                ASSERT_TRUE(canvas);
+                EXPECT_GE(canvas->width, smallestCanvas.width - 1e-9);
+                EXPECT_GE(canvas->height, smallestCanvas.height - 1e-9);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(DriverOptions, AcceptsEveryOption) {
     Options o;
     std::string error;
     ASSERT_TRUE(parseOptions({"--script", "a.txt", "--date", "2024-02-29", "--seed", "18446744073709551615",
-                              "--data-dir=/tmp/x", "--png-level", "9"},
+                              "--data-dir=/tmp/x", "--png-level", "9", "--scale=150"},
                              o, error))
         << error;
     EXPECT_EQ(o.script, "a.txt");
@@ -36,6 +36,7 @@ TEST(DriverOptions, AcceptsEveryOption) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.pngLevel, 9);
+    EXPECT_EQ(o.scale, 150);
 }
 
 TEST(DriverOptions, RejectsBadValuesWithAReason) {
@@ -55,6 +56,8 @@ TEST(DriverOptions, RejectsBadValuesWithAReason) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--png-level", "10"}, "--png-level"},
         {{"--png-level=fast"}, "--png-level"},
+        {{"--scale", "80"}, "--scale"},
+        {{"--scale", "155.5"}, "--scale"},
         {{"--fast"}, "unknown option"},
         {{"play.txt"}, "unexpected argument"},
     };
@@ -186,6 +189,24 @@ TEST_F(DriverTest, ShotWritesThePictureAtTheAskedSize) {
     err.str("");
     EXPECT_EQ(run("shot " + (dir / "no" / "such" / "dir.png").string() + "\n"), 1);
     EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+}
+
+TEST_F(DriverTest, TheCanvasFollowsTheInterfaceScale) {
+    // The settings window's slider, as the desktop's: a 1024 x 600 window at 150 %.
+    ASSERT_EQ(run("press settings\nslide interface_scale 150\n"), 0) << err.str();
+    EXPECT_FLOAT_EQ(game->scene.canvasWidth(), 1024 / 1.5f);
+    EXPECT_FLOAT_EQ(game->scene.canvasHeight(), 400);
+    // A shot of another window size lays the canvas out at the same scale, then puts it back.
+    const std::string file = (dir / "scaled.png").string();
+    ASSERT_EQ(run("shot " + file + " 1200 600\n"), 0) << err.str();
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1200);
+    SDL_FreeSurface(png);
+    EXPECT_FLOAT_EQ(game->scene.canvasWidth(), 1024 / 1.5f);
+    ASSERT_EQ(run("key escape\n"), 0) << err.str();  // Cancel puts 100 % back
+    EXPECT_FLOAT_EQ(game->scene.canvasWidth(), 1024);
+    EXPECT_FLOAT_EQ(game->scene.canvasHeight(), 600);
 }
 
 constexpr const char* startAGame =

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -255,6 +257,100 @@ INSTANTIATE_TEST_SUITE_P(Names, LongestTexts,
                          [](const ::testing::TestParamInfo<Names>& info) {
                              return info.param.player[0] == 'W' ? std::string("WidestPlayer")
                                                                 : std::string("WidestDistribution");
+                         });
+
+// The title and main screens on every canvas from the smallest they are laid out for: the texts in
+// place, no two of their parts on top of each other, nothing off the canvas, and touch-sized
+// buttons in the compact arrangement.
+struct Canvas {
+    float w, h;
+};
+void PrintTo(const Canvas& c, std::ostream* os) {
+    *os << c.w << " x " << c.h;
+}
+
+class CompactLayout : public ::testing::TestWithParam<Canvas> {
+  protected:
+    TempDir dir;
+    Offscreen offscreen{findAssetRoot()};
+
+    bool compact() const { return GetParam().w < 1024 || GetParam().h < 600; }
+
+    // Draws the scene at the canvas's size and checks the screen on top.
+    void check(Session& s, const std::string& step, const std::set<std::pair<std::string, std::string>>& layered) {
+        const Canvas c = GetParam();
+        const int pw = static_cast<int>(std::ceil(c.w)), ph = static_cast<int>(std::ceil(c.h));
+        ASSERT_TRUE(offscreen.draw(s.game.scene, pw, ph));
+        const ui::Window& screen = *s.game.scene.frontScreen();
+        LayoutCheck texts(*offscreen.renderer());
+        texts.window(screen, c.w, c.h);
+        std::vector<std::string> faults = texts.faults;
+        const Area canvas{0, 0, c.w, c.h};
+        std::vector<const ui::Widget*> parts;
+        for (const auto& child : screen.root().children) {
+            if (child->shown()) parts.push_back(child.get());
+        }
+        const auto allowed = [&](const ui::Widget& a, const ui::Widget& b) {
+            return layered.count({a.id, b.id}) || layered.count({b.id, a.id}) || layered.count({a.id, "*"}) ||
+                   layered.count({b.id, "*"});
+        };
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const ui::Widget& a = *parts[i];
+            if (!inside(boxOf(a), canvas) && !layered.count({a.id, "*"}))
+                faults.push_back(nameOf(a) + " leaves the canvas: " + show(boxOf(a)));
+            if (compact() && a.kind == ui::WidgetKind::Button && !a.flat && a.image.empty() && a.h < 44)
+                faults.push_back(nameOf(a) + " is only " + std::to_string(a.h) + " high");
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const ui::Widget& b = *parts[j];
+                if (!allowed(a, b) && overlaps(boxOf(a), boxOf(b)))
+                    faults.push_back(nameOf(a) + " " + show(boxOf(a)) + " overlaps " + nameOf(b) + " " +
+                                     show(boxOf(b)));
+            }
+        }
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << step << ":" << all;
+    }
+};
+
+TEST_P(CompactLayout, TheScreensFitTheCanvas) {
+    // A damaged save beside a backup: the title screen shows its message and the backup's button.
+    for (const char* name : {"data_quorvale.cfg", "data_quorvale.cfg.bak"}) {
+        std::ofstream(fs::path(dir.str()) / name) << "{ not a save";
+    }
+    Session s(2026, 3, 20, dir.str());
+    s.game.scene.setCanvas(GetParam().w, GetParam().h);
+    s.press("continue");
+    ASSERT_EQ(s.game.mainScreen(), nullptr);
+    ASSERT_TRUE(s.game.welcomeScreen()->get("continue_backup").visible);
+    // The card is the backdrop of the rest; at full size the gear sits on a bare corner of the
+    // art's box, as it always has.
+    std::set<std::pair<std::string, std::string>> title = {{"", "*"}};
+    if (!compact()) title.insert({"title", "settings"});
+    check(s, "title screen", title);
+
+    MainScreen& ms = s.newGame();
+    s.ticks(40 * MainScreen::ticksPerDay);  // a month closed: the users chart has a line
+    Project& p = s.game.project;
+    p.cash = Number(-1234567.5);
+    p.donation = 1234567;
+    p.linuxDistroProject->activeUser = Number(98765432);
+    ms.updateDonationStat();
+    ms.updateActiveUserStat();
+    ms.displayDistroList();
+    // The backdrop and the veil lie under and over everything; the clock sits on the status bar.
+    check(s, "main screen",
+          {{"background", "*"}, {"pause_overlay", "*"}, {"status_bar", "clock_panel"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, CompactLayout,
+                         ::testing::Values(Canvas{640, 360}, Canvas{1024 / 1.5f, 400}, Canvas{740, 360},
+                                           Canvas{822, 400}, Canvas{1024, 400}, Canvas{1024, 600},
+                                           Canvas{1200, 600}, Canvas{1024, 768}, Canvas{1024 / 1.5f, 1403},
+                                           Canvas{1024, 2105}),
+                         [](const ::testing::TestParamInfo<Canvas>& info) {
+                             return std::to_string(static_cast<int>(info.param.w)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.h));
                          });
 
 }  // namespace
