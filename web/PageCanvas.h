@@ -4,16 +4,14 @@
 #include <optional>
 
 #include "core/Global.h"
+#include "core/Settings.h"
 
 namespace qv::web {
 
-// The smallest canvas the title and main screens lay themselves out in.
-inline constexpr CanvasSize smallestCanvas{640, 360};
-
 // A phone held sideways (a landscape viewport smaller than the desktop's smallest window) gets
 // one logical unit per CSS pixel, so the game's own type lands at its own size instead of being
-// shrunk to fit a 1024 x 600 canvas into the screen; a viewport smaller still keeps the smallest
-// canvas. Every other viewport, a phone held upright included, follows the desktop's rule.
+// shrunk to fit a 1024 x 600 canvas into the screen; a viewport smaller still keeps smallestCanvas.
+// Every other viewport, a phone held upright included, follows the desktop's rule.
 std::optional<CanvasSize> pageCanvas(double w, double h);
 
 }  // namespace qv::web

@@ -101,15 +101,20 @@ function after() {
 
 const FIT_SHRINK = 1, FIT_CUT = 2;  // the model's Fit: Spill, Shrink, Cut
 
-// The phone's smallest type in canvas units: 12 CSS pixels where the canvas is scaled down, raising
-// only type made smaller than 12 units (type of its own size keeps the box it was made for).
+// The game sizes its type as the desktop's renderer does, by the height of a line of DejaVu Sans;
+// CSS sizes the em, which is this much of a line. So a text takes the room it takes on the desktop.
+const EM = 2048 / 2384;
+
+// The phone's smallest type in canvas units: an em of 12 CSS pixels where the canvas is scaled
+// down, and on a canvas of its own size; it raises only type under 14 units (an em of 12 px), and
+// never beyond that, so type of its own size keeps the box it was made for.
 const floorFont = () => Math.min(12 / scale, 12);
 
 // A shrinking text steps down until it fits its box, to its smallest size (never under the
 // phone's smallest type); past that it spills as it would anyway.
 function shrink(face, rec) {
-  const floor = Math.max(rec.mf, floorFont());
-  let size = Math.max(rec.fs, floorFont());
+  const floor = Math.max(rec.mf * EM, floorFont());
+  let size = Math.max(rec.fs * EM, floorFont());
   face.style.fontSize = `${size}px`;
   while (size > floor && (face.scrollWidth > face.clientWidth + 0.5 || face.scrollHeight > face.clientHeight + 0.5)) {
     size = Math.max(floor, size - 1);
@@ -159,7 +164,7 @@ function drawChart(svg, r) {
     const esc = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;');
     for (let i = 0; i < n; i += every) {
       const ink = i === r.sel ? 'rgb(52,104,196)' : 'rgb(80,80,92)';
-      parts.push(`<text x="${colW * (i + 0.5)}" y="${bottom + 2 + namesH / 2}" font-size="${Math.max(r.fs, floorFont())}" text-anchor="middle" dominant-baseline="central" fill="${ink}">${esc(r.cols[i].slice(0, 3))}</text>`);
+      parts.push(`<text x="${colW * (i + 0.5)}" y="${bottom + 2 + namesH / 2}" font-size="${Math.max(r.fs * EM, floorFont())}" text-anchor="middle" dominant-baseline="central" fill="${ink}">${esc(r.cols[i].slice(0, 3))}</text>`);
     }
   }
   svg.innerHTML = parts.join('');
@@ -265,7 +270,7 @@ function update(rec) {
   if (old.w !== rec.w) s.width = `${rec.w}px`;
   if (old.h !== rec.h) s.height = `${rec.h}px`;
   box.classList.toggle('hidden', !rec.v);
-  if (rec.fs !== undefined) s.setProperty('--fs', `${rec.fs}px`);
+  if (rec.fs !== undefined) s.setProperty('--fs', `${rec.fs * EM}px`);
   switch (rec.t) {
     case 'window':
       box.classList.toggle('idle', !rec.in);
