@@ -286,8 +286,8 @@ function phoneProblems(screenChecks) {
     range.selectNodeContents(el);
     boxes.push({ what: `"${el.innerText.slice(0, 24)}"`, r: range.getBoundingClientRect() });
   }
-  for (const el of document.querySelectorAll('.win.screen:not(.idle) .w[data-kind="button"] > button')) {
-    if (shown(el)) boxes.push({ what: `button ${el.parentElement.dataset.id}`, r: el.getBoundingClientRect() });
+  for (const el of document.querySelectorAll('.win.screen:not(.idle) .w[data-kind="button"] > button, #savebar .savebtn')) {
+    if (shown(el)) boxes.push({ what: `button ${el.parentElement.dataset.id || el.textContent}`, r: el.getBoundingClientRect() });
   }
   const stage = document.getElementById('stage').getBoundingClientRect();
   for (let i = 0; i < boxes.length; i += 1) {
@@ -299,7 +299,7 @@ function phoneProblems(screenChecks) {
       const b = boxes[j].r;
       const ox = Math.min(a.right, b.right) - Math.max(a.left, b.left);
       const oy = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
-      if (ox > 0.5 && oy > 0.5 && !(boxes[i].what.startsWith('button') && boxes[j].what.startsWith('button'))) {
+      if (ox > 0.5 && oy > 0.5) {
         problems.push(`overlap ${boxes[i].what} ${boxes[j].what}`);
       }
     }
