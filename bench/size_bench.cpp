@@ -1,9 +1,13 @@
 // What a player feels at large sizes with the software renderer: the first frame and a resize
 // (pictures scaled to the new size), Continue's first frame, and a frame of the running main
-// screen at 1080p and 4K in which the day changes.
+// screen at 1080p and 4K in which the day changes. Pictures at a new size are made as the desktop
+// makes them: stretched at first, exact a few frames later; the ...Settled benchmarks measure
+// every frame until the exact picture is on show, and the slowest of them.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,10 +48,51 @@ void BM_FirstFrame(benchmark::State& state) {
     const std::string assets = platform::findAssetRoot();
     for (auto _ : state) {
         platform::Offscreen offscreen(assets);
+        offscreen.setGradual(true);
         benchmark::DoNotOptimize(offscreen.draw(game.scene, w, h));
     }
 }
 BENCHMARK(BM_FirstFrame)->Args({1024, 600})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Draws frames until the exact picture is on show: the count and the slowest as counters.
+void settle(benchmark::State& state, platform::Offscreen& offscreen, const ui::Scene& scene, int w, int h,
+            double& slowest, int& frames) {
+    while (!offscreen.settled() && frames < 1000) {
+        const auto t0 = std::chrono::steady_clock::now();
+        offscreen.draw(scene, w, h);
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ++frames;
+    }
+    if (!offscreen.settled()) state.SkipWithError("the pictures never settled");
+}
+
+void report(benchmark::State& state, double slowest, int frames) {
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["slowest_ms"] = slowest;
+}
+
+// The first frame and every frame after it until the pictures are exact.
+void BM_FirstFrameSettled(benchmark::State& state) {
+    Ports p;
+    Game game({p.random, p.date, p.audio, ""});
+    game.openTitleScreen();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    fitCanvas(game.scene, w, h);
+    const std::string assets = platform::findAssetRoot();
+    double slowest = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        platform::Offscreen offscreen(assets);
+        offscreen.setGradual(true);
+        const auto t0 = std::chrono::steady_clock::now();
+        offscreen.draw(game.scene, w, h);
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ++frames;
+        settle(state, offscreen, game.scene, w, h, slowest, frames);
+    }
+    report(state, slowest, frames);
+}
+BENCHMARK(BM_FirstFrameSettled)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // A running game's main screen.
 struct RunningGame {
@@ -66,6 +111,7 @@ struct RunningGame {
 void BM_ResizeFrame(benchmark::State& state) {
     RunningGame g;
     platform::Offscreen offscreen(platform::findAssetRoot());
+    offscreen.setGradual(true);
     const int baseW = static_cast<int>(state.range(0)), baseH = static_cast<int>(state.range(1));
     fitCanvas(g.game.scene, baseW, baseH);
     offscreen.draw(g.game.scene, baseW, baseH);
@@ -79,14 +125,43 @@ void BM_ResizeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizeFrame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
+// The window stopped at a size not seen before: every frame until its pictures are exact.
+void BM_ResizeSettled(benchmark::State& state) {
+    RunningGame g;
+    platform::Offscreen offscreen(platform::findAssetRoot());
+    offscreen.setGradual(true);
+    const int baseW = static_cast<int>(state.range(0)), baseH = static_cast<int>(state.range(1));
+    fitCanvas(g.game.scene, baseW, baseH);
+    offscreen.draw(g.game.scene, baseW, baseH);
+    double slowest = 0;
+    int frames = 0, step = 0;
+    settle(state, offscreen, g.game.scene, baseW, baseH, slowest, frames);
+    slowest = 0;
+    frames = 0;
+    for (auto _ : state) {
+        ++step;
+        const int w = baseW - 2 * (step % 200) - 2, h = baseH - (step % 200) - 1;
+        fitCanvas(g.game.scene, w, h);
+        const auto t0 = std::chrono::steady_clock::now();
+        offscreen.draw(g.game.scene, w, h);
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ++frames;
+        settle(state, offscreen, g.game.scene, w, h, slowest, frames);
+    }
+    report(state, slowest, frames);
+}
+BENCHMARK(BM_ResizeSettled)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
 // Continue from the title screen already on show: the saved late game read and its main screen's
 // first frame.
-void BM_ContinueFrame(benchmark::State& state) {
+void continueFrame(benchmark::State& state, bool toSettled) {
     const fs::path dir = fs::temp_directory_path() / "qv-size-bench";
     fs::create_directories(dir);
     fs::copy_file(fs::path(QV_ASSET_ROOT) / "fuzz/corpus/late_game.cfg", dir / "data_quorvale.cfg",
                   fs::copy_options::overwrite_existing);
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    double worst = 0;
+    int allFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto p = std::make_unique<Ports>();
@@ -94,17 +169,40 @@ void BM_ContinueFrame(benchmark::State& state) {
         game->openTitleScreen();
         fitCanvas(game->scene, w, h);
         auto offscreen = std::make_unique<platform::Offscreen>(platform::findAssetRoot());
+        offscreen->setGradual(true);
         offscreen->draw(game->scene, w, h);
+        double slowest = 0;
+        int frames = 0;
+        settle(state, *offscreen, game->scene, w, h, slowest, frames);
         state.ResumeTiming();
         if (!game->scene.press("continue")) state.SkipWithError("Continue failed");
+        const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(offscreen->draw(game->scene, w, h));
+        if (toSettled) {
+            slowest = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            frames = 1;
+            settle(state, *offscreen, game->scene, w, h, slowest, frames);
+            worst = std::max(worst, slowest);
+            allFrames += frames;
+        }
         state.PauseTiming();
         offscreen.reset();
         game.reset();
         state.ResumeTiming();
     }
+    if (toSettled) report(state, worst, allFrames);
+}
+
+void BM_ContinueFrame(benchmark::State& state) {
+    continueFrame(state, false);
 }
 BENCHMARK(BM_ContinueFrame)->Args({1024, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// Continue's first frame and every frame after it until the pictures are exact.
+void BM_ContinueSettled(benchmark::State& state) {
+    continueFrame(state, true);
+}
+BENCHMARK(BM_ContinueSettled)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 // A frame of the running main screen in which a new day shows (date, counters, cash): the ticks
 // of the day and the frame.

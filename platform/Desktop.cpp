@@ -47,6 +47,8 @@ Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::stri
     if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
 
     sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_.get(), assetRoot);
+    // A new window size shows at once with the pictures stretched; the exact ones follow.
+    sceneRenderer_->textures().setGradual(true);
     ImGui::SetCurrentContext(sceneRenderer_->context());
     if (!ImGui_ImplSDL2_InitForSDLRenderer(window_.get())) {
         throw std::runtime_error("cannot connect the window to the toolkit");
@@ -176,6 +178,8 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
         if (pacer.mayDrawAt(clock())) {
             drawFrame();
             pacer.drew(clock());
+            // Pictures still being made at this size come in the next frames.
+            if (sceneRenderer_->textures().busy()) pacer.invalidate(1);
             // What the frame's input did to the scene shows in the next one.
             pacer.lookIs(sceneLook());
         }

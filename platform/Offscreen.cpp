@@ -23,23 +23,45 @@ Offscreen::Offscreen(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {
 
 Offscreen::~Offscreen() {
     scene_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Offscreen::setGradual(bool on) {
+    gradual_ = on;
+    if (scene_) scene_->textures().setGradual(on);
+}
+
+bool Offscreen::settled() const {
+    return !scene_ || !scene_->textures().busy();
+}
+
 bool Offscreen::resize(int width, int height, std::string* why) {
-    if (surface_ && surface_->w == width && surface_->h == height) return true;
-    scene_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
+    if (frame_ && width_ == width && height_ == height) return true;
+    if (!renderer_) {
+        // The renderer draws into textures; the surface it is made on is never drawn to.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) return fail(why, std::string("cannot make a surface: ") + SDL_GetError());
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) return fail(why, std::string("cannot make a software renderer: ") + SDL_GetError());
+        scene_ = std::make_unique<SceneRenderer>(renderer_, assetRoot_);
+        scene_->textures().setGradual(gradual_);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame_) SDL_DestroyTexture(frame_);
+    width_ = height_ = 0;
     // The format SDL's software renderer has its fastest fills and copies for, and the one every
     // texture is made in.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) return fail(why, std::string("cannot make a surface: ") + SDL_GetError());
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) return fail(why, std::string("cannot make a software renderer: ") + SDL_GetError());
-    scene_ = std::make_unique<SceneRenderer>(renderer_, assetRoot_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!frame_) return fail(why, std::string("cannot make a frame of that size: ") + SDL_GetError());
+    if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        return fail(why, std::string("cannot draw into the frame: ") + SDL_GetError());
+    }
+    width_ = width;
+    height_ = height;
     return true;
 }
 
@@ -53,6 +75,10 @@ bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameI
     frameIn.backendInput = false;
     scene_->frame(scene, frameIn);
     SDL_RenderPresent(renderer_);
+    // The toolkit puts the viewport back through whole logical units, which can lose the last
+    // row of pixels: the whole frame again, for reading it and for the next frame.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
     return true;
 }
 
@@ -72,9 +98,11 @@ void pngError(png_structp png, png_const_charp message) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
-// Writes ARGB8888 rows as 8-bit RGB. One filter for every row: choosing one per row costs more
-// time than it saves bytes on pictures like these.
-bool writePng(std::FILE* out, const SDL_Surface& frame, int level, std::vector<png_byte>& row, std::string& why) {
+// Writes ARGB8888 rows, handed over by `row` in order, as 8-bit RGB. One filter for every row:
+// choosing one per row costs more time than it saves bytes on pictures like these.
+template <typename Row>
+bool writePng(std::FILE* out, int width, int height, int level, std::vector<png_byte>& line, Row row,
+              std::string& why) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &why, pngError, pngWarning);
     if (!png) {
         why = "cannot start the PNG writer";
@@ -89,19 +117,19 @@ bool writePng(std::FILE* out, const SDL_Surface& frame, int level, std::vector<p
     png_init_io(png, out);
     png_set_compression_level(png, std::clamp(level, 0, 9));
     png_set_filter(png, PNG_FILTER_TYPE_BASE, level >= 9 ? PNG_ALL_FILTERS : PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.w), static_cast<png_uint_32>(frame.h), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    const auto* pixels = static_cast<const unsigned char*>(frame.pixels);
-    for (int y = 0; y < frame.h; ++y) {
-        const auto* src = reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch);
-        for (int x = 0; x < frame.w; ++x) {
+    for (int y = 0; y < height; ++y) {
+        const Uint32* src = row(y);
+        if (!src) png_error(png, "cannot read the frame");
+        for (int x = 0; x < width; ++x) {
             const Uint32 p = src[x];
-            row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(p >> 16);
-            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
-            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
+            line[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(p >> 16);
+            line[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
+            line[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
         }
-        png_write_row(png, row.data());
+        png_write_row(png, line.data());
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
@@ -111,16 +139,28 @@ bool writePng(std::FILE* out, const SDL_Surface& frame, int level, std::vector<p
 }  // namespace
 
 bool Offscreen::savePng(const std::string& file, std::string* why, int level) const {
-    if (!surface_) return fail(why, "nothing drawn yet");
+    if (!frame_) return fail(why, "nothing drawn yet");
     // The frame's alpha is not written: a frame is opaque, but SDL's fast blending leaves the
     // target's alpha a little short of full.
-    if (surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return fail(why, "unexpected frame format");
     const std::string part = file + ".part";
     std::FILE* out = std::fopen(part.c_str(), "wb");
     if (!out) return fail(why, "cannot write " + file + ": " + std::strerror(errno));
-    std::vector<png_byte> row(static_cast<std::size_t>(surface_->w) * 3);
+    std::vector<png_byte> line(static_cast<std::size_t>(width_) * 3);
+    // The frame is read back a band of rows at a time: no second copy of a large frame.
+    constexpr int bandRows = 32;
+    std::vector<Uint32> band(static_cast<std::size_t>(width_) * bandRows);
+    int bandFirst = -bandRows;
+    const auto row = [&](int y) -> const Uint32* {
+        if (y >= bandFirst + bandRows) {
+            bandFirst = y;
+            const SDL_Rect r{0, y, width_, std::min(bandRows, height_ - y)};
+            if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, band.data(), width_ * 4) != 0)
+                return nullptr;
+        }
+        return &band[static_cast<std::size_t>(y - bandFirst) * static_cast<std::size_t>(width_)];
+    };
     std::string reason;
-    bool ok = writePng(out, *surface_, level, row, reason);
+    bool ok = writePng(out, width_, height_, level, line, row, reason);
     if (std::fclose(out) != 0 && ok) {
         ok = false;
         reason = std::strerror(errno);
@@ -141,20 +181,18 @@ bool Offscreen::savePng(const std::string& file, std::string* why, int level) co
 }
 
 unsigned Offscreen::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-    const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
+    if (!frame_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const SDL_Rect r{x, y, 1, 1};
     Uint32 value = 0;
-    std::memcpy(&value, row + x * 4, sizeof value);
-    Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(value, surface_->format, &r, &g, &b);
-    return (unsigned{r} << 24) | (unsigned{g} << 16) | (unsigned{b} << 8) | 255u;
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &value, 4) != 0) return 0;
+    return ((value & 0xFFFFFFu) << 8) | 255u;
 }
 
 int Offscreen::width() const {
-    return surface_ ? surface_->w : 0;
+    return frame_ ? width_ : 0;
 }
 int Offscreen::height() const {
-    return surface_ ? surface_->h : 0;
+    return frame_ ? height_ : 0;
 }
 
 }  // namespace qv::platform

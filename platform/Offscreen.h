@@ -1,6 +1,7 @@
 #pragma once
-// Renders a scene without a window or a display: SDL's software renderer drawing into a surface,
-// saved as PNG. Used by the headless driver's screenshots, the renderer's tests and benchmarks.
+// Renders a scene without a window or a display: SDL's software renderer drawing into a texture
+// of the frame's size, saved as PNG. Used by the headless driver's screenshots, the renderer's
+// tests and benchmarks. A new size keeps the renderer, its pictures and fonts, as a window does.
 
 #include <memory>
 #include <string>
@@ -34,12 +35,20 @@ class Offscreen {
     int width() const;
     int height() const;
     SceneRenderer* renderer() { return scene_.get(); }
+    // Pictures at a new size drawn as a window draws them: stretched first, made exactly over the
+    // next frames (see Textures::setGradual). Off, every frame is exact.
+    void setGradual(bool on);
+    // Whether the last frame was exact: nothing is waiting to be made.
+    bool settled() const;
 
   private:
     bool resize(int width, int height, std::string* why);
     std::string assetRoot_;
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the renderer's own, unused: frames go into frame_
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool gradual_ = false;
     std::unique_ptr<SceneRenderer> scene_;
 };
 

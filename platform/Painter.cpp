@@ -55,6 +55,8 @@ void Painter::begin(float sx, float sy) {
     sy_ = sy;
     used_ = 0;
     coverCount_ = 0;
+    // Where the frame goes: the window, or a texture of an offscreen frame.
+    frameTarget_ = SDL_GetRenderTarget(renderer_);
     // Nothing recorded refers to these any more, so this is the moment to let them go.
     if (corners_.size() > maxCorners || tiles_.size() > maxTiles) dropLooks();
 }
@@ -283,10 +285,15 @@ void Painter::layerOp(const Op& op, float clipX0, float clipY0, float clipX1, fl
             SDL_RenderClear(renderer_);
             break;
         }
-        case Kind::LayerEnd:
-            SDL_SetRenderTarget(renderer_, nullptr);
+        case Kind::LayerEnd: {
+            // A texture target starts at scale 1 too; the geometry that follows is in logical units.
+            float scaleX = 1, scaleY = 1;
+            SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+            SDL_SetRenderTarget(renderer_, frameTarget_);
+            SDL_RenderSetScale(renderer_, scaleX, scaleY);
             copyLayer(nullptr);
             break;
+        }
         default: {
             // Only what the frame draws again: the rest of the target already shows the layer.
             const int cx0 = static_cast<int>(std::floor(clipX0 * sx_)), cy0 = static_cast<int>(std::floor(clipY0 * sy_));

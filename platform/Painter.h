@@ -159,6 +159,7 @@ class Painter {
     std::map<std::uint32_t, SDL_Texture*> tiles_;
     std::map<ShadowKey, ShadowLook> shadows_;  // their bands use the tiles
     SDL_Texture* layer_ = nullptr;
+    SDL_Texture* frameTarget_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
 };
 

@@ -29,14 +29,7 @@ std::uint32_t straighten(const Premul& c) {
 // The source pixels, with weights in 1/4096ths, that make each output pixel along one axis.
 // Each output pixel is the average of the source it covers, source pixels taken as squares: sharp
 // at mild scales either way, and no pixel is ever dropped when shrinking.
-struct Taps {
-    struct Span {
-        int first = 0, count = 0, weight = 0;  // weight: index of the first in `weights`
-    };
-    std::vector<Span> spans;
-    std::vector<std::uint32_t> weights;
-    int widest = 0;
-};
+using Taps = Resampler::Taps;
 
 constexpr int weightBits = 12;
 
@@ -67,10 +60,7 @@ Taps filterTaps(int from, int to) {
     return taps;
 }
 
-// A pixel with premultiplied channels in 1/256ths: exact enough that faint edges keep their hue.
-struct Wide {
-    std::uint32_t a = 0, r = 0, g = 0, b = 0;
-};
+using Wide = Resampler::Wide;
 
 Wide widen(std::uint32_t p) {
     const std::uint32_t a = p >> 24;
@@ -114,76 +104,94 @@ bool Pixels::opaque() const {
     return std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
 }
 
-void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height) {
-    if (width < 1 || height < 1) return;
-    const auto w = static_cast<std::size_t>(width);
-    if (source.width < 1 || source.height < 1) {
-        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) std::fill_n(out + y * pitch, w, 0u);
-        return;
-    }
-    if (source.width == width && source.height == height) {
-        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
-            std::copy_n(source.argb.begin() + static_cast<std::ptrdiff_t>(y * w), w, out + y * pitch);
-        return;
-    }
-    const Taps across = filterTaps(source.width, width);
-    const Taps down = filterTaps(source.height, height);
-    const auto sw = static_cast<std::size_t>(source.width);
-
+Resampler::Resampler(int sourceWidth, int sourceHeight, int width, int height, RowSource source)
+    : sw_(std::max(0, sourceWidth)), sh_(std::max(0, sourceHeight)), w_(std::max(0, width)),
+      h_(std::max(0, height)), source_(std::move(source)) {
+    if (sw_ < 1 || sh_ < 1 || w_ < 1 || h_ < 1 || (sw_ == w_ && sh_ == h_)) return;
+    across_ = filterTaps(sw_, w_);
+    down_ = filterTaps(sh_, h_);
     // Source rows resampled across, made as the output rows come to need them and kept in a ring
     // as deep as the most rows one output row reads: a few rows of memory at any size.
-    const auto depth = static_cast<std::size_t>(down.widest);
-    std::vector<Wide> ring(depth * w);
-    std::vector<int> ringRow(depth, -1);
-    std::vector<Wide> srcRow(sw);
-    const auto rowAcross = [&](int sy) -> const Wide* {
-        const std::size_t slot = static_cast<std::size_t>(sy) % depth;
-        Wide* dst = &ring[slot * w];
-        if (ringRow[slot] == sy) return dst;
-        ringRow[slot] = sy;
-        const std::uint32_t* src = &source.argb[static_cast<std::size_t>(sy) * sw];
-        for (std::size_t x = 0; x < sw; ++x) srcRow[x] = widen(src[x]);
-        for (std::size_t x = 0; x < w; ++x) {
-            const Taps::Span& t = across.spans[x];
-            const Wide* p = &srcRow[static_cast<std::size_t>(t.first)];
-            const std::uint32_t* k = &across.weights[static_cast<std::size_t>(t.weight)];
-            Wide sum;
-            for (int i = 0; i < t.count; ++i) {
-                sum.a += p[i].a * k[i];
-                sum.r += p[i].r * k[i];
-                sum.g += p[i].g * k[i];
-                sum.b += p[i].b * k[i];
-            }
-            // Back to 1/256ths, so the second pass cannot overflow.
-            constexpr std::uint32_t half = 1u << (weightBits - 1);
-            dst[x] = {(sum.a + half) >> weightBits, (sum.r + half) >> weightBits, (sum.g + half) >> weightBits,
-                      (sum.b + half) >> weightBits};
+    depth_ = static_cast<std::size_t>(down_.widest);
+    ring_.resize(depth_ * static_cast<std::size_t>(w_));
+    ringRow_.assign(depth_, -1);
+    srcRow_.resize(static_cast<std::size_t>(sw_));
+    rows_.resize(depth_);
+    last_.resize(static_cast<std::size_t>(w_));
+}
+
+Resampler::~Resampler() = default;
+
+const Resampler::Wide* Resampler::rowAcross(int sy) {
+    const auto w = static_cast<std::size_t>(w_);
+    const std::size_t slot = static_cast<std::size_t>(sy) % depth_;
+    Wide* dst = &ring_[slot * w];
+    if (ringRow_[slot] == sy) return dst;
+    ringRow_[slot] = sy;
+    const std::uint32_t* src = source_(sy);
+    const auto sw = static_cast<std::size_t>(sw_);
+    for (std::size_t x = 0; x < sw; ++x) srcRow_[x] = widen(src[x]);
+    for (std::size_t x = 0; x < w; ++x) {
+        const Taps::Span& t = across_.spans[x];
+        const Wide* p = &srcRow_[static_cast<std::size_t>(t.first)];
+        const std::uint32_t* k = &across_.weights[static_cast<std::size_t>(t.weight)];
+        Wide sum;
+        for (int i = 0; i < t.count; ++i) {
+            sum.a += p[i].a * k[i];
+            sum.r += p[i].r * k[i];
+            sum.g += p[i].g * k[i];
+            sum.b += p[i].b * k[i];
         }
-        return dst;
-    };
-    std::vector<const Wide*> rows(depth);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const Taps::Span& t = down.spans[y];
-        // Enlarging, most rows come from one source row, as the row above did: the same pixels.
-        if (y > 0 && t.count == 1 && down.spans[y - 1].count == 1 && down.spans[y - 1].first == t.first) {
-            std::copy_n(out + (y - 1) * pitch, w, out + y * pitch);
+        // Back to 1/256ths, so the second pass cannot overflow.
+        constexpr std::uint32_t half = 1u << (weightBits - 1);
+        dst[x] = {(sum.a + half) >> weightBits, (sum.r + half) >> weightBits, (sum.g + half) >> weightBits,
+                  (sum.b + half) >> weightBits};
+    }
+    return dst;
+}
+
+void Resampler::rows(std::uint32_t* out, std::size_t pitch, int until) {
+    until = std::min(until, h_);
+    const auto w = static_cast<std::size_t>(w_);
+    for (; done_ < until; ++done_, out += pitch) {
+        if (sw_ < 1 || sh_ < 1) {
+            std::fill_n(out, w, 0u);
             continue;
         }
-        for (int i = 0; i < t.count; ++i) rows[static_cast<std::size_t>(i)] = rowAcross(t.first + i);
-        const std::uint32_t* k = &down.weights[static_cast<std::size_t>(t.weight)];
-        std::uint32_t* line = out + y * pitch;
+        if (sw_ == w_ && sh_ == h_) {
+            std::copy_n(source_(done_), w, out);
+            continue;
+        }
+        const Taps::Span& t = down_.spans[static_cast<std::size_t>(done_)];
+        const auto y = static_cast<std::size_t>(done_);
+        // Enlarging, most rows come from one source row, as the row above did: the same pixels.
+        if (y > 0 && t.count == 1 && down_.spans[y - 1].count == 1 && down_.spans[y - 1].first == t.first) {
+            std::copy_n(last_.data(), w, out);
+            continue;
+        }
+        for (int i = 0; i < t.count; ++i) rows_[static_cast<std::size_t>(i)] = rowAcross(t.first + i);
+        const std::uint32_t* k = &down_.weights[static_cast<std::size_t>(t.weight)];
         for (std::size_t x = 0; x < w; ++x) {
             Wide sum;
             for (int i = 0; i < t.count; ++i) {
-                const Wide& p = rows[static_cast<std::size_t>(i)][x];
+                const Wide& p = rows_[static_cast<std::size_t>(i)][x];
                 sum.a += p.a * k[i];
                 sum.r += p.r * k[i];
                 sum.g += p.g * k[i];
                 sum.b += p.b * k[i];
             }
-            line[x] = narrow(sum);
+            last_[x] = narrow(sum);
         }
+        std::copy_n(last_.data(), w, out);
     }
+}
+
+void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height) {
+    if (width < 1 || height < 1) return;
+    Resampler r(source.width, source.height, width, height, [&source](int sy) {
+        return &source.argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.width)];
+    });
+    r.rows(out, pitch, height);
 }
 
 Pixels resample(const Pixels& source, int width, int height) {

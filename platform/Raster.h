@@ -6,7 +6,9 @@
 // SDL blends them.
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qv::platform {
@@ -24,6 +26,49 @@ struct Pixels {
 Pixels resample(const Pixels& source, int width, int height);
 // The same, written into rows of `pitch` pixels (a locked texture), with no picture in between.
 void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height);
+
+// The same resampling a few rows at a time, so a large picture can be made in slices over several
+// frames, or from a source that is itself read row by row (its rows are asked for in order, each
+// once or a few times in a row).
+class Resampler {
+  public:
+    // The source row `sy` of sourceWidth pixels; the pointer must hold until the next call.
+    using RowSource = std::function<const std::uint32_t*(int sy)>;
+    Resampler(int sourceWidth, int sourceHeight, int width, int height, RowSource source);
+    ~Resampler();
+    // Makes the rows from rowsDone() up to `until` (exclusive); `out` is where the first of them
+    // goes, each next one `pitch` pixels on.
+    void rows(std::uint32_t* out, std::size_t pitch, int until);
+    int rowsDone() const { return done_; }
+    bool finished() const { return done_ >= h_; }
+
+    // The source pixels, with weights in 1/4096ths, that make each output pixel along one axis.
+    struct Taps {
+        struct Span {
+            int first = 0, count = 0, weight = 0;  // weight: index of the first in `weights`
+        };
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> weights;
+        int widest = 0;
+    };
+    // A pixel with premultiplied channels in 1/256ths: exact enough that faint edges keep their hue.
+    struct Wide {
+        std::uint32_t a = 0, r = 0, g = 0, b = 0;
+    };
+
+  private:
+    const Wide* rowAcross(int sy);
+    int sw_, sh_, w_, h_;
+    RowSource source_;
+    Taps across_, down_;
+    std::size_t depth_ = 0;
+    std::vector<Wide> ring_;
+    std::vector<int> ringRow_;
+    std::vector<Wide> srcRow_;
+    std::vector<const Wide*> rows_;
+    std::vector<std::uint32_t> last_;  // the row made last: enlarging repeats it
+    int done_ = 0;
+};
 
 // A box of 2 * corner x 2 * corner pixels whose quadrants are the four corners of a larger box:
 // `fill` inside, `edge` on the outer `border` pixels, rounded with `radius` pixels at the top and,

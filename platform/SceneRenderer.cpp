@@ -38,6 +38,8 @@ const ImWchar glyphRanges[] = {
 };
 
 constexpr float tipFontSize = 14;
+// A frame's share of making pictures at a new size (when they are made gradually).
+constexpr double pictureWorkSeconds = 0.004;
 constexpr float tipWidth = 300;  // a tip wraps at this width
 
 // The light theme.
@@ -374,6 +376,8 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     const float sx = static_cast<float>(std::max(1, frameIn.pixelWidth)) / cw;
     const float sy = static_cast<float>(std::max(1, frameIn.pixelHeight)) / ch;
     const std::vector<ui::Window*> windows = scene.visibleWindows();
+    // Pictures still being made at this size get their slice first, so one done shows now.
+    textures_.work(pictureWorkSeconds);
     ensureFonts(windows, std::min(sx, sy));
     // Input this frame or the last may have changed a hover or a press, which the scene does not
     // know of; a caret blinks on its own.
@@ -530,7 +534,7 @@ std::uint64_t SceneRenderer::frameKey(const std::vector<ui::Window*>& windows, c
                                       float cw, float ch, const ui::Scene& scene) const {
     Look look;
     look.add(static_cast<std::uint64_t>(frameIn.pixelWidth)).add(static_cast<std::uint64_t>(frameIn.pixelHeight));
-    look.add(cw).add(ch).add(bakeScale_).add(scene.revision());
+    look.add(cw).add(ch).add(bakeScale_).add(scene.revision()).add(textures_.generation());
     look.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(scene.focused())));
     for (std::size_t i = 0; i < windows.size(); ++i) {
         look.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(windows[i])));
@@ -617,7 +621,7 @@ std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, c
     Look look;
     look.add(static_cast<std::uint64_t>(frameIn.pixelWidth))
         .add(static_cast<std::uint64_t>(frameIn.pixelHeight));
-    look.add(cw).add(ch).add(bakeScale_);
+    look.add(cw).add(ch).add(bakeScale_).add(textures_.generation());
     for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
         look.add(static_cast<std::uint64_t>(windows[i]->isScreen())).add(windows[i]->root());
     }
