@@ -30,6 +30,10 @@ inline constexpr CanvasSize smallestCanvas{640, 360};
 // display scaling: the display rule's canvas divided by the scale. A scale that would make it
 // smaller than smallestCanvas in either direction is lowered until it fits.
 std::optional<CanvasSize> scaledCanvas(double w, double h, int percent);
+// The same rule for any scale factor (1.5 for 150 %), beyond the settings' range: how a page picks
+// a canvas of about one unit per pixel on a small screen. A scale that is not a positive number is
+// taken as 1.
+std::optional<CanvasSize> canvasAtScale(double w, double h, double scale);
 // The scale that scaledCanvas applies, in percent.
 int effectiveScale(double w, double h, int percent);
 

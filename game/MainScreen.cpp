@@ -449,7 +449,8 @@ void MainScreen::layOut(float width, float height) {
         const float withUsers = std::floor((rowsRoom - compactGap - compactUsersH) / rankLabels);
         const bool stacked = withUsers >= compactRowMin;
         rowTop = compactRowTop;
-        rowStep = std::clamp(stacked ? withUsers : std::floor(rowsRoom / rankLabels), compactRowMin, rankRowStep);
+        rowStep = std::clamp(stacked ? withUsers : std::floor(rowsRoom / rankLabels), compactRowMin,
+                             rankRowStep);
         rowH = std::min(rankRowH, rowStep);
         rank.h = rowTop + rankLabels * rowStep + compactRankPad;
         users.h = compactUsersH;
@@ -484,7 +485,8 @@ void MainScreen::layOut(float width, float height) {
     ui::Widget& computer = get(Id::computer);
     const float gap = 10;
     const float x0 = barRight + gap, x1 = rank.x - gap;
-    const float y0 = statusBarH + (low ? compactGap : 0), y1 = usersBeside ? users.y - gap : height - (low ? compactGap : 0);
+    const float edge = low ? compactGap : 0;
+    const float y0 = statusBarH + edge, y1 = usersBeside ? users.y - gap : height - edge;
     auto fit = [](float w, float h) { return std::min({1.0f, w / computerW, h / computerH}); };
     float scale = fit(x1 - x0, y1 - y0);
     float cx = width / 2, cy = statusBarH + (height - statusBarH) / 2;

@@ -101,7 +101,8 @@ void WelcomeScreen::build() {
     message.color = ui::Color{164, 44, 44, 255};
     message.visible = false;
     ui::Widget& backup =
-        ui::button(r, Id::continue_backup, 0, 0, backupButtonWidth, backupButtonHeight, "Continue the previous save");
+        ui::button(r, Id::continue_backup, 0, 0, backupButtonWidth, backupButtonHeight,
+                   "Continue the previous save");
     backup.visible = false;
     refreshContinue();
 }

@@ -151,6 +151,15 @@ TEST(WindowSlots, PopUpsAreCentredOnTheVisibleWidthBelowTheStatusBar) {
     EXPECT_FLOAT_EQ(ms.get("pause_overlay").y, bar.y + bar.h) << "and are not veiled";
     s.game.scene.setCanvas(1024, 768);
     EXPECT_FLOAT_EQ(w->getPosX(), (1024 - w->getWidth()) / 2);
+    // The smallest canvas still centres a window that fits its width; a wider one starts at the
+    // left edge and scrolls from there.
+    s.game.scene.setCanvas(640, 360);
+    EXPECT_FLOAT_EQ(w->getPosX(), (640 - w->getWidth()) / 2);
+    EXPECT_FLOAT_EQ(w->getPosY(), bar.y + bar.h);
+    s.press("ok");
+    ms.showPlayerInfo();
+    ASSERT_GT(s.top()->getWidth(), 640);
+    EXPECT_FLOAT_EQ(s.top()->getPosX(), 0);
 }
 
 TEST(MainScreenButtons, OpenTheirWindowsWithAClick) {

@@ -277,7 +277,8 @@ class CompactLayout : public ::testing::TestWithParam<Canvas> {
     bool compact() const { return GetParam().w < 1024 || GetParam().h < 600; }
 
     // Draws the scene at the canvas's size and checks the screen on top.
-    void check(Session& s, const std::string& step, const std::set<std::pair<std::string, std::string>>& layered) {
+    using Pairs = std::set<std::pair<std::string, std::string>>;
+    void check(Session& s, const std::string& step, const Pairs& layered) {
         const Canvas c = GetParam();
         const int pw = static_cast<int>(std::ceil(c.w)), ph = static_cast<int>(std::ceil(c.h));
         ASSERT_TRUE(offscreen.draw(s.game.scene, pw, ph));
@@ -285,6 +286,20 @@ class CompactLayout : public ::testing::TestWithParam<Canvas> {
         LayoutCheck texts(*offscreen.renderer());
         texts.window(screen, c.w, c.h);
         std::vector<std::string> faults = texts.faults;
+        // Every label's letters within its own box.
+        const std::function<void(const ui::Widget&)> labels = [&](const ui::Widget& w) {
+            for (const auto& child : w.children) {
+                if (!child->shown()) continue;
+                if (child->kind == ui::WidgetKind::Label) {
+                    auto e = offscreen.renderer()->textExtent(*child);
+                    if (e && !inside(e->ink, boxOf(*child)))
+                        faults.push_back(nameOf(*child) + " text " + show(e->ink) + " leaves its box " +
+                                         show(boxOf(*child)));
+                }
+                labels(*child);
+            }
+        };
+        labels(screen.root());
         const Area canvas{0, 0, c.w, c.h};
         std::vector<const ui::Widget*> parts;
         for (const auto& child : screen.root().children) {
@@ -325,9 +340,13 @@ TEST_P(CompactLayout, TheScreensFitTheCanvas) {
     ASSERT_TRUE(s.game.welcomeScreen()->get("continue_backup").visible);
     // The card is the backdrop of the rest; at full size the gear sits on a bare corner of the
     // art's box, as it always has.
-    std::set<std::pair<std::string, std::string>> title = {{"", "*"}};
+    Pairs title = {{"", "*"}};
     if (!compact()) title.insert({"title", "settings"});
     check(s, "title screen", title);
+    // The longest message the title screen gives.
+    s.game.welcomeScreen()->get("message").text =
+        "The previous save could not be read either: part of the game is missing from the file.";
+    check(s, "title screen, the longest message", title);
 
     MainScreen& ms = s.newGame();
     s.ticks(40 * MainScreen::ticksPerDay);  // a month closed: the users chart has a line
@@ -345,9 +364,9 @@ TEST_P(CompactLayout, TheScreensFitTheCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(Canvases, CompactLayout,
                          ::testing::Values(Canvas{640, 360}, Canvas{1024 / 1.5f, 400}, Canvas{740, 360},
-                                           Canvas{822, 400}, Canvas{1024, 400}, Canvas{1024, 600},
-                                           Canvas{1200, 600}, Canvas{1024, 768}, Canvas{1024 / 1.5f, 1403},
-                                           Canvas{1024, 2105}),
+                                           Canvas{822, 400}, Canvas{915, 412}, Canvas{1024, 400},
+                                           Canvas{1024, 600}, Canvas{1200, 600}, Canvas{1024, 768},
+                                           Canvas{1024 / 1.5f, 1403}, Canvas{1024, 2105}),
                          [](const ::testing::TestParamInfo<Canvas>& info) {
                              return std::to_string(static_cast<int>(info.param.w)) + "x" +
                                     std::to_string(static_cast<int>(info.param.h));
