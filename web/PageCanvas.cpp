@@ -1,7 +1,5 @@
 #include "web/PageCanvas.h"
 
-#include <algorithm>
-
 namespace qv::web {
 
 std::optional<CanvasSize> pageCanvas(double w, double h) {
@@ -10,10 +8,9 @@ std::optional<CanvasSize> pageCanvas(double w, double h) {
     const bool landscape = w >= h;
     const bool small = w < Global::minimum_size.width || h < Global::minimum_size.height;
     if (!landscape || !small) return desktop;
-    // The viewport's own shape, grown only as far as the smallest canvas needs; the desktop's
-    // canvas for the same viewport is never smaller than this, so the scale never drops below 1.
-    const double grow = std::max({1.0, smallestCanvas.width / w, smallestCanvas.height / h});
-    return CanvasSize{w * grow, h * grow};
+    // The interface scale that gives one unit per CSS pixel, lowered by the desktop's own rule
+    // where the canvas would be smaller than smallestCanvas.
+    return canvasAtScale(w, h, desktop->width / w);
 }
 
 }  // namespace qv::web
