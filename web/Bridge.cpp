@@ -23,6 +23,7 @@
 #include "core/Random.h"
 #include "game/Game.h"
 #include "ui/Scene.h"
+#include "web/PageCanvas.h"
 #include "web/SceneDiff.h"
 
 namespace qv::web {
@@ -83,6 +84,10 @@ class Page {
     void pointerGone() { game_->scene.pointerGone(); }
     // A tap on a chart's column, as the mouse resting on it (a finger has no hover).
     bool point(const std::string& id, int column) { return game_->scene.point(id, column); }
+    // A drag or the wheel over a pop-up larger than its room, in canvas units.
+    bool scroll(double dx, double dy) {
+        return game_->scene.scroll(static_cast<float>(dx), static_cast<float>(dy));
+    }
     // A tap or click into a text field gives it the keyboard, as on the desktop.
     void setFocus(const std::string& id) { game_->scene.setFocus(id); }
     // A key by its name ("space", "escape", "f", ...), as the desktop's keyboard gives it.
@@ -91,9 +96,10 @@ class Page {
         return k && game_->scene.key(*k, shift);
     }
 
-    // The viewport changed: the canvas follows the desktop's rule for a window of that size.
+    // The viewport changed: the canvas follows the desktop's rule for a window of that size, but
+    // for a phone held sideways (see pageCanvas).
     std::string resize(double w, double h) {
-        if (auto c = Global::window_resize(w, h)) {
+        if (auto c = pageCanvas(w, h)) {
             game_->scene.setCanvas(static_cast<float>(c->width), static_cast<float>(c->height));
         }
         char buf[64];
@@ -196,6 +202,7 @@ EMSCRIPTEN_BINDINGS(quorvale) {
         .function("pointerGone", &Page::pointerGone)
         .function("setFocus", &Page::setFocus)
         .function("point", &Page::point)
+        .function("scroll", &Page::scroll)
         .function("resize", &Page::resize)
         .function("frame", &Page::frame)
         .function("saveOnHide", &Page::saveOnHide)

@@ -172,6 +172,18 @@ std::string SceneDiff::frame(const ui::Scene& scene) {
         flag(rec, "v", root.visible);
         colour(rec, root.color);
         flag(rec, "fr", root.framed);
+        // A pop-up larger than its room is drawn and touched only inside the room.
+        if (auto clip = scene.popupClip(*w)) {
+            rec += ",\"cl\":[";
+            appendNumber(rec, clip->x0);
+            rec += ',';
+            appendNumber(rec, clip->y0);
+            rec += ',';
+            appendNumber(rec, clip->x1 - clip->x0);
+            rec += ',';
+            appendNumber(rec, clip->y1 - clip->y0);
+            rec += ']';
+        }
         rec += '}';
         walk(root, key, std::move(rec), now, set);
     }

@@ -25,7 +25,7 @@ class Screen : public ui::Window {
 
 class Popup : public ui::Window {
   public:
-    explicit Popup(std::string name) : ui::Window(std::move(name), 300, 200) {
+    explicit Popup(std::string name, float h = 200) : ui::Window(std::move(name), 300, h) {
         ui::button(root(), "ok", 10, 10, 80, 30, "OK");
         ui::textField(root(), "name", 10, 50, 200, 30, "Ana \"Zed\"\n");
     }
@@ -97,6 +97,21 @@ TEST(SceneDiff, APopupTakesTheInputAndItsWidgetsGoWhenItCloses) {
     const Json other = sent(t.frame(), "Other");
     ASSERT_FALSE(other.is_null());
     for (const Json& k : opened["order"]) EXPECT_NE(other["k"], k);
+}
+
+TEST(SceneDiff, APopupLargerThanItsRoomCarriesItsClipAndMovesAsItScrolls) {
+    Fixture t;
+    t.scene.addPopup(std::make_unique<Popup>("Short"));
+    t.scene.addPopup(std::make_unique<Popup>("Tall", 900));
+    Json f = t.frame();
+    EXPECT_FALSE(sent(f, "Short").contains("cl")) << "a pop-up that fits is drawn whole";
+    const Json tall = sent(f, "Tall");
+    EXPECT_EQ(tall["cl"], Json::array({0, 0, 1024, 600}));
+
+    ASSERT_TRUE(t.scene.scroll(0, 100));
+    Json scrolled = t.frame();
+    EXPECT_EQ(ids(scrolled), (std::set<std::string>{"Tall"})) << "its widgets move with it";
+    EXPECT_EQ(sent(scrolled, "Tall")["y"], tall["y"].get<double>() - 100);
 }
 
 TEST(SceneDiff, HiddenWidgetsAreSentWithTheirState) {

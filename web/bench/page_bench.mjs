@@ -70,7 +70,7 @@ const phone = { viewport: { width: 851, height: 393 }, isMobile: true, hasTouch:
   await top('new').tap();
   await top('ok').tap();
   await page.locator('.win:not(.idle) [data-id="name"] input').fill('Ana');
-  await top('ok').tap();
+  await page.keyboard.press('Enter');  // the window is taller than the phone: its OK is below
   await top("fast_forward").tap();
   await page.evaluate(() => { window.qv.frameMs.length = 0; });
   await page.waitForTimeout(5000);

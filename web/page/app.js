@@ -101,11 +101,20 @@ function after() {
 
 const FIT_SHRINK = 1, FIT_CUT = 2;  // the model's Fit: Spill, Shrink, Cut
 
+// The game sizes its type as the desktop's renderer does, by the height of a line of DejaVu Sans;
+// CSS sizes the em, which is this much of a line. So a text takes the room it takes on the desktop.
+const EM = 2048 / 2384;
+
+// The phone's smallest type in canvas units: an em of 12 CSS pixels where the canvas is scaled
+// down, and on a canvas of its own size; it raises only type under 14 units (an em of 12 px), and
+// never beyond that, so type of its own size keeps the box it was made for.
+const floorFont = () => Math.min(12 / scale, 12);
+
 // A shrinking text steps down until it fits its box, to its smallest size (never under the
 // phone's smallest type); past that it spills as it would anyway.
 function shrink(face, rec) {
-  const floor = Math.max(rec.mf, 12 / scale);
-  let size = Math.max(rec.fs, 12 / scale);
+  const floor = Math.max(rec.mf * EM, floorFont());
+  let size = Math.max(rec.fs * EM, floorFont());
   face.style.fontSize = `${size}px`;
   while (size > floor && (face.scrollWidth > face.clientWidth + 0.5 || face.scrollHeight > face.clientHeight + 0.5)) {
     size = Math.max(floor, size - 1);
@@ -155,7 +164,7 @@ function drawChart(svg, r) {
     const esc = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;');
     for (let i = 0; i < n; i += every) {
       const ink = i === r.sel ? 'rgb(52,104,196)' : 'rgb(80,80,92)';
-      parts.push(`<text x="${colW * (i + 0.5)}" y="${bottom + 2 + namesH / 2}" font-size="${Math.max(r.fs, 12 / scale)}" text-anchor="middle" dominant-baseline="central" fill="${ink}">${esc(r.cols[i].slice(0, 3))}</text>`);
+      parts.push(`<text x="${colW * (i + 0.5)}" y="${bottom + 2 + namesH / 2}" font-size="${Math.max(r.fs * EM, floorFont())}" text-anchor="middle" dominant-baseline="central" fill="${ink}">${esc(r.cols[i].slice(0, 3))}</text>`);
     }
   }
   svg.innerHTML = parts.join('');
@@ -228,9 +237,16 @@ function create(rec) {
       box.classList.add('unknown');
   }
   if (face) box.append(face);
+  // A pop-up sits in a room of its own that clips it when it is larger than the room.
+  let outer = box;
+  if (rec.t === 'window' && !rec.sc) {
+    outer = document.createElement('div');
+    outer.className = 'room';
+    outer.append(box);
+  }
   const parent = rec.p ? els.get(rec.p)?.box : stage;
-  (parent || stage).append(box);
-  const e = { box, face, rec: {} };
+  (parent || stage).append(outer);
+  const e = { box, face, outer, rec: {} };
   els.set(rec.k, e);
   return e;
 }
@@ -242,12 +258,19 @@ function update(rec) {
   box.dataset.id = rec.id;
   box.dataset.kind = rec.t;
   const s = box.style;
-  if (old.x !== rec.x) s.left = `${rec.x}px`;
-  if (old.y !== rec.y) s.top = `${rec.y}px`;
+  // A clipped pop-up is placed in its room, the room on the canvas.
+  const [cx, cy] = rec.cl ? [rec.cl[0], rec.cl[1]] : [0, 0];
+  if (old.x !== rec.x || old.cl?.[0] !== rec.cl?.[0]) s.left = `${rec.x - cx}px`;
+  if (old.y !== rec.y || old.cl?.[1] !== rec.cl?.[1]) s.top = `${rec.y - cy}px`;
+  if (e.outer !== box && String(old.cl) !== String(rec.cl)) {
+    const o = e.outer.style;
+    e.outer.classList.toggle('clipped', !!rec.cl);
+    [o.left, o.top, o.width, o.height] = rec.cl ? rec.cl.map((n) => `${n}px`) : ['', '', '', ''];
+  }
   if (old.w !== rec.w) s.width = `${rec.w}px`;
   if (old.h !== rec.h) s.height = `${rec.h}px`;
   box.classList.toggle('hidden', !rec.v);
-  if (rec.fs !== undefined) s.setProperty('--fs', `${rec.fs}px`);
+  if (rec.fs !== undefined) s.setProperty('--fs', `${rec.fs * EM}px`);
   switch (rec.t) {
     case 'window':
       box.classList.toggle('idle', !rec.in);
@@ -262,9 +285,7 @@ function update(rec) {
     case 'label':
       if (old.tx !== rec.tx) face.textContent = rec.tx;
       face.classList.toggle('bold', !!rec.b);
-      // A one-line label stays on one line when the phone's larger type outgrows its box: it runs
-      // on into the room beside it instead of over the line below.
-      face.classList.toggle('nowrap', !rec.wr || rec.h < rec.fs * 2.2);
+      face.classList.toggle('nowrap', !rec.wr);
       face.classList.toggle('centered', !!rec.c);
       face.classList.toggle('right', !!rec.ra);
       face.classList.toggle('cut', rec.fi === FIT_CUT);
@@ -333,6 +354,56 @@ function update(rec) {
   e.rec = rec;
 }
 
+// ---- Touch areas: a button or check box answers a finger over at least 44 CSS pixels each way,
+// beyond its drawn face where that is smaller. Where two such areas would overlap, the line
+// between them runs halfway between the two faces, so neither steals the other's taps.
+let hitsDirty = true;
+
+function placeHits() {
+  hitsDirty = false;
+  const least = 44 / scale;
+  const windows = new Map();  // window key -> [{ e, x0, y0, x1, y1, h: [x0, y0, x1, y1] }]
+  for (const [k, e] of els) {
+    const r = e.rec;
+    if (r.t !== 'button' && r.t !== 'check') continue;
+    let x = 0, y = 0, shown = true, p = r;
+    while (p && p.t !== 'window') {
+      shown = shown && !!p.v;
+      x += p.x;
+      y += p.y;
+      p = els.get(p.p)?.rec;
+    }
+    if (!p || !shown || !p.v) continue;
+    const grow = (a, b) => { const d = Math.max(0, least - (b - a)) / 2; return [a - d, b + d]; };
+    const [hx0, hx1] = grow(x, x + r.w), [hy0, hy1] = grow(y, y + r.h);
+    if (!windows.has(p.k)) windows.set(p.k, []);
+    windows.get(p.k).push({ e, x0: x, y0: y, x1: x + r.w, y1: y + r.h, h: [hx0, hy0, hx1, hy1] });
+  }
+  for (const list of windows.values()) {
+    for (let i = 0; i < list.length; i += 1) {
+      for (let j = i + 1; j < list.length; j += 1) {
+        const a = list[i], b = list[j];
+        if (a.h[0] >= b.h[2] || b.h[0] >= a.h[2] || a.h[1] >= b.h[3] || b.h[1] >= a.h[3]) continue;
+        const gapX = Math.max(b.x0 - a.x1, a.x0 - b.x1), gapY = Math.max(b.y0 - a.y1, a.y0 - b.y1);
+        if (gapX < 0 && gapY < 0) continue;  // faces that overlap are the layout's to mend
+        const [lo, hi] = gapX >= gapY ? [0, 2] : [1, 3];
+        const [first, second] = (gapX >= gapY ? a.x1 <= b.x0 : a.y1 <= b.y0) ? [a, b] : [b, a];
+        const mid = ((lo ? first.y1 : first.x1) + (lo ? second.y0 : second.x0)) / 2;
+        first.h[hi] = Math.min(first.h[hi], mid);
+        second.h[lo] = Math.max(second.h[lo], mid);
+      }
+    }
+    for (const { e, x0, y0, h } of list) {
+      const s = e.face.style;
+      const v = [h[0] - x0, h[1] - y0, h[2] - h[0], h[3] - h[1]].map((n) => `${n.toFixed(2)}px`);
+      if (s.getPropertyValue('--hx') !== v[0]) s.setProperty('--hx', v[0]);
+      if (s.getPropertyValue('--hy') !== v[1]) s.setProperty('--hy', v[1]);
+      if (s.getPropertyValue('--hw') !== v[2]) s.setProperty('--hw', v[2]);
+      if (s.getPropertyValue('--hh') !== v[3]) s.setProperty('--hh', v[3]);
+    }
+  }
+}
+
 let focusKey = '';
 const tipBox = document.createElement('div');
 tipBox.className = 'tip hidden';
@@ -357,15 +428,17 @@ function draw() {
   const f = JSON.parse(page.frame());
   for (const k of f.del) {
     const e = els.get(k);
-    if (e) { e.box.remove(); els.delete(k); }
+    if (e) { e.outer.remove(); els.delete(k); }
   }
   for (const rec of f.set) update(rec);
-  f.order.forEach((k, i) => { const e = els.get(k); if (e) e.box.style.zIndex = String(i); });
+  if (f.set.length || f.del.length) hitsDirty = true;
+  f.order.forEach((k, i) => { const e = els.get(k); if (e) e.outer.style.zIndex = String(i); });
   if (focusKey !== f.focus) {
     els.get(focusKey)?.box.classList.remove('focused');
     focusKey = f.focus;
     els.get(focusKey)?.box.classList.add('focused');
   }
+  if (hitsDirty) placeHits();
   showTip(f.tip);
   savebar.hidden = !page.onTitle();
   exportButton.disabled = !page.hasSave();
@@ -384,9 +457,9 @@ function layout() {
   stage.style.height = `${ch}px`;
   const ox = (vw - cw * scale) / 2, oy = (vh - ch * scale) / 2;
   stage.style.transform = `translate(${ox}px, ${oy}px) scale(${scale})`;
-  // Touch areas and the smallest text, in canvas units, so they come out right in CSS pixels.
-  stage.style.setProperty('--hit', `${44 / scale}px`);
+  // The smallest text, in canvas units, so it comes out right in CSS pixels.
   stage.style.setProperty('--minfont', `${12 / scale}px`);
+  hitsDirty = true;
   draw();
 }
 
@@ -472,6 +545,48 @@ stage.addEventListener('pointermove', (e) => {
   page.pointerAt((e.clientX - r.left) / scale, (e.clientY - r.top) / scale);
 });
 stage.addEventListener('pointerleave', () => page.pointerGone());
+// A pop-up larger than its room scrolls under a drag (finger or mouse) or the wheel. A drag
+// beyond a few pixels is a scroll, not a tap: the button it started on is not pressed.
+const DRAG_SLOP = 8;  // CSS pixels
+let drag = null, swallowClick = false;
+function scrollBy(dx, dy) {
+  if (page.scroll(dx / scale, dy / scale)) after();
+}
+stage.addEventListener('pointerdown', (e) => {
+  swallowClick = false;
+  drag = null;
+  if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+  if (e.target.closest('input[type=range], input[type=text]')) return;  // they drag themselves
+  if (!e.target.closest('.win.popup:not(.idle)')) return;
+  drag = { id: e.pointerId, x: e.clientX, y: e.clientY, moved: false };
+});
+window.addEventListener('pointermove', (e) => {
+  if (!drag || e.pointerId !== drag.id) return;
+  const dx = e.clientX - drag.x, dy = e.clientY - drag.y;
+  if (!drag.moved && Math.hypot(dx, dy) < DRAG_SLOP) return;
+  drag.moved = true;
+  drag.x = e.clientX;
+  drag.y = e.clientY;
+  scrollBy(-dx, -dy);  // the window follows the finger
+});
+const dragEnds = (e) => {
+  if (!drag || e.pointerId !== drag.id) return;
+  swallowClick = drag.moved;
+  drag = null;
+};
+window.addEventListener('pointerup', dragEnds);
+window.addEventListener('pointercancel', dragEnds);
+window.addEventListener('click', (e) => {
+  if (!swallowClick) return;
+  swallowClick = false;
+  e.preventDefault();
+  e.stopPropagation();
+}, { capture: true });
+stage.addEventListener('wheel', (e) => {
+  e.preventDefault();
+  const unit = e.deltaMode === 1 ? 16 : e.deltaMode === 2 ? window.innerHeight : 1;  // lines, pages
+  scrollBy(e.deltaX * unit, e.deltaY * unit);
+}, { passive: false });
 window.addEventListener('resize', layout);
 document.addEventListener('dblclick', (e) => e.preventDefault(), { passive: false });
 

@@ -42,8 +42,53 @@ async function shot(page, name) {
 
 // A widget of the window that takes input, by its id.
 const top = (page, id) => page.locator(`.win:not(.idle) [data-id="${id}"]`).first();
-const tap = (page, id) => top(page, id).locator('button').tap();
 const text = (page, id) => top(page, id).innerText();
+
+// A finger dragged from (x, y) by (dx, dy) CSS pixels in small steps, as a phone sends it. It
+// rests a moment before it lifts: a finger lifted in motion flings, and the browser takes the next
+// touch as the one that stops the fling, not as a tap.
+async function drag(page, x, y, dx, dy, steps = 10) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (i) => [{ x: x + (dx * i) / steps, y: y + (dy * i) / steps, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  for (let i = 1; i <= steps; i += 1) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(i) });
+  for (let i = 0; i < 3; i += 1) {
+    await page.waitForTimeout(40);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(steps) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Where a finger drags a pop-up larger than the screen to bring the widget `id` whole into view:
+// from inside the room it is clipped to, by at most half the room at once; null when in view.
+function dragToward(id) {
+  const el = document.querySelector(`.win:not(.idle) [data-id="${id}"]`);
+  const room = el?.closest('.room.clipped');
+  if (!room) return null;
+  const r = el.getBoundingClientRect(), c = room.getBoundingClientRect();
+  const need = (lo, hi, clo, chi) => (hi > chi ? -(hi - chi + 8) : lo < clo ? clo - lo + 8 : 0);
+  const dx = Math.max(-c.width / 2, Math.min(c.width / 2, need(r.left, r.right, c.left, c.right)));
+  const dy = Math.max(-c.height / 2, Math.min(c.height / 2, need(r.top, r.bottom, c.top, c.bottom)));
+  if (!dx && !dy) return null;
+  return { x: c.left + c.width / 2 - dx / 2, y: c.top + c.height / 2 - dy / 2, dx, dy };
+}
+
+async function dragIntoView(page, id) {
+  for (let i = 0; i < 12; i += 1) {
+    const d = await page.evaluate(dragToward, id);
+    if (!d) return;
+    await drag(page, d.x, d.y, d.dx, d.dy);
+  }
+  throw new Error(`${id} does not come into view`);
+}
+
+// A tap as a phone's player gives it: a widget outside the screen is dragged into view first.
+async function tap(page, id) {
+  await top(page, id).waitFor();
+  await dragIntoView(page, id);
+  await top(page, id).locator('button').tap();
+}
 
 async function open(context, url, { worker = false } = {}) {
   context.setDefaultTimeout(15000);
@@ -200,29 +245,128 @@ test('after one visit the game loads and plays with the server stopped', async (
   await context.close();
 });
 
-test('on a 740 x 360 phone every button is a 44 px touch area and no text is under 12 px', () => withServer(async (server) => {
+// What a phone's player would see go wrong on the window that takes input: a touch area under
+// 44 x 44 CSS pixels where no neighbour's area takes the rest, touch areas that overlap (one button
+// would steal the other's taps), visible text under 12 px, and on a screen, two texts drawn over
+// each other or over a button, or off the screen.
+function phoneProblems(screenChecks) {
+  const scale = window.qv.scale;
+  const problems = [];
+  const shown = (el) => el.offsetParent !== null && el.getClientRects().length > 0;
+  const areas = [];
+  for (const box of document.querySelectorAll('.win:not(.idle) .w[data-kind="button"], .win:not(.idle) .w[data-kind="check"]')) {
+    if (!shown(box)) continue;
+    const face = box.querySelector('.f');
+    const f = face.getBoundingClientRect();
+    const a = getComputedStyle(face, '::after');
+    const x = f.left + parseFloat(a.left) * scale, y = f.top + parseFloat(a.top) * scale;
+    areas.push({ id: box.dataset.id, x0: x, y0: y, x1: x + parseFloat(a.width) * scale, y1: y + parseFloat(a.height) * scale, f });
+  }
+  const near = (u, v) => Math.abs(u - v) < 0.5;
+  areas.forEach((a, i) => {
+    if (a.x0 > a.f.left + 1.5 || a.y0 > a.f.top + 1.5 || a.x1 < a.f.right - 1.5 || a.y1 < a.f.bottom - 1.5) problems.push(`touch ${a.id} smaller than its face`);
+    const meets = (side) => areas.some((b) => b !== a && (side === 'x' ? near(a.x1, b.x0) || near(a.x0, b.x1) : near(a.y1, b.y0) || near(a.y0, b.y1)));
+    if (a.x1 - a.x0 < 43.9 && !meets('x')) problems.push(`touch ${a.id} ${(a.x1 - a.x0).toFixed(1)} wide`);
+    if (a.y1 - a.y0 < 43.9 && !meets('y')) problems.push(`touch ${a.id} ${(a.y1 - a.y0).toFixed(1)} high`);
+    for (const b of areas.slice(i + 1)) {
+      if (Math.min(a.x1, b.x1) - Math.max(a.x0, b.x0) > 0.5 && Math.min(a.y1, b.y1) - Math.max(a.y0, b.y0) > 0.5) problems.push(`touch ${a.id} over ${b.id}`);
+    }
+  });
+  for (const el of document.querySelectorAll('.win:not(.idle) .text, .win:not(.idle) button.f, .win:not(.idle) input.f')) {
+    if (!shown(el) || !(el.innerText || el.value || '').trim()) continue;
+    const px = parseFloat(getComputedStyle(el).fontSize) * scale;
+    if (px < 11.9) problems.push(`type ${(el.innerText || el.value).slice(0, 20)} ${px}px`);
+  }
+  if (!screenChecks) return problems;
+  // The text as drawn (it may run beyond its box), and the buttons' faces.
+  const boxes = [];
+  for (const el of document.querySelectorAll('.win.screen:not(.idle) .w[data-kind="label"] > .text')) {
+    if (!shown(el) || !el.innerText.trim()) continue;
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    boxes.push({ what: `"${el.innerText.slice(0, 24)}"`, r: range.getBoundingClientRect() });
+  }
+  for (const el of document.querySelectorAll('.win.screen:not(.idle) .w[data-kind="button"] > button, #savebar .savebtn')) {
+    if (shown(el)) boxes.push({ what: `button ${el.parentElement.dataset.id || el.textContent}`, r: el.getBoundingClientRect() });
+  }
+  const stage = document.getElementById('stage').getBoundingClientRect();
+  for (let i = 0; i < boxes.length; i += 1) {
+    const a = boxes[i].r;
+    if (a.left < stage.left - 0.5 || a.top < stage.top - 0.5 || a.right > stage.right + 0.5 || a.bottom > stage.bottom + 0.5) {
+      problems.push(`off the screen ${boxes[i].what}`);
+    }
+    for (let j = i + 1; j < boxes.length; j += 1) {
+      const b = boxes[j].r;
+      const ox = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+      const oy = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+      if (ox > 0.5 && oy > 0.5) {
+        problems.push(`overlap ${boxes[i].what} ${boxes[j].what}`);
+      }
+    }
+  }
+  return problems;
+}
+
+test('a phone held sideways: 44 px touch areas, type of 12 px and up, nothing drawn over anything', () => withServer(async (server) => {
+  for (const viewport of [{ width: 740, height: 360 }, { width: 640, height: 360 }, { width: 915, height: 412 }]) {
+    const context = await browser.newContext({ ...phone, viewport });
+    const page = await open(context, server.url);
+    const size = `${viewport.width}x${viewport.height}`;
+    assert.equal(await page.evaluate(() => window.qv.scale), 1, `${size}: a canvas unit per CSS pixel`);
+    assert.deepEqual(await page.evaluate(phoneProblems, true), [], `${size}: title`);
+    await newGame(page);
+    assert.deepEqual(await page.evaluate(phoneProblems, true), [], `${size}: main screen`);
+    if (viewport.width === 740) await shot(page, 'phone-740x360');
+    await context.close();
+  }
+}));
+
+test('on a phone a tall window scrolls under a finger to its OK, and a drag presses nothing', () => withServer(async (server) => {
   const context = await browser.newContext({ ...phone, viewport: { width: 740, height: 360 } });
   const page = await open(context, server.url);
-  const measure = () => page.evaluate(() => {
-    const scale = window.qv.scale;
-    const problems = [];
-    for (const box of document.querySelectorAll('.win:not(.idle) .w[data-kind="button"]')) {
-      if (box.offsetParent === null) continue;
-      const a = getComputedStyle(box.querySelector('button'), '::after');
-      const w = parseFloat(a.width) * scale, h = parseFloat(a.height) * scale;
-      if (w < 43.9 || h < 43.9) problems.push(`${box.dataset.id} ${w}x${h}`);
-    }
-    for (const el of document.querySelectorAll('.win:not(.idle) .text, .win:not(.idle) button.f')) {
-      if (el.offsetParent === null || !el.innerText.trim()) continue;
-      const px = parseFloat(getComputedStyle(el).fontSize) * scale;
-      if (px < 11.9) problems.push(`text ${el.innerText.slice(0, 20)} ${px}px`);
-    }
-    return problems;
-  });
-  assert.deepEqual(await measure(), []);
   await newGame(page);
-  assert.deepEqual(await measure(), []);
-  await shot(page, 'phone-740x360');
+  await top(page, 'members').locator('button').tap();
+  const members = page.locator('.win:not(.idle)[data-id="PlayerInfo"]');
+  await members.waitFor();
+  assert.deepEqual(await page.evaluate(phoneProblems, false), []);
+  assert.equal(await page.evaluate(() => !!document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').closest('.room.clipped')), true);
+  const ok = top(page, 'ok');
+  const inView = () => page.evaluate(dragToward, 'ok').then((d) => d === null);
+  assert.equal(await inView(), false, 'OK starts below the screen');
+
+  // A drag that starts on a button scrolls and does not press it.
+  await page.evaluate(() => {
+    window.qvPressed = [];
+    for (const b of document.querySelectorAll('.win:not(.idle) button')) b.addEventListener('click', () => window.qvPressed.push(b.parentElement.dataset.id));
+  });
+  const slot = await top(page, 'slot1').locator('button').boundingBox();
+  const before = await members.boundingBox();
+  await drag(page, slot.x + slot.width / 2, slot.y + slot.height / 2, -20, -60);
+  const after = await members.boundingBox();
+  assert.ok(Math.abs(before.y - after.y - 60) < 1, `the window follows the finger (${before.y} -> ${after.y})`);
+  // The wheel scrolls it too.
+  const room = await page.locator('.room.clipped').boundingBox();
+  await page.mouse.move(room.x + room.width / 2, room.y + room.height / 2);
+  await page.mouse.wheel(0, 120);
+  await page.waitForFunction((y) => document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y < y - 10, after.y);
+  await dragIntoView(page, 'ok');
+  assert.equal(await inView(), true);
+  // The mouse too: down on OK, away and back, up on OK is a drag, not a click.
+  const box = await ok.locator('button').boundingBox();
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x, y + 30, { steps: 4 });
+  await page.mouse.move(x, y, { steps: 4 });
+  await page.mouse.up();
+  assert.deepEqual(await page.evaluate(() => window.qvPressed), []);
+  assert.equal(await members.count(), 1, 'the window is still open');
+
+  await dragIntoView(page, 'ok');
+  await ok.locator('button').tap();
+  await page.locator('.win:not(.idle)[data-id="MainScreen"]').waitFor();
+  assert.equal(await page.locator('[data-id="PlayerInfo"]').count(), 0);
+  assert.deepEqual(page.errors, []);
   await context.close();
 }));
 

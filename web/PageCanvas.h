@@ -1,0 +1,17 @@
+#pragma once
+// The logical canvas of the page for a viewport of CSS pixels.
+
+#include <optional>
+
+#include "core/Global.h"
+#include "core/Settings.h"
+
+namespace qv::web {
+
+// A phone held sideways (a landscape viewport smaller than the desktop's smallest window) gets
+// one logical unit per CSS pixel, so the game's own type lands at its own size instead of being
+// shrunk to fit a 1024 x 600 canvas into the screen; a viewport smaller still keeps smallestCanvas.
+// Every other viewport, a phone held upright included, follows the desktop's rule.
+std::optional<CanvasSize> pageCanvas(double w, double h);
+
+}  // namespace qv::web
