@@ -207,6 +207,10 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
         {"dismissal", Open([](MainScreen& ms, Game&) { ms.playerInfo_Fire_button_pressed_handler(3); }),
          nullptr},
         {"project overview", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }), "page"},
+        // The first page's second entry is a version in development, its third a component.
+        {"project overview, in development", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }),
+         "slot_1"},
+        {"project overview, a component", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }), "slot_2"},
         {"project list", Open([](MainScreen& ms, Game&) { ms.showProjectList(); }), "next"},
         {"distribution setup",
          Open([](MainScreen& ms, Game&) { ms.showProjectLinuxDistro(Platform_X64, true); }), "ok"},
