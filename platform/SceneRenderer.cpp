@@ -47,7 +47,8 @@ static_assert(std::is_same_v<ImWchar, std::uint16_t>, "the baked ranges are kept
 // Latin-1 when there is none.
 void markShown(const std::vector<unsigned char>& ttf, std::vector<bool>& shows) {
     stbtt_fontinfo info{};
-    const bool read = !ttf.empty() && stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0));
+    const bool read =
+        !ttf.empty() && stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0));
     for (unsigned c = 0; c < shows.size(); ++c) {
         if (!shows[c]) continue;
         if (ttf.empty()) {
@@ -382,12 +383,14 @@ void SceneRenderer::collectTyped(const FrameInput& input) {
         const int k = io.KeyMap[key];
         return k >= 0 && k < IM_ARRAYSIZE(io.KeysDown) && io.KeysDown[k];
     };
-    if (io.WantTextInput && (((io.KeyCtrl || io.KeySuper) && down(ImGuiKey_V)) || (io.KeyShift && down(ImGuiKey_Insert)))) {
+    if (io.WantTextInput &&
+        (((io.KeyCtrl || io.KeySuper) && down(ImGuiKey_V)) || (io.KeyShift && down(ImGuiKey_Insert)))) {
         if (const char* pasted = ImGui::GetClipboardText()) collectGlyphs(pasted, std::strlen(pasted));
     }
 }
 
-void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float scale, const FrameInput* input) {
+void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float scale,
+                                const FrameInput* input) {
     // Glyphs are baked at the output's pixel size so text stays sharp when the canvas is stretched.
     // Close to exact, so each glyph covers whole pixels.
     const float bake = std::clamp(std::round(scale * 40) / 40, 0.5f, 3.0f);
