@@ -426,6 +426,7 @@ function showTip(tip) {
 function draw() {
   const t0 = performance.now();
   const f = JSON.parse(page.frame());
+  if (f.cv[0] !== canvasW || f.cv[1] !== canvasH) place(f.cv[0], f.cv[1]);
   for (const k of f.del) {
     const e = els.get(k);
     if (e) { e.outer.remove(); els.delete(k); }
@@ -448,9 +449,16 @@ function draw() {
   state.frames += 1;
 }
 
+// The canvas on the viewport: after a resize, and when the interface scale changes it.
+let canvasW = 0, canvasH = 0;
 function layout() {
+  place(...JSON.parse(page.resize(window.innerWidth, window.innerHeight)));
+  draw();
+}
+
+function place(cw, ch) {
   const vw = window.innerWidth, vh = window.innerHeight;
-  const [cw, ch] = JSON.parse(page.resize(vw, vh));
+  [canvasW, canvasH] = [cw, ch];
   scale = Math.min(vw / cw, vh / ch);
   state.scale = scale;
   stage.style.width = `${cw}px`;
@@ -460,7 +468,6 @@ function layout() {
   // The smallest text, in canvas units, so it comes out right in CSS pixels.
   stage.style.setProperty('--minfont', `${12 / scale}px`);
   hitsDirty = true;
-  draw();
 }
 
 // A frame's script time (the ticks and the redraw), the last few hundred kept for the benchmark.

@@ -370,6 +370,19 @@ test('on a phone a tall window scrolls under a finger to its OK, and a drag pres
   await context.close();
 }));
 
+test('the interface scale lays a phone\'s canvas out again, and Cancel puts it back', () => withServer(async (server) => {
+  const context = await browser.newContext({ ...phone, viewport: { width: 915, height: 412 } });
+  const page = await open(context, server.url);
+  await tap(page, 'settings');
+  await page.locator('.win:not(.idle)[data-id="SettingsWindow"]').waitFor();
+  await top(page, 'interface_scale').locator('input').fill('110');
+  await page.waitForFunction(() => Math.abs(window.qv.scale - 1.1) < 0.001);
+  assert.deepEqual(await page.evaluate(phoneProblems, false), []);
+  await tap(page, 'cancel');
+  await page.waitForFunction(() => window.qv.scale === 1);
+  await context.close();
+}));
+
 test('a browser with a keyboard plays with the desktop keys', () => withServer(async (server) => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await open(context, server.url);
