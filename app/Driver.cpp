@@ -422,7 +422,11 @@ bool Driver::shot(const std::string& file, std::optional<std::pair<int, int>> si
     std::string reason = "this build of the driver takes no screenshots";
     bool ok = false;
 #else
-    if (!offscreen_) offscreen_ = std::make_unique<platform::Offscreen>(assetRoot_);
+    if (!offscreen_) {
+        offscreen_ = std::make_unique<platform::Offscreen>(assetRoot_);
+        // Each shot is drawn once: large pictures are not kept between them.
+        offscreen_->setOneOff(true);
+    }
     std::string reason;
     bool ok = offscreen_->draw(scene, w, h, &reason) && offscreen_->savePng(file, &reason, pngLevel_);
 #endif

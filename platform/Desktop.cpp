@@ -135,6 +135,7 @@ void Desktop::drawFrame() {
     freshInput_ = false;
     sceneRenderer_->frame(scene_, frameIn);
     SDL_RenderPresent(renderer_.get());
+    sceneRenderer_->textures().work(Textures::sliceSeconds);
     sceneRenderer_->dispatch(scene_);
 }
 
@@ -178,8 +179,8 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
         if (pacer.mayDrawAt(clock())) {
             drawFrame();
             pacer.drew(clock());
-            // Pictures still being made at this size come in the next frames.
-            if (sceneRenderer_->textures().busy()) pacer.invalidate(1);
+            // Pictures and fonts still being made at this size come in the next frames.
+            if (sceneRenderer_->settling()) pacer.invalidate(1);
             // What the frame's input did to the scene shows in the next one.
             pacer.lookIs(sceneLook());
         }

@@ -1,6 +1,7 @@
 #include "platform/Offscreen.h"
 
 #include <SDL.h>
+#include <imgui.h>
 #include <png.h>
 
 #include <algorithm>
@@ -33,11 +34,16 @@ void Offscreen::setGradual(bool on) {
     if (scene_) scene_->textures().setGradual(on);
 }
 
-bool Offscreen::settled() const {
-    return !scene_ || !scene_->textures().busy();
+void Offscreen::setOneOff(bool on) {
+    oneOff_ = on;
+    if (scene_) scene_->textures().setOneOff(on);
 }
 
-bool Offscreen::resize(int width, int height, std::string* why) {
+bool Offscreen::settled() const {
+    return !scene_ || !scene_->settling();
+}
+
+bool Offscreen::resize(const ui::Scene& scene, int width, int height, std::string* why) {
     if (frame_ && width_ == width && height_ == height) return true;
     if (!renderer_) {
         // The renderer draws into textures; the surface it is made on is never drawn to.
@@ -47,10 +53,25 @@ bool Offscreen::resize(int width, int height, std::string* why) {
         if (!renderer_) return fail(why, std::string("cannot make a software renderer: ") + SDL_GetError());
         scene_ = std::make_unique<SceneRenderer>(renderer_, assetRoot_);
         scene_->textures().setGradual(gradual_);
+        scene_->textures().setOneOff(oneOff_);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
     width_ = height_ = 0;
+    // The fonts' bake makes a colour copy of the atlas for a moment: before the frame is made.
+    if (oneOff_) {
+        scene_->prepareFonts(scene, width, height);
+        // Nor is the coverage the atlas keeps needed once its texture is made: only a new bake,
+        // which starts over, would make a texture again.
+        ImGuiContext* previous = ImGui::GetCurrentContext();
+        ImGui::SetCurrentContext(scene_->context());
+        if (ImFontAtlas* atlas = ImGui::GetIO().Fonts; atlas->TexID && !atlas->TexPixelsRGBA32 && atlas->TexPixelsAlpha8) {
+            IM_FREE(atlas->TexPixelsAlpha8);
+            atlas->TexPixelsAlpha8 = nullptr;
+        }
+        ImGui::SetCurrentContext(previous);
+    }
     // The format SDL's software renderer has its fastest fills and copies for, and the one every
     // texture is made in.
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -68,7 +89,10 @@ bool Offscreen::resize(int width, int height, std::string* why) {
 bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameInput& input,
                      std::string* why) {
     if (width < 1 || height < 1) return fail(why, "the picture needs a positive size");
-    if (!resize(width, height, why)) return false;
+    // Between two frames of one size, as a window does after presenting one, the pictures of the
+    // last frame get their slice of work; at a new size they are asked for anew.
+    if (gradual_ && scene_) scene_->textures().work(width == width_ && height == height_ ? Textures::sliceSeconds : 0);
+    if (!resize(scene, width, height, why)) return false;
     FrameInput frameIn = input;
     frameIn.pixelWidth = width;
     frameIn.pixelHeight = height;

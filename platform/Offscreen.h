@@ -38,17 +38,21 @@ class Offscreen {
     // Pictures at a new size drawn as a window draws them: stretched first, made exactly over the
     // next frames (see Textures::setGradual). Off, every frame is exact.
     void setGradual(bool on);
+    // Frames drawn once each, as a shot is: large pictures go band by band onto the frame and are
+    // not kept (see Textures::setOneOff).
+    void setOneOff(bool on);
     // Whether the last frame was exact: nothing is waiting to be made.
     bool settled() const;
 
   private:
-    bool resize(int width, int height, std::string* why);
+    bool resize(const ui::Scene& scene, int width, int height, std::string* why);
     std::string assetRoot_;
     SDL_Surface* surface_ = nullptr;  // the renderer's own, unused: frames go into frame_
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     int width_ = 0, height_ = 0;
     bool gradual_ = false;
+    bool oneOff_ = false;
     std::unique_ptr<SceneRenderer> scene_;
 };
 

@@ -219,14 +219,18 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
     if (r.w <= 0 || r.h <= 0) return;
     if (std::any_of(covers_, covers_ + coverCount_, [&r](const Rect& c) { return c.contains(r); })) return;
     const Textures::Entry& e = textures_.get(path);
-    if (!e.texture) return;
+    if (e.placeholder) return;
     Op& op = nextOp();
     op.kind = Kind::Image;
     op.rect = r;
     op.alpha = static_cast<unsigned char>(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
     op.opaque = e.opaque;
-    if (software_) {
-        op.texture = textures_.scaled(path, r.w, r.h);
+    if (software_ && textures_.oneOff() && static_cast<double>(r.w) * r.h >= bandedPixels &&
+        (r.w != e.width || r.h != e.height)) {
+        // Drawn once: made band by band onto the frame as it is drawn, not kept.
+        op.path = &path;
+    } else if (software_) {
+        op.texture = textures_.scaled(path, r.w, r.h, &op.cropped);
     } else {
         op.texture = textures_.level(path, r.w, r.h);
         op.fx = a.x0 * sx_;
@@ -234,7 +238,7 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
         op.fw = (a.x1 - a.x0) * sx_;
         op.fh = (a.y1 - a.y0) * sy_;
     }
-    if (!op.texture) {
+    if (!op.texture && !op.path) {
         --used_;
         return;
     }
@@ -343,12 +347,24 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
                         static_cast<int>(std::ceil(clipY1 * sy_)) - cy0};
     SDL_RenderSetClipRect(renderer_, &clip);
     if (op.kind == Kind::Image) {
-        SDL_SetTextureBlendMode(op.texture,
-                                op.opaque && op.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(op.texture, op.alpha);
-        if (software_) {
+        if (op.texture) {
+            SDL_SetTextureBlendMode(op.texture,
+                                    op.opaque && op.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(op.texture, op.alpha);
+        }
+        if (op.path) {
+            const SDL_BlendMode mode = op.opaque && op.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            textures_.bands(*op.path, op.rect.w, op.rect.h, [&](SDL_Texture* band, int first, int rows) {
+                SDL_SetTextureBlendMode(band, mode);
+                SDL_SetTextureAlphaMod(band, op.alpha);
+                const SDL_Rect src{0, 0, op.rect.w, rows};
+                const SDL_Rect dst{op.rect.x, op.rect.y + first, op.rect.w, rows};
+                SDL_RenderCopy(renderer_, band, &src, &dst);
+            });
+        } else if (software_) {
             const SDL_Rect dst{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
-            SDL_RenderCopy(renderer_, op.texture, nullptr, &dst);
+            const SDL_Rect part{0, 0, op.rect.w, op.rect.h};
+            SDL_RenderCopy(renderer_, op.texture, op.cropped ? &part : nullptr, &dst);
         } else {
             const SDL_FRect dst{op.fx, op.fy, op.fw, op.fh};
             SDL_RenderCopyF(renderer_, op.texture, nullptr, &dst);

@@ -94,6 +94,8 @@ class Painter {
             return w > 0 && r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h;
         }
     };
+    // In a one-off frame, pictures this large (in pixels) are made band by band onto it.
+    static constexpr double bandedPixels = 1 << 20;
     // A few windows over each other at most; past that the largest hidden parts are kept.
     static constexpr int maxCovers = 4;
     struct Fill {
@@ -126,6 +128,8 @@ class Painter {
         float fx = 0, fy = 0, fw = 0, fh = 0;
         unsigned char alpha = 255;
         bool opaque = false;
+        bool cropped = false;  // the top left of a larger texture
+        const std::string* path = nullptr;  // made band by band as it is drawn (a one-off frame)
         std::uint32_t clear = 0;  // layers
         const ShadowLook* shadow = nullptr;
     };

@@ -194,6 +194,31 @@ void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, i
     r.rows(out, pitch, height);
 }
 
+void stretchInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height) {
+    if (width < 1 || height < 1) return;
+    const auto w = static_cast<std::size_t>(width);
+    if (source.width < 1 || source.height < 1) {
+        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) std::fill_n(out + y * pitch, w, 0u);
+        return;
+    }
+    std::vector<std::uint32_t> across(w);
+    for (std::size_t x = 0; x < w; ++x)
+        across[x] = static_cast<std::uint32_t>((2 * x + 1) * static_cast<std::size_t>(source.width) / (2 * w));
+    int lastRow = -1;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        const int sy = static_cast<int>((2 * y + 1) * static_cast<std::size_t>(source.height) /
+                                        (2 * static_cast<std::size_t>(height)));
+        std::uint32_t* line = out + y * pitch;
+        if (sy == lastRow) {
+            std::copy_n(line - pitch, w, line);
+            continue;
+        }
+        lastRow = sy;
+        const std::uint32_t* src = &source.argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.width)];
+        for (std::size_t x = 0; x < w; ++x) line[x] = src[across[x]];
+    }
+}
+
 Pixels resample(const Pixels& source, int width, int height) {
     Pixels out;
     out.width = std::max(0, width);

@@ -27,6 +27,10 @@ Pixels resample(const Pixels& source, int width, int height);
 // The same, written into rows of `pitch` pixels (a locked texture), with no picture in between.
 void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height);
 
+// A quick stand-in for resample(): each new pixel the source pixel under its centre. Rough, but
+// several times faster; for the frames until the exact picture is made.
+void stretchInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height);
+
 // The same resampling a few rows at a time, so a large picture can be made in slices over several
 // frames, or from a source that is itself read row by row (its rows are asked for in order, each
 // once or a few times in a row).

@@ -38,8 +38,6 @@ const ImWchar glyphRanges[] = {
 };
 
 constexpr float tipFontSize = 14;
-// A frame's share of making pictures at a new size (when they are made gradually).
-constexpr double pictureWorkSeconds = 0.004;
 constexpr float tipWidth = 300;  // a tip wraps at this width
 
 // The light theme.
@@ -321,11 +319,16 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
         if (!fonts_.empty()) {
             for (ui::Window* w : windows) collectFittedKeys(w->root(), wanted);
         }
-        bool missing = bake != bakeScale_;
+        bool missing = false;
         for (int k : wanted) missing = missing || !fonts_.count(k);
-        if (!missing) return;
+        if (!missing && bake == bakeScale_) break;
+        // While a window is being dragged to new sizes, the glyphs baked for the last size serve
+        // (a little scaled); they are baked anew once the size holds still for a frame.
+        if (!missing && textures_.gradual() && bake != lastBake_) break;
         bakeFonts(bake);
     }
+    fontsWaiting_ = bake != bakeScale_;
+    lastBake_ = bake;
 }
 
 void SceneRenderer::collectFittedKeys(const ui::Widget& w, std::vector<int>& keys) {
@@ -361,9 +364,32 @@ void SceneRenderer::bakeFonts(float bake) {
         fonts_[key] = f;
     }
     atlas->Build();
+    // The copies of the font files it took are not read again (a new bake starts over).
+    atlas->ClearInputData();
     for (auto& [k, f] : fonts_) f->Scale = 1 / bake;
     ImGui::GetIO().FontDefault = fonts_[fontKey(false, 16)];
     bakeScale_ = bake;
+}
+
+void SceneRenderer::uploadFonts() {
+    ImGui_ImplSDLRenderer_NewFrame();
+    // The atlas is in its texture now; its colour copy on this side (over ten MB at 4K) is not
+    // needed again: ImGui makes it anew from the coverage it keeps, should anyone ask.
+    if (ImFontAtlas* atlas = ImGui::GetIO().Fonts; atlas->TexID && atlas->TexPixelsRGBA32 && atlas->TexPixelsAlpha8) {
+        IM_FREE(atlas->TexPixelsRGBA32);
+        atlas->TexPixelsRGBA32 = nullptr;
+    }
+}
+
+void SceneRenderer::prepareFonts(const ui::Scene& scene, int pixelWidth, int pixelHeight) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    const float cw = std::max(1.f, scene.canvasWidth());
+    const float ch = std::max(1.f, scene.canvasHeight());
+    ensureFonts(scene.visibleWindows(), std::min(static_cast<float>(std::max(1, pixelWidth)) / cw,
+                                                 static_cast<float>(std::max(1, pixelHeight)) / ch));
+    uploadFonts();
+    if (previous && previous != context_) ImGui::SetCurrentContext(previous);
 }
 
 void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
@@ -376,8 +402,6 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     const float sx = static_cast<float>(std::max(1, frameIn.pixelWidth)) / cw;
     const float sy = static_cast<float>(std::max(1, frameIn.pixelHeight)) / ch;
     const std::vector<ui::Window*> windows = scene.visibleWindows();
-    // Pictures still being made at this size get their slice first, so one done shows now.
-    textures_.work(pictureWorkSeconds);
     ensureFonts(windows, std::min(sx, sy));
     // Input this frame or the last may have changed a hover or a press, which the scene does not
     // know of; a caret blinks on its own.
@@ -389,13 +413,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     lastKey_ = key;
     lastParts_.swap(parts_);
     parts_.clear();
-    ImGui_ImplSDLRenderer_NewFrame();
-    // The atlas is in its texture now; its colour copy on this side (over ten MB at 4K) is not
-    // needed again: ImGui makes it anew from the coverage it keeps, should anyone ask.
-    if (ImFontAtlas* atlas = ImGui::GetIO().Fonts; atlas->TexID && atlas->TexPixelsRGBA32 && atlas->TexPixelsAlpha8) {
-        IM_FREE(atlas->TexPixelsRGBA32);
-        atlas->TexPixelsRGBA32 = nullptr;
-    }
+    uploadFonts();
     textures_.newFrame();
     painter_.begin(sx, sy);
 
@@ -1164,7 +1182,7 @@ void SceneRenderer::drawImage(const std::string& path, float x, float y, float w
     const Textures::Entry& t = textures_.get(path);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const int a = static_cast<int>(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
-    if (t.placeholder || !t.texture) {
+    if (t.placeholder) {
         // A checker reads as "missing" at any size.
         const float cell = 12;
         painter_.box(dl, {x, y, x + w, y + h}, {IM_COL32(40, 40, 40, a)});

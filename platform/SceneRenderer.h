@@ -88,6 +88,10 @@ class SceneRenderer {
     // Draws the front screen and every open pop-up into the renderer's current target. The caller
     // presents it. Input is taken by the topmost window only.
     void frame(const ui::Scene& scene, const FrameInput& frameIn);
+    // Bakes the fonts a frame of the scene at that pixel size needs and puts them in their
+    // texture, as the frame would: a one-off frame does it before its target is made, so the two
+    // large pictures are never made at the same moment.
+    void prepareFonts(const ui::Scene& scene, int pixelWidth, int pixelHeight);
     // Whether the fonts of the last frame can show a character (both weights have the same set).
     bool hasGlyph(unsigned codepoint) const;
     // Where the widget's text lands, measured with the fonts of the last frame; none before the
@@ -95,6 +99,9 @@ class SceneRenderer {
     std::optional<TextExtent> textExtent(const ui::Widget& w) const;
     // The input of the last frame, not yet handed over.
     const std::vector<UiAction>& pendingActions() const { return actions_; }
+    // Whether the last frame was not yet the exact picture (pictures or fonts at a new size are
+    // still being made): another frame is wanted.
+    bool settling() const { return textures_.busy() || fontsWaiting_; }
     // Whether the last frame drew again only the parts that changed (software, large sizes).
     bool lastFramePartial() const { return lastPartial_; }
     // Hands the last frame's input to the scene, in order. A press may rebuild any window, so
@@ -103,6 +110,7 @@ class SceneRenderer {
 
   private:
     ImFont* font(bool bold, float size) const;
+    void uploadFonts();
     void ensureFonts(const std::vector<ui::Window*>& windows, float scale);
     void collectFittedKeys(const ui::Widget& w, std::vector<int>& keys);
     // Bakes the fonts of fontKeys_ and those baked before, at `bake` pixels per unit.
@@ -149,6 +157,8 @@ class SceneRenderer {
     // Baked fonts by (size in half units) * 2 + bold.
     std::map<int, ImFont*> fonts_;
     float bakeScale_ = 0;
+    float lastBake_ = 0;  // the scale the last frame wanted
+    bool fontsWaiting_ = false;
     std::vector<UiAction> actions_;
     // Where the pointer was in the last frame, in logical units; whether the frame knew at all.
     std::optional<ImVec2Pod> pointer_;

@@ -87,6 +87,11 @@ bool Textures::readSharp(Loaded& l, double deadline) {
     return true;
 }
 
+SDL_Texture* Textures::own(Loaded& l) {
+    if (!l.entry.texture && !l.entry.placeholder) l.entry.texture = upload(renderer_, l.pixels);
+    return l.entry.texture;
+}
+
 SDL_Texture* Textures::sharpTexture(Loaded& l) {
     if (!l.sharpTexture && l.sharp.width > 0) l.sharpTexture = upload(renderer_, l.sharp);
     return l.sharpTexture;
@@ -98,8 +103,11 @@ Textures::Loaded& Textures::load(const std::string& path) {
     l.entry.placeholder = true;
     if (!path.empty()) {
         l.pixels = readPicture((std::filesystem::path(root_) / path).string());
-        if (SDL_Texture* t = upload(renderer_, l.pixels)) {
-            l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
+        if (l.pixels.width > 0 && l.pixels.height > 0) {
+            // A one-off frame shows most pictures at another size: their own texture is made
+            // only if one is drawn as it is.
+            SDL_Texture* t = oneOff_ ? nullptr : upload(renderer_, l.pixels);
+            if (t || oneOff_) l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
         }
     }
     // A failure is remembered too: no retry on every frame.
@@ -113,28 +121,33 @@ SDL_Texture* Textures::level(const std::string& path, int width, int height) {
     const Pixels* source = sourceFor(l, width, height, !gradual_);
     if (!source) {
         ask(l, 0, 0);
-        return l.entry.texture;
+        return own(l);
     }
-    if (source != &l.sharp) return l.entry.texture;
+    if (source != &l.sharp) return own(l);
     SDL_Texture* t = sharpTexture(l);
-    return t ? t : l.entry.texture;
+    return t ? t : own(l);
 }
 
-SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
+SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bool* cropped) {
+    if (cropped) *cropped = false;
     Loaded& l = load(path);
     const Entry& e = l.entry;
     if (e.placeholder || width < 1 || height < 1) return nullptr;
-    if (width == e.width && height == e.height) return e.texture;
+    if (width == e.width && height == e.height) return own(l);
     const auto key = std::make_tuple(&l, width, height);
     if (auto it = resized_.find(key); it != resized_.end()) {
         it->second.lastUse = frame_;
+        if (cropped) *cropped = it->second.capW != width || it->second.capH != height;
         return it->second.texture;
     }
     if (gradual_) {
         // Shown at exactly twice the size and read already: the art itself.
         if (width == l.sharp.width && height == l.sharp.height && sharpTexture(l)) return l.sharpTexture;
-        ask(l, width, height);
-        return standIn(l, width, height);
+        SDL_Texture* t = ask(l, width, height);
+        for (const Job& j : jobs_) {
+            if (cropped && j.texture == t && t) *cropped = j.capW != width || j.capH != height;
+        }
+        return t;
     }
     const Pixels& source = *sourceFor(l, width, height, true);
     if (&source == &l.sharp && width == l.sharp.width && height == l.sharp.height) {
@@ -143,28 +156,33 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height) {
     }
     // Resampled straight into the texture's own pixels: no picture of that size in between.
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!t) return e.texture;
+    if (!t) return own(l);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
         SDL_DestroyTexture(t);
-        return e.texture;
+        return own(l);
     }
     resampleInto(source, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
     SDL_UnlockTexture(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (oneOff_ && &source == &l.sharp) {
+        // Read again should another shot need it.
+        l.sharp = {};
+        l.sharpRead = false;
+    }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    resized_.emplace(key, Resized{t, bytes, frame_});
+    resized_.emplace(key, Resized{t, bytes, frame_, width, height});
     resizedBytes_ += bytes;
     trimResized();
     return t;
 }
 
-void Textures::ask(Loaded& l, int width, int height) {
+SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
     for (Job& j : jobs_) {
         if (j.picture == &l && j.width == width && j.height == height) {
             j.asked = frame_;
-            return;
+            return j.texture ? j.texture : own(l);
         }
     }
     Job j;
@@ -172,35 +190,68 @@ void Textures::ask(Loaded& l, int width, int height) {
     j.width = width;
     j.height = height;
     j.asked = frame_;
-    jobs_.push_back(std::move(j));
-}
-
-SDL_Texture* Textures::standIn(Loaded& l, int width, int height) {
-    // The picture at the size it was shown last is the closest to the new one.
-    SDL_Texture* best = nullptr;
-    Resized* bestEntry = nullptr;
-    for (auto it = resized_.lower_bound(std::make_tuple(&l, 0, 0));
-         it != resized_.end() && std::get<0>(it->first) == &l; ++it) {
-        if (!bestEntry || it->second.lastUse > bestEntry->lastUse) {
-            bestEntry = &it->second;
-            best = it->second.texture;
+    if (width > 0) {
+        // A rough picture at once, from the larger level if it was read already.
+        const Pixels& rough = l.sharp.width > 0 && (width > l.entry.width || height > l.entry.height) ? l.sharp : l.pixels;
+        j.texture = reuse(l, width, height, j.capW, j.capH);
+        if (!j.texture) {
+            // Room to grow, so the next sizes of a drag fit in it too.
+            j.capW = width + width / 8;
+            j.capH = height + height / 8;
+            j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.capW,
+                                          j.capH);
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        const SDL_Rect part{0, 0, width, height};
+        if (j.texture && SDL_LockTexture(j.texture, &part, &pixels, &pitch) == 0) {
+            stretchInto(rough, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
+            SDL_UnlockTexture(j.texture);
+            SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
+        } else if (j.texture) {
+            SDL_DestroyTexture(j.texture);
+            j.texture = nullptr;
         }
     }
-    if (bestEntry) {
-        bestEntry->lastUse = frame_;  // drawn this frame: not evicted under it
-    } else if ((width > l.entry.width || height > l.entry.height) && sharpTexture(l)) {
-        best = l.sharpTexture;
-    } else {
-        best = l.entry.texture;
+    jobs_.push_back(std::move(j));
+    return jobs_.back().texture ? jobs_.back().texture : own(l);
+}
+
+SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& capH) {
+    // Large enough, and not wastefully larger.
+    const auto fits = [&](int w, int h) {
+        return w >= width && h >= height &&
+               static_cast<double>(w) * h <= 2.0 * static_cast<double>(width) * static_cast<double>(height);
+    };
+    for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+        if (it->picture == &l && it->asked < frame_ && it->texture && fits(it->capW, it->capH)) {
+            SDL_Texture* t = it->texture;
+            capW = it->capW;
+            capH = it->capH;
+            jobs_.erase(it);
+            return t;
+        }
     }
-    if (best) SDL_SetTextureScaleMode(best, SDL_ScaleModeLinear);
-    return best;
+    for (auto it = resized_.lower_bound(std::make_tuple(&l, 0, 0)); it != resized_.end() && std::get<0>(it->first) == &l;
+         ++it) {
+        if (it->second.lastUse < frame_ && fits(it->second.capW, it->second.capH)) {
+            SDL_Texture* t = it->second.texture;
+            capW = it->second.capW;
+            capH = it->second.capH;
+            resizedBytes_ -= it->second.bytes;
+            resized_.erase(it);
+            return t;
+        }
+    }
+    return nullptr;
 }
 
 bool Textures::work(double budget) {
     if (jobs_.empty()) return false;
+    // No time: the jobs wait for the next frame, which may take their textures over.
+    if (budget <= 0) return true;
     const double deadline = seconds() + budget;
-    // A size the last frame did not draw is no longer on show (the window moved on).
+    // A size the frame just drawn did not show is no longer on show (the window moved on).
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if (it->asked < frame_) {
             if (it->texture) SDL_DestroyTexture(it->texture);
@@ -220,19 +271,17 @@ bool Textures::work(double budget) {
 
 bool Textures::advance(Job& j, double deadline) {
     Loaded& l = *j.picture;
-    if (l.sharpReader && !readSharp(l, deadline)) return false;
-    if (j.width == 0) return true;  // the larger level alone
+    if (j.width == 0) return !l.sharpReader || readSharp(l, deadline);  // the larger level alone
+    // The larger level first, if the picture is made from it, in slices too.
+    if (!sourceFor(l, j.width, j.height, false) && !readSharp(l, deadline)) return false;
     const Pixels& source = *sourceFor(l, j.width, j.height, true);
     const auto key = std::make_tuple(&l, j.width, j.height);
     if (&source == &l.sharp && j.width == l.sharp.width && j.height == l.sharp.height) {
         sharpTexture(l);
         return true;
     }
-    if (!j.texture) {
-        j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.width,
-                                      j.height);
-        if (!j.texture) return true;  // the stand-in stays
-        SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
+    if (!j.texture) return true;  // could not be made: the picture as it is stays
+    if (!j.resampler) {
         j.resampler = std::make_unique<Resampler>(source.width, source.height, j.width, j.height, [&source](int sy) {
             return &source.argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.width)];
         });
@@ -252,11 +301,58 @@ bool Textures::advance(Job& j, double deadline) {
         SDL_UnlockTexture(j.texture);
         if (!r.finished() && seconds() >= deadline) return false;
     }
-    const std::size_t bytes = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(j.height) * 4;
-    resized_.emplace(key, Resized{j.texture, bytes, frame_});
+    const std::size_t bytes = static_cast<std::size_t>(j.capW) * static_cast<std::size_t>(j.capH) * 4;
+    resized_.emplace(key, Resized{j.texture, bytes, frame_, j.capW, j.capH});
     j.texture = nullptr;
     resizedBytes_ += bytes;
     trimResized();
+    return true;
+}
+
+bool Textures::bands(const std::string& path, int width, int height,
+                     const std::function<void(SDL_Texture*, int, int)>& put) {
+    Loaded& l = load(path);
+    if (l.entry.placeholder || width < 1 || height < 1) return false;
+    PngRows reader;
+    bool streamed = false;
+    const Pixels* source = &l.pixels;
+    if (width > l.entry.width || height > l.entry.height) {
+        const std::string sharp = sharpPath(l.path);
+        if (l.sharp.width == 0 && !l.sharpRead && !sharp.empty() &&
+            reader.open((std::filesystem::path(root_) / sharp).string()) && !reader.interlaced() &&
+            reader.width() == 2 * l.pixels.width && reader.height() == 2 * l.pixels.height) {
+            streamed = true;
+        } else {
+            source = sourceFor(l, width, height, true);
+        }
+    }
+    const int sw = streamed ? reader.width() : source->width, sh = streamed ? reader.height() : source->height;
+    std::vector<std::uint32_t> row(streamed ? static_cast<std::size_t>(sw) : 0);
+    int at = -1;  // the source row in `row`
+    Resampler r(sw, sh, width, height, [&](int sy) -> const std::uint32_t* {
+        if (!streamed) return &source->argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(sw)];
+        // Rows are asked for in order: read on to the one asked for. A broken file ends transparent.
+        while (at < sy) {
+            if (!reader.next(row.data())) std::fill(row.begin(), row.end(), 0u);
+            ++at;
+        }
+        return row.data();
+    });
+    constexpr int bandRows = 32;
+    const int rows = std::min(bandRows, height);
+    SDL_Texture* band = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, rows);
+    if (!band) return false;
+    for (int first = 0; first < height; first += rows) {
+        const int n = std::min(rows, height - first);
+        const SDL_Rect part{0, 0, width, n};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(band, &part, &pixels, &pitch) != 0) break;
+        r.rows(static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, first + n);
+        SDL_UnlockTexture(band);
+        put(band, first, n);
+    }
+    SDL_DestroyTexture(band);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ namespace qv::platform {
 class Textures {
   public:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // may be made only when first drawn (one-off frames)
         int width = 0;
         int height = 0;
         bool placeholder = false;
@@ -40,25 +41,44 @@ class Textures {
     // The picture at `path` resampled to width x height pixels, made on first use and kept while
     // the cache has room; null for a placeholder. Shown larger than its own size, it is made from
     // the art drawn at twice the size (images/2x/, same name), where there is one.
-    SDL_Texture* scaled(const std::string& path, int width, int height);
+    // `cropped`, if given, tells whether the picture is the top left width x height pixels of a
+    // larger texture (one kept from a nearby size while a window is dragged) rather than all of it.
+    SDL_Texture* scaled(const std::string& path, int width, int height, bool* cropped = nullptr);
     // For a renderer that scales as it draws: the level of the picture that suits that size.
     SDL_Texture* level(const std::string& path, int width, int height);
     // Where the art at twice the size of an asset lives.
     static std::string sharpPath(const std::string& path);
     const std::string& assetRoot() const { return root_; }
     // Marks the start of a frame: pictures used in the current frame are never evicted.
-    void newFrame() { ++frame_; }
+    void newFrame() {
+        ++frame_;
+        shown_ = generation_;
+    }
 
     // Off (as made), a picture not yet made at the size asked for is made there and then. On, it
-    // is drawn from a level there already is (the picture at the size shown last, or as drawn),
-    // stretched by the renderer, and made exactly in the slices of work() of the next frames,
-    // then swapped in: a new window size never holds a frame up.
+    // is first stretched roughly from the level there is (a quick pass), and made exactly in the
+    // slices of work() after the next frames, in the same texture: a new window size never holds
+    // a frame up.
     void setGradual(bool on) { gradual_ = on; }
-    // Spends about `seconds` on the pictures waiting to be made; true while some are left. The
-    // sizes the last frame no longer asked for are dropped.
+    bool gradual() const { return gradual_; }
+    // After a frame is drawn: spends about `seconds` on the pictures it showed that are not yet
+    // exact, and drops those it no longer showed. True while some are left.
     bool work(double seconds);
-    bool busy() const { return !jobs_.empty(); }
-    // Changes whenever a picture on show was replaced by a better one: the frame is drawn again.
+    // For frames drawn once (a shot): a large picture is then not kept at the size it is shown,
+    // but made a band of rows at a time, each band drawn before the next is made, and the art at
+    // twice the size is read row by row as the bands need it. A shot of a large frame so never
+    // holds a second picture of its size.
+    void setOneOff(bool on) { oneOff_ = on; }
+    bool oneOff() const { return oneOff_; }
+    // The picture resampled to width x height, handed band by band to `put` (the band's texture,
+    // its first row and its rows, from the top left of the texture). False when there is none.
+    bool bands(const std::string& path, int width, int height,
+               const std::function<void(SDL_Texture*, int first, int rows)>& put);
+    // A frame's share of that work: a few milliseconds, so frames keep coming at 60 a second.
+    static constexpr double sliceSeconds = 0.004;
+    // Whether a frame is needed: pictures are waiting, or one was finished since the last frame.
+    bool busy() const { return !jobs_.empty() || shown_ != generation_; }
+    // Changes whenever a picture on show was finished: the frame is drawn again.
     std::uint64_t generation() const { return generation_; }
 
     // A texture of the pixels given, in the format every texture here has.
@@ -83,23 +103,29 @@ class Textures {
     // Reads on in the larger level until `deadline`; true when it is done.
     bool readSharp(Loaded& l, double deadline);
     SDL_Texture* sharpTexture(Loaded& l);
-    // What to draw while the exact picture is being made.
-    SDL_Texture* standIn(Loaded& l, int width, int height);
-    void ask(Loaded& l, int width, int height);
+    // The picture's own texture, made on first use.
+    SDL_Texture* own(Loaded& l);
+    // The job for a picture at that size, made on the first ask; its texture is what is drawn.
+    SDL_Texture* ask(Loaded& l, int width, int height);
     // A picture being made; 0 x 0 is the larger level alone (for a renderer that scales).
     struct Job {
         Loaded* picture = nullptr;
         int width = 0, height = 0;
         std::uint64_t asked = 0;  // the frame that last drew it
         SDL_Texture* texture = nullptr;
+        int capW = 0, capH = 0;
         std::unique_ptr<Resampler> resampler;
     };
+    // A texture of the picture no longer on show that can hold it at width x height, taken from
+    // the cache: a drag from size to size makes no new ones. Null if there is none.
+    SDL_Texture* reuse(Loaded& l, int width, int height, int& capW, int& capH);
     // Works on a job until the deadline; true when it is done.
     bool advance(Job& job, double deadline);
     struct Resized {
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        int capW = 0, capH = 0;  // the texture's own size
     };
     // Enough for every picture of a few window sizes; the oldest go first.
     static constexpr std::size_t resizedBudget = 96u << 20;
@@ -115,8 +141,9 @@ class Textures {
     std::size_t resizedBytes_ = 0;
     std::uint64_t frame_ = 1;
     bool gradual_ = false;
+    bool oneOff_ = false;
     std::vector<Job> jobs_;
-    std::uint64_t generation_ = 0;
+    std::uint64_t generation_ = 0, shown_ = 0;
 };
 
 }  // namespace qv::platform

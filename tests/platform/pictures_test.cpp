@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/Audio.h"
+#include "core/DeviceDate.h"
+#include "core/Global.h"
+#include "core/Random.h"
+#include "game/Game.h"
+#include "platform/Offscreen.h"
+#include "platform/Paths.h"
+#include "platform/PngRows.h"
+
+namespace qv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A PNG of any colour type and depth libpng writes, and the 0xAARRGGBB it stands for.
+struct PngCase {
+    const char* name;
+    int colorType;
+    int depth;
+    bool interlaced;
+    bool transparentIndex;  // a palette with one see-through entry
+};
+
+// A small pattern with a value per channel that differs across pixels and channels.
+int channel(int x, int y, int c) {
+    return (x * 37 + y * 91 + c * 53) & 255;
+}
+
+std::uint32_t expected(const PngCase& k, int x, int y) {
+    const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+    switch (k.colorType) {
+        case PNG_COLOR_TYPE_GRAY: return 0xFF000000u | u(channel(x, y, 0)) * 0x010101u;
+        case PNG_COLOR_TYPE_GRAY_ALPHA: return u(channel(x, y, 1)) << 24 | u(channel(x, y, 0)) * 0x010101u;
+        case PNG_COLOR_TYPE_PALETTE: {
+            const int i = (x + y) % 4;
+            return (k.transparentIndex && i == 3 ? 0u : 0xFF000000u) | u(i * 60) << 16 | u(255 - i * 60) << 8 | u(i * 20);
+        }
+        case PNG_COLOR_TYPE_RGB:
+            return 0xFF000000u | u(channel(x, y, 0)) << 16 | u(channel(x, y, 1)) << 8 | u(channel(x, y, 2));
+        default:
+            return u(channel(x, y, 3)) << 24 | u(channel(x, y, 0)) << 16 | u(channel(x, y, 1)) << 8 |
+                   u(channel(x, y, 2));
+    }
+}
+
+void writeCase(const fs::path& file, const PngCase& k, int w, int h) {
+    std::FILE* out = std::fopen(file.string().c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), k.depth, k.colorType,
+                 k.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_color palette[4];
+    for (int i = 0; i < 4; ++i) {
+        palette[i] = {static_cast<png_byte>(i * 60), static_cast<png_byte>(255 - i * 60), static_cast<png_byte>(i * 20)};
+    }
+    png_byte trans[4] = {255, 255, 255, 0};
+    if (k.colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, palette, 4);
+        if (k.transparentIndex) png_set_tRNS(png, info, trans, 4, nullptr);
+    }
+    png_write_info(png, info);
+    if (k.depth == 16) png_set_swap(png);  // the rows below are written in this machine's order
+    const int channels = k.colorType == PNG_COLOR_TYPE_GRAY || k.colorType == PNG_COLOR_TYPE_PALETTE ? 1
+                         : k.colorType == PNG_COLOR_TYPE_GRAY_ALPHA                                 ? 2
+                         : k.colorType == PNG_COLOR_TYPE_RGB                                        ? 3
+                                                                                                    : 4;
+    std::vector<std::vector<png_byte>> rows(static_cast<std::size_t>(h),
+                                            std::vector<png_byte>(static_cast<std::size_t>(w * channels * 2)));
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < h; ++y) {
+        auto& row = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < channels; ++c) {
+                const int v = k.colorType == PNG_COLOR_TYPE_PALETTE ? (x + y) % 4
+                              : k.colorType == PNG_COLOR_TYPE_GRAY_ALPHA && c == 1 ? channel(x, y, 1)
+                              : k.colorType == PNG_COLOR_TYPE_RGB_ALPHA && c == 3  ? channel(x, y, 3)
+                                                                                   : channel(x, y, c);
+                if (k.depth == 16) {
+                    // High byte the value, low byte noise: reading keeps the high byte.
+                    const auto wide = static_cast<std::uint16_t>(v << 8 | ((x * 7 + c) & 255));
+                    std::memcpy(&row[static_cast<std::size_t>((x * channels + c) * 2)], &wide, 2);
+                } else {
+                    row[static_cast<std::size_t>(x * channels + c)] = static_cast<png_byte>(v);
+                }
+            }
+        }
+        pointers.push_back(row.data());
+    }
+    png_write_image(png, pointers.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+}
+
+// Every kind of PNG comes out as the same straight-alpha pixels, whole or row by row.
+TEST(PngRows, ReadsEveryKindOfPngAsTheSamePixels) {
+    const fs::path dir = fs::temp_directory_path() / ("qv-png-rows-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const PngCase cases[] = {
+        {"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false},   {"rgb", PNG_COLOR_TYPE_RGB, 8, false, false},
+        {"gray", PNG_COLOR_TYPE_GRAY, 8, false, false},        {"gray-alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false},
+        {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, true},   {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false},
+        {"rgb-interlaced", PNG_COLOR_TYPE_RGB, 8, true, false},
+    };
+    const int w = 13, h = 9;
+    for (const PngCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const fs::path file = dir / (std::string(k.name) + ".png");
+        writeCase(file, k, w, h);
+        const Pixels p = readPicture(file.string());
+        ASSERT_EQ(p.width, w);
+        ASSERT_EQ(p.height, h);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) wrong += p.argb[std::size_t(y * w + x)] != expected(k, x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0);
+
+        PngRows rows;
+        ASSERT_TRUE(rows.open(file.string()));
+        EXPECT_EQ(rows.interlaced(), k.interlaced);
+        if (!k.interlaced) {
+            std::vector<std::uint32_t> row(w);
+            for (int y = 0; y < h; ++y) {
+                ASSERT_TRUE(rows.next(row.data()));
+                EXPECT_EQ(row[5], expected(k, 5, y)) << y;
+            }
+            EXPECT_TRUE(rows.finished());
+        }
+    }
+
+    // A file cut short gives no picture, and no crash; one that is no PNG at all neither.
+    const fs::path whole = dir / "rgba.png", cut = dir / "cut.png", text = dir / "text.png";
+    fs::copy_file(whole, cut);
+    fs::resize_file(cut, fs::file_size(whole) / 2);
+    std::FILE* t = std::fopen(text.string().c_str(), "wb");
+    std::fputs("not a picture", t);
+    std::fclose(t);
+    for (const fs::path& broken : {cut, text, dir / "missing.png"}) {
+        SCOPED_TRACE(broken.filename().string());
+        EXPECT_TRUE(readPicture(broken.string()).argb.empty());
+    }
+    fs::remove_all(dir);
+}
+
+// Pictures at a new size: a window's frames (gradual) show a rough stretch at once and, a few
+// frames later, the very picture an exact frame shows; a shot's frame (one-off), made band by
+// band, is that picture too.
+struct NewSizes : ::testing::Test {
+    ScriptedRandom random;
+    FixedDate date{2026, 3, 20};
+    SilentAudio audio;
+    Game game{GamePorts{random, date, audio, ""}};
+    void SetUp() override { game.openTitleScreen(); }
+    void fit(int w, int h) {
+        auto canvas = Global::window_resize(w, h);
+        game.scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
+    }
+    // Pixels that differ from an exact frame of the same size, on a grid that takes in the last
+    // row and column.
+    int differing(const Offscreen& o, int w, int h) {
+        Offscreen exact{findAssetRoot()};
+        EXPECT_TRUE(exact.draw(game.scene, w, h));
+        int n = 0;
+        for (int y = 0; y < h; y = y + 3 < h || y == h - 1 ? y + 3 : h - 1) {
+            for (int x = 0; x < w; x = x + 3 < w || x == w - 1 ? x + 3 : w - 1) n += o.pixel(x, y) != exact.pixel(x, y);
+        }
+        return n;
+    }
+};
+
+TEST_F(NewSizes, AWindowShowsThePicturesAtOnceAndExactSoonAfter) {
+    Offscreen window{findAssetRoot()};
+    window.setGradual(true);
+    struct Size {
+        int w, h;
+    };
+    // The first frame (art shown larger than itself, from the double-size level), a size the
+    // window is dragged to, and a smaller one.
+    for (Size s : {Size{1536, 900}, Size{1500, 880}, Size{1100, 640}}) {
+        SCOPED_TRACE(s.w);
+        fit(s.w, s.h);
+        ASSERT_TRUE(window.draw(game.scene, s.w, s.h));
+        EXPECT_FALSE(window.settled()) << "the exact pictures come in later frames";
+        int frames = 0;
+        while (!window.settled() && frames < 200) {
+            ASSERT_TRUE(window.draw(game.scene, s.w, s.h));
+            ++frames;
+        }
+        ASSERT_TRUE(window.settled());
+        EXPECT_EQ(differing(window, s.w, s.h), 0);
+    }
+}
+
+TEST_F(NewSizes, AShotDrawnBandByBandIsTheExactPicture) {
+    Offscreen shot{findAssetRoot()};
+    shot.setOneOff(true);
+    for (int w : {2400, 1024}) {
+        SCOPED_TRACE(w);
+        const int h = w * 9 / 16;
+        fit(w, h);
+        ASSERT_TRUE(shot.draw(game.scene, w, h));
+        EXPECT_TRUE(shot.settled());
+        EXPECT_EQ(differing(shot, w, h), 0);
+    }
+}
+
+}  // namespace
+}  // namespace qv::platform
