@@ -39,6 +39,10 @@ constexpr float usersTop = rankTop + rankH + 8, usersH = 136;
 constexpr float compactButtonH = 44, compactGap = 6;
 constexpr float compactTitleY = 3, compactRowTop = 27, compactRankPad = 4, compactRowMin = 18;
 constexpr float compactUsersH = 110;
+// Too low for the users chart below the ranking: the bar and the ranking move apart to give it
+// the middle, its title in two lines, when at least this much is left there.
+constexpr float tightButtonW = 116, tightCountersW = 136, tightRankMargin = 10, tightUsersMinW = 170;
+constexpr float usersTitleY = 4, usersLineH = 20, usersMonthH = 18, usersChartTop = 20;
 // Below this share of its size the computer picture is left out.
 constexpr float computerMinScale = 0.35f;
 
@@ -73,8 +77,10 @@ constexpr BarEntry bar[] = {
 // A counter's caption and value, one line of counterH.
 constexpr float counterH = 18, counterFont = 14;
 
+constexpr float counterCaptionW = 56, counterInset = 4;
+
 void counterRow(ui::Widget& parent, float x, float y, const char* caption, const char* id) {
-    ui::Widget& c = ui::label(parent, "", x, y, 56, counterH, caption);
+    ui::Widget& c = ui::label(parent, "", x, y, counterCaptionW, counterH, caption);
     c.fontSize = counterFont;
     c.wrap = false;
     ui::Widget& v = ui::label(parent, id, x + 56, y, 86, counterH, "0", true);
@@ -164,10 +170,12 @@ void buildMainScreen(ui::Widget& r) {
     // Below the ranking: the player's distribution over the last year.
     ui::Widget& users = ui::panel(r, Id::users_panel, 1024 - rankMargin - rankW, usersTop, rankW, usersH);
     users.color = ui::Color{246, 246, 250, 225};
-    ui::label(users, Id::users_title, 12, 4, rankW - 24, 20, "Your active users, the last year", true)
+    ui::label(users, Id::users_title, 12, usersTitleY, rankW - 24, usersLineH,
+              "Your active users, the last year", true)
         .fontSize = 14;
-    ui::label(users, Id::users_month, 12, 24, rankW - 24, 18, "").fontSize = 13;
-    ui::chart(users, Id::users_chart, 8, 44, rankW - 16, usersH - 50).fontSize = 10;
+    const float monthY = usersTitleY + usersLineH;
+    ui::label(users, Id::users_month, 12, monthY, rankW - 24, usersMonthH, "").fontSize = 13;
+    ui::chart(users, Id::users_chart, 8, monthY + usersChartTop, rankW - 16, usersH - 50).fontSize = 10;
 
     // Drawn over everything while a window is up, so it is the last child. It leaves the status
     // bar clear, as the windows open below it: the date and cash stay readable in any window.
@@ -403,8 +411,16 @@ void MainScreen::layOut(float width, float height) {
     }
     get(Id::clock_panel).x = width - clockMargin - clockW;
 
-    // The button bar: from 600 high as it always was, lower down spaced to fit, down to 360.
+    // Below 600 high the ranking's rows close up; below about 400 the users chart no longer fits
+    // under them.
     const float free = height - statusBarH;
+    const float rowsRoom = free - 2 * compactGap - compactRowTop - compactRankPad;
+    const float stackedStep = std::floor((rowsRoom - compactGap - compactUsersH) / rankLabels);
+    const bool tight = low && stackedStep < compactRowMin;
+
+    // The button bar: from 600 high as it always was, lower down spaced to fit, down to 360.
+    const float buttonW = tight ? tightButtonW : barButtonW;
+    const float countersW_ = tight ? tightCountersW : countersW;
     const float buttonH = low ? compactButtonH : barButtonH;
     const float top = low ? statusBarH + compactGap : barTop;
     const float step =
@@ -413,31 +429,39 @@ void MainScreen::layOut(float width, float height) {
     for (const BarEntry& e : bar) {
         ui::Widget& b = get(e.id);
         b.y = y;
+        b.w = buttonW;
         b.h = buttonH;
         ui::Widget& counters = get(std::string(e.id) + "_counters");
+        counters.x = barX + buttonW + countersGap;
         counters.y = y;
+        counters.w = countersW_;
         counters.h = buttonH;
         // One row or two, their letters centred with even room above and below.
         const float letters = (e.second ? counterH : 0) + counterFont;
         const float rowsTop = std::round((buttonH - letters) / 2);
         for (std::size_t i = 0; i < counters.children.size(); ++i) {
-            counters.children[i]->y = rowsTop + static_cast<float>(i / 2) * counterH;
+            ui::Widget& c = *counters.children[i];
+            c.y = rowsTop + static_cast<float>(i / 2) * counterH;
+            if (i % 2 == 1) c.w = countersW_ - counterInset - counterCaptionW - counterInset;
         }
         y += step;
     }
     ui::Widget& quit = get(Id::quit);
     quit.y = y;
+    quit.w = buttonW;
     quit.h = buttonH;
-    const float barRight = barX + barButtonW + countersGap + countersW;
+    const float barRight = barX + buttonW + countersGap + countersW_;
 
     // The ranking and, below it where the height allows, the users chart; otherwise the chart
     // goes into the middle when that is wide enough, or is left out.
     ui::Widget& rank = get(Id::rank_panel);
     ui::Widget& users = get(Id::users_panel);
-    rank.x = width - rankMargin - rankW;
+    rank.x = width - (tight ? tightRankMargin : rankMargin) - rankW;
     float rowTop = rankRowTop, rowStep = rankRowStep, rowH = rankRowH;
     bool usersBeside = false;  // in the middle rather than below the ranking
     users.visible = true;
+    users.x = rank.x;
+    users.w = rankW;
     if (!low) {
         rank.y = rankTop;
         rank.h = rankH;
@@ -445,26 +469,34 @@ void MainScreen::layOut(float width, float height) {
         users.h = usersH;
     } else {
         rank.y = statusBarH + compactGap;
-        const float rowsRoom = free - 2 * compactGap - compactRowTop - compactRankPad;
-        const float withUsers = std::floor((rowsRoom - compactGap - compactUsersH) / rankLabels);
-        const bool stacked = withUsers >= compactRowMin;
         rowTop = compactRowTop;
-        rowStep = std::clamp(stacked ? withUsers : std::floor(rowsRoom / rankLabels), compactRowMin,
-                             rankRowStep);
+        const float wanted = tight ? std::floor(rowsRoom / rankLabels) : stackedStep;
+        rowStep = std::clamp(wanted, compactRowMin, rankRowStep);
         rowH = std::min(rankRowH, rowStep);
         rank.h = rowTop + rankLabels * rowStep + compactRankPad;
         users.h = compactUsersH;
-        if (stacked) {
-            users.y = rank.y + rank.h + compactGap;
-        } else {
-            usersBeside = rank.x - barRight - 2 * compactGap >= rankW;
+        users.y = rank.y + rank.h + compactGap;
+        if (tight) {
+            const float room = rank.x - barRight - 2 * compactGap;
+            usersBeside = room >= tightUsersMinW;
             users.visible = usersBeside;
-            users.y = height - compactGap - users.h;
+            users.w = std::min(rankW, room);
+            users.x = barRight + compactGap + (room - users.w) / 2;
+            users.y = rank.y;
+            users.h = compactUsersH + (users.w < rankW ? usersLineH : 0);
         }
     }
     get(Id::rank_title).y = low ? compactTitleY : rankTitleY;
-    users.x = usersBeside ? (barRight + rank.x - rankW) / 2 : rank.x;
+    // A narrower users panel gives its title two lines.
+    ui::Widget& usersTitle = get(Id::users_title);
+    usersTitle.w = users.w - 24;
+    usersTitle.h = users.w < rankW ? 2 * usersLineH : usersLineH;
+    ui::Widget& month = get(Id::users_month);
+    month.w = users.w - 24;
+    month.y = usersTitle.y + usersTitle.h;
     ui::Widget& chart = get(Id::users_chart);
+    chart.w = users.w - 16;
+    chart.y = month.y + usersChartTop;
     chart.h = users.h - chart.y - 6;
     for (int k = 1; k <= rankLabels; ++k) {
         ui::Widget* row = find(Id::rank(k));
@@ -486,10 +518,11 @@ void MainScreen::layOut(float width, float height) {
     const float gap = 10;
     const float x0 = barRight + gap, x1 = rank.x - gap;
     const float edge = low ? compactGap : 0;
-    const float y0 = statusBarH + edge, y1 = usersBeside ? users.y - gap : height - edge;
+    const float y0 = usersBeside ? users.y + users.h + gap : statusBarH + edge, y1 = height - edge;
     auto fit = [](float w, float h) { return std::min({1.0f, w / computerW, h / computerH}); };
     float scale = fit(x1 - x0, y1 - y0);
-    float cx = width / 2, cy = statusBarH + (height - statusBarH) / 2;
+    float cx = usersBeside ? users.x + users.w / 2 : width / 2;
+    float cy = usersBeside ? (y0 + y1) / 2 : statusBarH + (height - statusBarH) / 2;
     float rx0 = x0, rx1 = x1, ry0 = y0, ry1 = y1;
     if (scale < computerMinScale) {
         // A tall, narrow canvas has its room below the bar and the ranking.

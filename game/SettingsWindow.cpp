@@ -47,7 +47,7 @@ void SettingsWindow::build() {
         game_.hasFullscreen;
     get(Id::interfaceScale).tip =
         "Scales text and controls on top of the window's own scaling. Above 100% the screens close up "
-        "to make room, and a window taller than the room scrolls.";
+        "to make room, and a window larger than the room scrolls.";
     ui::Widget& message =
         ui::label(r, Id::message, kCaptionX, 296, 500, 24, "The settings could not be saved.");
     message.color = ui::Color{164, 44, 44, 255};

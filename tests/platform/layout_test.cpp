@@ -357,9 +357,21 @@ TEST_P(CompactLayout, TheScreensFitTheCanvas) {
     ms.updateDonationStat();
     ms.updateActiveUserStat();
     ms.displayDistroList();
+    // The widest counters: many items, one at full progress.
+    for (const char* id : {"members_count", "members_busy", "projects_count", "research_count"}) {
+        ms.get(id).text = "18";
+    }
+    for (const char* id : {"projects_dev", "research_dev"}) ms.get(id).text = "18 (100%)";
     // The backdrop and the veil lie under and over everything; the clock sits on the status bar.
     check(s, "main screen",
           {{"background", "*"}, {"pause_overlay", "*"}, {"status_bar", "clock_panel"}});
+    // Closer together, not smaller.
+    for (const char* id : {"projects_dev", "research_dev", "date", "rank_title", "users_title"}) {
+        auto e = offscreen.renderer()->textExtent(ms.get(id));
+        ASSERT_TRUE(e) << id;
+        EXPECT_EQ(e->size, ms.get(id).fontSize) << id;
+        EXPECT_FALSE(e->cut) << id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvases, CompactLayout,
