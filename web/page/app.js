@@ -590,6 +590,7 @@ window.addEventListener('click', (e) => {
   e.stopPropagation();
 }, { capture: true });
 stage.addEventListener('wheel', (e) => {
+  if (e.ctrlKey) return;  // the browser's own zoom
   e.preventDefault();
   const unit = e.deltaMode === 1 ? 16 : e.deltaMode === 2 ? window.innerHeight : 1;  // lines, pages
   scrollBy(e.deltaX * unit, e.deltaY * unit);

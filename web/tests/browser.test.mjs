@@ -245,6 +245,23 @@ test('after one visit the game loads and plays with the server stopped', async (
   await context.close();
 });
 
+test('the home-screen icons the manifest names are there, at their sizes', () => withServer(async (server) => {
+  const context = await browser.newContext({ ...phone });
+  const page = await open(context, server.url);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    return Promise.all(manifest.icons.map((icon) => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(`${icon.src} ${icon.sizes} ${img.naturalWidth}x${img.naturalHeight}`);
+      img.onerror = () => resolve(`${icon.src} missing`);
+      img.src = icon.src;
+    })));
+  });
+  assert.deepEqual(icons.filter((i) => !i.includes('svg')), ['icon-192.png 192x192 192x192', 'icon-512.png 512x512 512x512']);
+  assert.ok(icons.some((i) => /^icon\.svg any \d+x\d+$/.test(i)), icons.join('; '));
+  await context.close();
+}));
+
 // What a phone's player would see go wrong on the window that takes input: a touch area under
 // 44 x 44 CSS pixels where no neighbour's area takes the rest, touch areas that overlap (one button
 // would steal the other's taps), visible text under 12 px, and on a screen, two texts drawn over
@@ -351,6 +368,7 @@ test('on a phone a tall window scrolls under a finger to its OK, and a drag pres
   await page.waitForFunction((y) => document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y < y - 10, after.y);
   await dragIntoView(page, 'ok');
   assert.equal(await inView(), true);
+  await shot(page, 'phone-members-scrolled');
   // The mouse too: down on OK, away and back, up on OK is a drag, not a click.
   const box = await ok.locator('button').boundingBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
