@@ -356,16 +356,18 @@ function update(rec) {
 
 // ---- Touch areas: a button or check box answers a finger over at least 44 CSS pixels each way,
 // beyond its drawn face where that is smaller. Where two such areas would overlap, the line
-// between them runs halfway between the two faces, so neither steals the other's taps.
+// between them runs halfway between the two faces, so neither steals the other's taps; sliders,
+// text fields and charts keep their own faces, and an area stops at their edge.
 let hitsDirty = true;
+const GROWS = new Set(['button', 'check']), KEEPS = new Set(['slider', 'field', 'chart']);
 
 function placeHits() {
   hitsDirty = false;
   const least = 44 / scale;
-  const windows = new Map();  // window key -> [{ e, x0, y0, x1, y1, h: [x0, y0, x1, y1] }]
-  for (const [k, e] of els) {
+  const windows = new Map();  // window key -> [{ e, fixed, x0, y0, x1, y1, h: [x0, y0, x1, y1] }]
+  for (const e of els.values()) {
     const r = e.rec;
-    if (r.t !== 'button' && r.t !== 'check') continue;
+    if (!GROWS.has(r.t) && !KEEPS.has(r.t)) continue;
     let x = 0, y = 0, shown = true, p = r;
     while (p && p.t !== 'window') {
       shown = shown && !!p.v;
@@ -374,26 +376,30 @@ function placeHits() {
       p = els.get(p.p)?.rec;
     }
     if (!p || !shown || !p.v) continue;
-    const grow = (a, b) => { const d = Math.max(0, least - (b - a)) / 2; return [a - d, b + d]; };
+    const fixed = KEEPS.has(r.t);
+    const grow = (a, b) => { const d = fixed ? 0 : Math.max(0, least - (b - a)) / 2; return [a - d, b + d]; };
     const [hx0, hx1] = grow(x, x + r.w), [hy0, hy1] = grow(y, y + r.h);
     if (!windows.has(p.k)) windows.set(p.k, []);
-    windows.get(p.k).push({ e, x0: x, y0: y, x1: x + r.w, y1: y + r.h, h: [hx0, hy0, hx1, hy1] });
+    windows.get(p.k).push({ e, fixed, x0: x, y0: y, x1: x + r.w, y1: y + r.h, h: [hx0, hy0, hx1, hy1] });
   }
   for (const list of windows.values()) {
     for (let i = 0; i < list.length; i += 1) {
       for (let j = i + 1; j < list.length; j += 1) {
         const a = list[i], b = list[j];
+        if (a.fixed && b.fixed) continue;
         if (a.h[0] >= b.h[2] || b.h[0] >= a.h[2] || a.h[1] >= b.h[3] || b.h[1] >= a.h[3]) continue;
         const gapX = Math.max(b.x0 - a.x1, a.x0 - b.x1), gapY = Math.max(b.y0 - a.y1, a.y0 - b.y1);
         if (gapX < 0 && gapY < 0) continue;  // faces that overlap are the layout's to mend
         const [lo, hi] = gapX >= gapY ? [0, 2] : [1, 3];
         const [first, second] = (gapX >= gapY ? a.x1 <= b.x0 : a.y1 <= b.y0) ? [a, b] : [b, a];
-        const mid = ((lo ? first.y1 : first.x1) + (lo ? second.y0 : second.x0)) / 2;
-        first.h[hi] = Math.min(first.h[hi], mid);
-        second.h[lo] = Math.max(second.h[lo], mid);
+        const edge1 = lo ? first.y1 : first.x1, edge2 = lo ? second.y0 : second.x0;
+        const mid = first.fixed ? edge1 : second.fixed ? edge2 : (edge1 + edge2) / 2;
+        if (!first.fixed) first.h[hi] = Math.min(first.h[hi], mid);
+        if (!second.fixed) second.h[lo] = Math.max(second.h[lo], mid);
       }
     }
-    for (const { e, x0, y0, h } of list) {
+    for (const { e, fixed, x0, y0, h } of list) {
+      if (fixed) continue;
       const s = e.face.style;
       const v = [h[0] - x0, h[1] - y0, h[2] - h[0], h[3] - h[1]].map((n) => `${n.toFixed(2)}px`);
       if (s.getPropertyValue('--hx') !== v[0]) s.setProperty('--hx', v[0]);

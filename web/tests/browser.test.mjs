@@ -270,22 +270,28 @@ function phoneProblems(screenChecks) {
   const scale = window.qv.scale;
   const problems = [];
   const shown = (el) => el.offsetParent !== null && el.getClientRects().length > 0;
-  const areas = [];
-  for (const box of document.querySelectorAll('.win:not(.idle) .w[data-kind="button"], .win:not(.idle) .w[data-kind="check"]')) {
+  const areas = [];  // the touch areas, and the faces of sliders, fields and charts, which keep theirs
+  for (const box of document.querySelectorAll('.win:not(.idle) .w:is([data-kind="button"], [data-kind="check"], [data-kind="slider"], [data-kind="field"], [data-kind="chart"])')) {
     if (!shown(box)) continue;
     const face = box.querySelector('.f');
     const f = face.getBoundingClientRect();
+    if (!['button', 'check'].includes(box.dataset.kind)) {
+      areas.push({ id: box.dataset.id, x0: f.left, y0: f.top, x1: f.right, y1: f.bottom, f, fixed: true });
+      continue;
+    }
     const a = getComputedStyle(face, '::after');
     const x = f.left + parseFloat(a.left) * scale, y = f.top + parseFloat(a.top) * scale;
     areas.push({ id: box.dataset.id, x0: x, y0: y, x1: x + parseFloat(a.width) * scale, y1: y + parseFloat(a.height) * scale, f });
   }
   const near = (u, v) => Math.abs(u - v) < 0.5;
   areas.forEach((a, i) => {
+    if (a.fixed) return;
     if (a.x0 > a.f.left + 1.5 || a.y0 > a.f.top + 1.5 || a.x1 < a.f.right - 1.5 || a.y1 < a.f.bottom - 1.5) problems.push(`touch ${a.id} smaller than its face`);
     const meets = (side) => areas.some((b) => b !== a && (side === 'x' ? near(a.x1, b.x0) || near(a.x0, b.x1) : near(a.y1, b.y0) || near(a.y0, b.y1)));
     if (a.x1 - a.x0 < 43.9 && !meets('x')) problems.push(`touch ${a.id} ${(a.x1 - a.x0).toFixed(1)} wide`);
     if (a.y1 - a.y0 < 43.9 && !meets('y')) problems.push(`touch ${a.id} ${(a.y1 - a.y0).toFixed(1)} high`);
-    for (const b of areas.slice(i + 1)) {
+    for (const [j, b] of areas.entries()) {
+      if (j === i || (!b.fixed && j < i)) continue;  // each pair of touch areas once
       if (Math.min(a.x1, b.x1) - Math.max(a.x0, b.x0) > 0.5 && Math.min(a.y1, b.y1) - Math.max(a.y0, b.y0) > 0.5) problems.push(`touch ${a.id} over ${b.id}`);
     }
   });
@@ -333,7 +339,17 @@ test('a phone held sideways: 44 px touch areas, type of 12 px and up, nothing dr
     assert.deepEqual(await page.evaluate(phoneProblems, true), [], `${size}: title`);
     await newGame(page);
     assert.deepEqual(await page.evaluate(phoneProblems, true), [], `${size}: main screen`);
-    if (viewport.width === 740) await shot(page, 'phone-740x360');
+    if (viewport.width === 740) {
+      await shot(page, 'phone-740x360');
+      // The windows of the main screen's buttons, as a phone shows them.
+      for (const button of ['members', 'projects', 'research', 'news', 'finance', 'settings']) {
+        await tap(page, button);
+        await page.locator('.win.popup:not(.idle)').waitFor();
+        assert.deepEqual(await page.evaluate(phoneProblems, false), [], `${size}: the window of ${button}`);
+        await page.keyboard.press('Escape');
+        await page.locator('.win:not(.idle)[data-id="MainScreen"]').waitFor();
+      }
+    }
     await context.close();
   }
 }));
