@@ -420,7 +420,7 @@ void MainScreen::layOut(float width, float height) {
 
     // The button bar: from 600 high as it always was, lower down spaced to fit, down to 360.
     const float buttonW = tight ? tightButtonW : barButtonW;
-    const float countersW_ = tight ? tightCountersW : countersW;
+    const float boxW = tight ? tightCountersW : countersW;
     const float buttonH = low ? compactButtonH : barButtonH;
     const float top = low ? statusBarH + compactGap : barTop;
     const float step =
@@ -434,7 +434,7 @@ void MainScreen::layOut(float width, float height) {
         ui::Widget& counters = get(std::string(e.id) + "_counters");
         counters.x = barX + buttonW + countersGap;
         counters.y = y;
-        counters.w = countersW_;
+        counters.w = boxW;
         counters.h = buttonH;
         // One row or two, their letters centred with even room above and below.
         const float letters = (e.second ? counterH : 0) + counterFont;
@@ -442,7 +442,7 @@ void MainScreen::layOut(float width, float height) {
         for (std::size_t i = 0; i < counters.children.size(); ++i) {
             ui::Widget& c = *counters.children[i];
             c.y = rowsTop + static_cast<float>(i / 2) * counterH;
-            if (i % 2 == 1) c.w = countersW_ - counterInset - counterCaptionW - counterInset;
+            if (i % 2 == 1) c.w = boxW - counterInset - counterCaptionW - counterInset;
         }
         y += step;
     }
@@ -450,7 +450,7 @@ void MainScreen::layOut(float width, float height) {
     quit.y = y;
     quit.w = buttonW;
     quit.h = buttonH;
-    const float barRight = barX + buttonW + countersGap + countersW_;
+    const float barRight = barX + buttonW + countersGap + boxW;
 
     // The ranking and, below it where the height allows, the users chart; otherwise the chart
     // goes into the middle when that is wide enough, or is left out.
@@ -678,7 +678,7 @@ void MainScreen::placeWindow(ui::Window& w, bool pauses) {
     get(Id::pause_overlay).visible = true;
     if (pauses) setPause(true);
     w.setPosX(popupX(game_.scene.canvasWidth(), w.getWidth()));
-    // The tallest window fits between the status bar and the bottom of the smallest canvas.
+    // At the top of the room below the status bar; one taller than the room scrolls in it.
     w.setPosY(statusBarH);
 }
 
