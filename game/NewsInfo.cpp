@@ -6,7 +6,13 @@ namespace qv::win {
 
 namespace {
 
+constexpr float kWidth = 660;
+constexpr float kHeight = 460;
 constexpr float kTitleX = 24;
+constexpr float kTitleW = 210;
+constexpr float kDetailX = kTitleX + kTitleW + 14;
+constexpr float kDetailW = kWidth - 24 - kDetailX;
+constexpr float kOkW = 120;
 float titleY(std::size_t k) {
     return 80 + 56 * static_cast<float>(k);
 }
@@ -14,7 +20,7 @@ const ui::Color kMarked{52, 104, 196, 255};
 const ui::Color kUnmarked = ui::Widget{}.color;
 }  // namespace
 
-NewsInfo::NewsInfo(Game& game) : ui::Window("NewsInfo", 700, 460), game_(game) {
+NewsInfo::NewsInfo(Game& game) : ui::Window("NewsInfo", kWidth, kHeight), game_(game) {
     setKeyButtons({"ok", "empty_ok"}, {"ok", "empty_ok"});
     build();
     const auto& items = game_.news.newsData;
@@ -31,30 +37,30 @@ NewsInfo::NewsInfo(Game& game) : ui::Window("NewsInfo", 700, 460), game_(game) {
 
 void NewsInfo::build() {
     ui::Widget& r = root();
-    ui::Widget& content = ui::panel(r, Id::content, 0, 0, 700, 460);
+    ui::Widget& content = ui::panel(r, Id::content, 0, 0, kWidth, kHeight);
     content.framed = false;
     ui::image(content, Id::icon, 24, 16, 48, 48, "images/news128.png");
     ui::label(content, Id::heading, 84, 26, 300, 28, "News", true).fontSize = 22;
     for (std::size_t k = 0; k < News::maxItems; ++k) {
-        ui::button(content, Id::news(static_cast<int>(k) + 1), kTitleX, titleY(k), 220, 48, "");
+        ui::button(content, Id::news(static_cast<int>(k) + 1), kTitleX, titleY(k), kTitleW, 48, "");
     }
     ui::Widget& marker = ui::panel(content, Id::news_marker, kTitleX - 10, titleY(0) + 6, 5, 36);
     marker.color = kMarked;
-    ui::Widget& detail = ui::panel(content, Id::detail, 264, 80, 412, 300);
-    ui::label(detail, Id::news_date, 16, 12, 380, 22, "");
-    ui::label(detail, Id::news_title, 16, 38, 380, 50, "", true).fontSize = 18;
-    ui::label(detail, Id::news_text, 16, 92, 380, 196, "");
-    ui::button(content, Id::ok, 290, 400, 120, 40, "OK");
+    ui::Widget& detail = ui::panel(content, Id::detail, kDetailX, 80, kDetailW, 300);
+    ui::label(detail, Id::news_date, 16, 12, kDetailW - 32, 22, "");
+    ui::label(detail, Id::news_title, 16, 38, kDetailW - 32, 50, "", true).fontSize = 18;
+    ui::label(detail, Id::news_text, 16, 92, kDetailW - 32, 196, "");
+    ui::button(content, Id::ok, (kWidth - kOkW) / 2, 400, kOkW, 40, "OK");
 
     // Laid over everything else, so it comes last.
-    ui::Widget& empty = ui::panel(r, Id::empty_panel, 0, 0, 700, 460);
-    ui::image(empty, Id::empty_icon, 286, 70, 128, 128, "images/news128.png");
+    ui::Widget& empty = ui::panel(r, Id::empty_panel, 0, 0, kWidth, kHeight);
+    ui::image(empty, Id::empty_icon, (kWidth - 128) / 2, 70, 128, 128, "images/news128.png");
     ui::Widget& note =
-        ui::label(empty, Id::empty_text, 60, 220, 580, 60,
+        ui::label(empty, Id::empty_text, 60, 220, kWidth - 120, 60,
                   "No news yet. Stories from upstream will show up here as they happen.", true);
     note.centered = true;
     note.fontSize = 18;
-    ui::button(empty, Id::empty_ok, 290, 400, 120, 40, "OK");
+    ui::button(empty, Id::empty_ok, (kWidth - kOkW) / 2, 400, kOkW, 40, "OK");
 }
 
 void NewsInfo::showItem(int k) {

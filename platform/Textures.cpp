@@ -263,6 +263,8 @@ bool Textures::work(double budget) {
     while (!jobs_.empty() && seconds() < deadline) {
         Job& j = jobs_.front();
         if (!advance(j, deadline)) break;
+        // Done: its texture went into the cache, or it is not needed (the art itself is shown).
+        if (j.texture) SDL_DestroyTexture(j.texture);
         jobs_.erase(jobs_.begin());
         ++generation_;
     }

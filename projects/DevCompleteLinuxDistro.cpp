@@ -10,7 +10,7 @@ namespace qv::win {
 
 namespace {
 
-constexpr float kWidth = 720;
+constexpr float kWidth = 680;
 constexpr float kHeight = 500;
 constexpr float kPageTop = 60;
 constexpr float kPageHeight = 366;

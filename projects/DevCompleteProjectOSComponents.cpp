@@ -13,7 +13,7 @@ namespace {
 
 using Pools = DevCompleteProjectOSComponents::CommentPools;
 
-constexpr float kWidth = 720;
+constexpr float kWidth = 680;
 constexpr float kHeight = 500;
 constexpr float kPageTop = 60;
 constexpr float kPageWidth = kWidth - 48;

@@ -23,12 +23,17 @@ const std::string kScoreCaption = "Score:";
 const std::string kUsersCaption = "Active Users:";
 const std::string kDesktopCaption = "Supported G-Desktop:";
 
-constexpr float kWidth = 760;
+constexpr float kWidth = 680;
 constexpr float kHeight = 540;
 // The welcome panel needs only its text and buttons: the window ends below them.
 constexpr float kWelcomeHeight = 310;
 constexpr float kSlotTop = 8;
 constexpr float kSlotStep = 64;
+constexpr float kSlotW = 260;
+// The details beside the list, to the window's right margin.
+constexpr float kDetailX = 20 + kSlotW + 12, kDetailW = kWidth - 16 - kDetailX;
+constexpr float kInnerW = kDetailW - 28;
+constexpr float kCaptionW = 176, kValueX = kCaptionW + 4, kValueW = kInnerW - kValueX;
 
 std::string versionOf(const proj::ProjectInfo& p) {
     return std::to_string(p.majorVersion) + "." + std::to_string(p.minorVersion);
@@ -51,8 +56,8 @@ std::string supportedDesktop(int gnomeVer) {
 
 // A caption on the left of a row and its value beside it.
 void row(ui::Widget& parent, const std::string& id, float y, const std::string& caption) {
-    ui::label(parent, "", 0, y, 184, 26, caption, true);
-    ui::label(parent, id, 188, y, 168, 26, "");
+    ui::label(parent, "", 0, y, kCaptionW, 26, caption, true);
+    ui::label(parent, id, kValueX, y, kValueW, 26, "");
 }
 
 }  // namespace
@@ -89,37 +94,37 @@ void ProjectInfo::build() {
     ui::Widget& content = ui::panel(root, Id::content, 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        ui::Widget& slot = ui::button(content, Id::slot(k), 20, kSlotTop + k * kSlotStep, 320, 58, "");
+        ui::Widget& slot = ui::button(content, Id::slot(k), 20, kSlotTop + k * kSlotStep, kSlotW, 58, "");
         slot.fontSize = 14;
         slot.fit = ui::Fit::Shrink;
     }
     ui::button(content, Id::page, 20, 396, 150, 34, kPageButton);
-    ui::label(content, Id::page_number, 180, 396, 140, 34, "").centered = true;
+    ui::label(content, Id::page_number, 176, 396, kSlotW - 156, 34, "").centered = true;
 
-    ui::Widget& details = ui::panel(content, Id::details, 356, 8, 384, 422);
+    ui::Widget& details = ui::panel(content, Id::details, kDetailX, 8, kDetailW, 422);
     ui::image(details, Id::detail_icon, 14, 14, 96, 96, "");
     // Two lines at most above the version, smaller if need be.
-    ui::Widget& name = ui::label(details, Id::detail_name, 122, 14, 248, 52, "", true);
+    ui::Widget& name = ui::label(details, Id::detail_name, 122, 14, kDetailW - 136, 52, "", true);
     name.fontSize = 18;
     name.fit = ui::Fit::Shrink;
     name.minFontSize = 13;
-    ui::label(details, Id::detail_version, 122, 68, 248, 44, "");
+    ui::label(details, Id::detail_version, 122, 68, kDetailW - 136, 44, "");
 
-    ui::Widget& dev = ui::panel(details, Id::dev_panel, 14, 124, 356, 90);
+    ui::Widget& dev = ui::panel(details, Id::dev_panel, 14, 124, kInnerW, 90);
     dev.framed = false;
     row(dev, "dev_phase", 0, kPhaseCaption);
     row(dev, "dev_progress", 30, kProgressCaption);
     row(dev, "dev_member", 60, kDeveloperCaption);
 
-    ui::Widget& rel = ui::panel(details, Id::release_panel, 14, 124, 356, 120);
+    ui::Widget& rel = ui::panel(details, Id::release_panel, 14, 124, kInnerW, 120);
     rel.framed = false;
     row(rel, "rel_start", 0, kStartedCaption);
     row(rel, "rel_date", 30, kReleasedCaption);
     row(rel, "rel_score", 60, kScoreCaption);
-    ui::label(rel, Id::rel_extra_caption, 0, 90, 184, 26, "", true);
-    ui::label(rel, Id::rel_extra, 188, 90, 168, 26, "");
+    ui::label(rel, Id::rel_extra_caption, 0, 90, kCaptionW, 26, "", true);
+    ui::label(rel, Id::rel_extra, kValueX, 90, kValueW, 26, "");
 
-    ui::Widget& desc = ui::label(details, Id::detail_desc, 14, 256, 356, 156, "");
+    ui::Widget& desc = ui::label(details, Id::detail_desc, 14, 256, kInnerW, 156, "");
     desc.fontSize = 15;
 
     ui::button(content, Id::add_project, 20, 440, 160, 38, kAddProject);

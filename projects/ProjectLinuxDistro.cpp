@@ -11,7 +11,7 @@ namespace {
 
 using proj::AppsData;
 
-constexpr float kWidth = 720;
+constexpr float kWidth = 680;
 constexpr float kHeight = 500;
 constexpr float kPageTop = 60;
 constexpr float kPageHeight = 366;
@@ -105,7 +105,7 @@ ProjectLinuxDistro::ProjectLinuxDistro(GameModel& game, int platform) : ProjectL
 
 void ProjectLinuxDistro::build() {
     ui::Widget& root = this->root();
-    ui::label(root, Id::title, 24, 14, 520, 32, "", true).fontSize = 22;
+    ui::label(root, Id::title, 24, 14, kWidth - 200, 32, "", true).fontSize = 22;
     // Its right end lines up with the buttons' right edge.
     ui::Widget& step = ui::label(root, Id::step, kWidth - 164, 20, 140, 24, "");
     step.fontSize = 14;

@@ -9,11 +9,14 @@ namespace qv::win {
 
 namespace {
 
-constexpr float kWidth = 720;
+constexpr float kWidth = 680;
 constexpr float kHeight = 500;
 constexpr float kPageTop = 96;
 constexpr float kPageWidth = kWidth - 48;
 constexpr float kPageHeight = kHeight - kPageTop - 76;
+// The expected skills beside the developer's own.
+constexpr float kExpectedW = 200;
+constexpr float kExpectedX = kPageWidth - kExpectedW;
 
 const std::string kNext = "Next";
 const std::string kStart = "Start";
@@ -35,9 +38,9 @@ constexpr ExpectedRow kExpectedRows[] = {{"logic", "Logic: ", &proj::Cost::minSk
 
 void expectedSkills(ui::Widget& page, const std::string& titleId, const std::string& prefix, float x, float y,
                     float step) {
-    ui::label(page, titleId, x, y - 30, 240, 26, kExpectedSkills, true);
+    ui::label(page, titleId, x, y - 30, kExpectedW, 26, kExpectedSkills, true);
     for (const ExpectedRow& r : kExpectedRows) {
-        ui::label(page, prefix + r.id, x, y, 240, 24, "").wrap = false;
+        ui::label(page, prefix + r.id, x, y, kExpectedW, 24, "").wrap = false;
         y += step;
     }
 }
@@ -83,8 +86,9 @@ void ProjectOSComponents::build() {
                                    .arrowsY = 168,
                                    .workloadY = 220,
                                    .workloadText = 229,
-                                   .estimateY = 272});
-    expectedSkills(*pages[1], "expected_title", "expected_", 440, 36, 26);
+                                   .estimateY = 272,
+                                   .textWidth = kExpectedX - 150 - 12});
+    expectedSkills(*pages[1], "expected_title", "expected_", kExpectedX, 36, 26);
 
     // Page 3: the schedule, counting the shortest alpha, beta and release candidate.
     buildScheduleRows(*pages[2]);

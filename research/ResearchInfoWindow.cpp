@@ -18,14 +18,19 @@ const std::string kResearcherCaption = "Researcher:";
 const std::string kStartedCaption = "Started:";
 const std::string kCompletedCaption = "Completed:";
 
-constexpr float kWidth = 760;
+constexpr float kWidth = 680;
+constexpr float kSlotW = 260;
+// The details beside the list, to the window's right margin.
+constexpr float kDetailX = 20 + kSlotW + 12, kDetailW = kWidth - 16 - kDetailX;
+constexpr float kInnerW = kDetailW - 28;
+constexpr float kNodeW = (kInnerW - 4) / 2;
 constexpr float kHeight = 520;
 // The welcome panel needs only its picture, text and buttons: the window ends below them.
 constexpr float kWelcomeHeight = 390;
 
 void row(ui::Widget& parent, const std::string& id, float y, const std::string& caption) {
     ui::label(parent, "", 0, y, 110, 26, caption, true);
-    ui::label(parent, id, 114, y, 242, 26, "");
+    ui::label(parent, id, 114, y, kInnerW - 114, 26, "");
 }
 
 }  // namespace
@@ -54,28 +59,28 @@ void ResearchInfo::build() {
     ui::Widget& content = ui::panel(root, Id::content, 0, 50, kWidth, kHeight - 50);
     content.framed = false;
     for (int k = 0; k < slotCount; ++k) {
-        ui::button(content, Id::slot(k), 20, 8 + k * 66, 320, 60, "").fontSize = 14;
+        ui::button(content, Id::slot(k), 20, 8 + k * 66, kSlotW, 60, "").fontSize = 14;
     }
 
-    ui::Widget& details = ui::panel(content, Id::details, 356, 8, 384, 400);
+    ui::Widget& details = ui::panel(content, Id::details, kDetailX, 8, kDetailW, 400);
     ui::image(details, Id::detail_icon, 14, 14, 80, 80, "");
-    ui::label(details, Id::detail_name, 104, 14, 266, 80, "", true).fontSize = 17;
+    ui::label(details, Id::detail_name, 104, 14, kDetailW - 118, 80, "", true).fontSize = 17;
 
-    ui::Widget& progress = ui::panel(details, Id::progress_panel, 14, 104, 356, 286);
+    ui::Widget& progress = ui::panel(details, Id::progress_panel, 14, 104, kInnerW, 286);
     progress.framed = false;
     row(progress, Id::detail_progress, 0, kProgressCaption);
     row(progress, Id::detail_member, 28, kResearcherCaption);
-    ui::label(progress, Id::detail_desc, 0, 66, 356, 120, "").fontSize = 15;
+    ui::label(progress, Id::detail_desc, 0, 66, kInnerW, 120, "").fontSize = 15;
 
-    ui::Widget& result = ui::panel(details, Id::result_panel, 14, 104, 356, 286);
+    ui::Widget& result = ui::panel(details, Id::result_panel, 14, 104, kInnerW, 286);
     result.framed = false;
     row(result, Id::detail_start, 0, kStartedCaption);
     row(result, Id::detail_finish, 28, kCompletedCaption);
-    ui::label(result, Id::detail_result, 0, 62, 356, 64, "").fontSize = 14;
+    ui::label(result, Id::detail_result, 0, 62, kInnerW, 64, "").fontSize = 14;
     for (int n = 1; n <= 3; ++n) {
         float y = 134 + (n - 1) * 40;
-        ui::label(result, Id::node_name(n), 0, y, 176, 38, "", true).fontSize = 14;
-        ui::label(result, Id::node_value(n), 180, y, 176, 38, "").fontSize = 14;
+        ui::label(result, Id::node_name(n), 0, y, kNodeW, 38, "", true).fontSize = 14;
+        ui::label(result, Id::node_value(n), kNodeW + 4, y, kNodeW, 38, "").fontSize = 14;
     }
 
     ui::button(content, Id::add_research, 20, 420, 170, 38, kAddResearch);

@@ -19,7 +19,9 @@ const std::string kResearcherCaption = "Researcher: ";
 const std::string kFinishCaption = "If you start today, the research should be finished on:";
 const std::string kNobodyFree = "Nobody in your team has time for this research.";
 
-constexpr float kWidth = 700;
+constexpr float kWidth = 660;
+// The column right of the portrait, to the window's right margin.
+constexpr float kColumnX = 180, kColumnW = kWidth - 24 - kColumnX;
 constexpr float kHeight = 500;
 
 std::string percent(double v) {
@@ -70,20 +72,20 @@ void ResearchProject::build() {
         ui::label(member, skill, 180, y, 320, 26, "").tip = skillTip(skill);
         y += 28;
     }
-    ui::label(member, Id::available, 180, 130, 480, 26, "").tip = availableWorkloadTip;
+    ui::label(member, Id::available, kColumnX, 130, kColumnW, 26, "").tip = availableWorkloadTip;
     ui::label(member, "", 180, 175, 100, 26, kWorkloadCaption, true);
-    ui::slider(member, Id::workload, 284, 168, 300, 30, minWorkload, 100, 1, 100);
-    ui::label(member, Id::workload_value, 596, 175, 80, 26, "");
-    ui::label(member, Id::estimate, 180, 214, 496, 26, "", true);
-    ui::Widget& refusal = ui::label(member, Id::refusal, 180, 250, 496, 60, "");
+    ui::slider(member, Id::workload, 284, 168, kWidth - 24 - 92 - 284, 30, minWorkload, 100, 1, 100);
+    ui::label(member, Id::workload_value, kWidth - 24 - 80, 175, 80, 26, "");
+    ui::label(member, Id::estimate, kColumnX, 214, kColumnW, 26, "", true);
+    ui::Widget& refusal = ui::label(member, Id::refusal, kColumnX, 250, kColumnW, 60, "");
     refusal.color = ui::Color{176, 32, 32, 255};
 
     ui::Widget& schedule = ui::panel(root, Id::schedule_page, 0, 72, kWidth, 360);
     schedule.framed = false;
-    ui::label(schedule, Id::schedule_member, 24, 8, 652, 26, "");
-    ui::label(schedule, Id::schedule_estimate, 24, 40, 652, 26, "");
-    ui::label(schedule, "", 24, 96, 652, 26, kFinishCaption, true);
-    ui::label(schedule, Id::finish_date, 24, 128, 652, 36, "", true).fontSize = 22;
+    ui::label(schedule, Id::schedule_member, 24, 8, kWidth - 48, 26, "");
+    ui::label(schedule, Id::schedule_estimate, 24, 40, kWidth - 48, 26, "");
+    ui::label(schedule, "", 24, 96, kWidth - 48, 26, kFinishCaption, true);
+    ui::label(schedule, Id::finish_date, 24, 128, kWidth - 48, 36, "", true).fontSize = 22;
 
     ui::button(root, Id::cancel, 20, 444, 120, 40, kCancel);
     ui::button(root, Id::back, kWidth - 280, 444, 120, 40, kBack);

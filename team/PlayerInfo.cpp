@@ -11,12 +11,12 @@ namespace qv::win {
 
 namespace {
 
-constexpr float kWidth = 760;
+constexpr float kWidth = 680;
 constexpr float kHeight = 540;
-constexpr float kSlotX = 24, kSlotTop = 60, kSlotW = 240, kSlotH = 56, kSlotStep = 62;
-constexpr float kDetailX = 288, kDetailW = kWidth - kDetailX - 24;
-constexpr float kSkillX = kDetailX + 146, kSkillValueX = kSkillX + 128;
-constexpr float kRowValueX = kDetailX + 120;
+constexpr float kSlotX = 24, kSlotTop = 60, kSlotW = 220, kSlotH = 56, kSlotStep = 62;
+constexpr float kDetailX = kSlotX + kSlotW + 18, kDetailW = kWidth - kDetailX - 24;
+constexpr float kSkillX = kDetailX + 140, kSkillValueX = kSkillX + 120;
+constexpr float kRowValueX = kDetailX + 110;
 
 const std::string kLeaderMarker = "images/LeaderStar.png";
 const std::string kProjectLeader = "\n(Project Leader)";
@@ -57,12 +57,18 @@ void PlayerInfo::build() {
     name.minFontSize = 14;
     buildSkillRows(
         r,
-        {.x = kSkillX, .valueX = kSkillValueX, .y = 114, .captionWidth = 124, .rowHeight = 24, .step = 26});
+        {.x = kSkillX,
+         .valueX = kSkillValueX,
+         .y = 114,
+         .captionWidth = 116,
+         .rowHeight = 24,
+         .step = 26,
+         .valueWidth = kWidth - kSkillValueX - 24});
     const std::pair<const char*, const char*> rows[] = {
         {"workload", "Workload:"}, {"join_date", "Joined:"}, {"salary", "Salary:"}};
     float y = 234;
     for (const auto& [id, caption] : rows) {
-        ui::label(r, "", kDetailX, y, 116, 24, caption, true).wrap = false;
+        ui::label(r, "", kDetailX, y, kRowValueX - kDetailX - 4, 24, caption, true).wrap = false;
         ui::label(r, id, kRowValueX, y, kWidth - kRowValueX - 24, 24, "").wrap = false;
         y += 28;
     }

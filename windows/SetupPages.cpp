@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kCaptionWidth = 190;
 constexpr float kValueX = 200;
+constexpr float kSliderW = 320;
 
 const std::string kLeft = "<";
 const std::string kRight = ">";
@@ -32,17 +33,17 @@ void buildDeveloperPage(ui::Widget& page, const DeveloperPageLayout& layout) {
         layout.fitPortrait;
     ui::button(page, SetupPagesId::person_left, 0, layout.arrowsY, 60, 34, kLeft);
     ui::button(page, SetupPagesId::person_right, 68, layout.arrowsY, 60, 34, kRight);
-    ui::label(page, SetupPagesId::person_name, 150, 0, 400, 28, "", true).fontSize = 18;
+    ui::label(page, SetupPagesId::person_name, 150, 0, layout.textWidth, 28, "", true).fontSize = 18;
     float y = 36;
     for (const char* skill : {"logic", "art", "writing", "creativity"}) {
-        ui::label(page, skill, 150, y, 400, 24, "").tip = skillTip(skill);
+        ui::label(page, skill, 150, y, layout.textWidth, 24, "").tip = skillTip(skill);
         y += 26;
     }
-    ui::label(page, SetupPagesId::available_workload, 150, 146, 400, 24, "").tip = availableWorkloadTip;
+    ui::label(page, SetupPagesId::available_workload, 150, 146, layout.textWidth, 24, "").tip = availableWorkloadTip;
     caption(page, layout.workloadText - 5, kWorkloadCaption);
-    ui::slider(page, SetupPagesId::workload, kValueX, layout.workloadY, 360, 34, 10, 100, 1, 100).tip =
+    ui::slider(page, SetupPagesId::workload, kValueX, layout.workloadY, kSliderW, 34, 10, 100, 1, 100).tip =
         "Each percent does 10 units of each kind of work a day; the largest amount sets the time.";
-    ui::label(page, SetupPagesId::workload_value, kValueX + 372, layout.workloadText, 80, 24, "").wrap =
+    ui::label(page, SetupPagesId::workload_value, kValueX + kSliderW + 12, layout.workloadText, 80, 24, "").wrap =
         false;
     ui::label(page, SetupPagesId::time_to_complete, 0, layout.estimateY, page.w, 28, "", true).fontSize = 18;
 }

@@ -39,6 +39,7 @@ struct DeveloperPageLayout {
     float workloadY;     // the slider's top
     float workloadText;  // the caption's and the value's top
     float estimateY;
+    float textWidth = 400;  // the name and skills beside the portrait
 };
 
 void buildDeveloperPage(ui::Widget& page, const DeveloperPageLayout& layout);

@@ -35,7 +35,7 @@ float buildSkillRows(ui::Widget& parent, const SkillRowsLayout& layout) {
             ui::label(parent, "", layout.x, y, layout.captionWidth, layout.rowHeight, s.caption, true);
         caption.wrap = false;
         caption.tip = skillTip(s.id);
-        ui::label(parent, s.id, layout.valueX, y, 160, layout.rowHeight, "").wrap = false;
+        ui::label(parent, s.id, layout.valueX, y, layout.valueWidth, layout.rowHeight, "").wrap = false;
         y += layout.step;
     }
     return y;

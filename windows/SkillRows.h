@@ -16,6 +16,7 @@ struct SkillRowsLayout {
     float captionWidth;
     float rowHeight;
     float step;  // from one row's top to the next
+    float valueWidth = 160;
 };
 
 // Returns the top of the row after the last.

@@ -37,6 +37,9 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 }
 
 constexpr float kTolerance = 0.5f;
+// The narrowest canvas a large interface scale leaves (150 % of a 1024 x 600 window gives 683):
+// a pop-up wider than this would scroll sideways there.
+constexpr float kWidestPopup = 680;
 
 Area boxOf(const ui::Widget& w) {
     return {w.absX(), w.absY(), w.absX() + w.w, w.absY() + w.h};
@@ -170,7 +173,11 @@ class LongestTexts : public ::testing::TestWithParam<Names> {
     void check(const std::string& step) {
         ASSERT_TRUE(offscreen.draw(s->game.scene, 1024, 600));
         LayoutCheck c(*offscreen.renderer());
-        c.window(*s->game.scene.visibleWindows().back(), 1024, 600);
+        const ui::Window& top = *s->game.scene.visibleWindows().back();
+        c.window(top, 1024, 600);
+        if (!top.isScreen() && top.root().w > kWidestPopup)
+            c.faults.push_back(top.name() + " is " + std::to_string(static_cast<int>(top.root().w)) +
+                               " across, more than " + std::to_string(static_cast<int>(kWidestPopup)));
         std::string all;
         for (const std::string& f : c.faults) all += "\n  " + f;
         EXPECT_TRUE(c.faults.empty()) << step << ":" << all;
@@ -200,6 +207,10 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
         {"dismissal", Open([](MainScreen& ms, Game&) { ms.playerInfo_Fire_button_pressed_handler(3); }),
          nullptr},
         {"project overview", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }), "page"},
+        // The first page's second entry is a version in development, its third a component.
+        {"project overview, in development", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }),
+         "slot_1"},
+        {"project overview, a component", Open([](MainScreen& ms, Game&) { ms.showProjectInfo(); }), "slot_2"},
         {"project list", Open([](MainScreen& ms, Game&) { ms.showProjectList(); }), "next"},
         {"distribution setup",
          Open([](MainScreen& ms, Game&) { ms.showProjectLinuxDistro(Platform_X64, true); }), "ok"},
@@ -230,6 +241,7 @@ TEST_P(LongestTexts, EveryWindowKeepsItsTextsInPlace) {
         {"finance", Open([](MainScreen& ms, Game&) { ms.showFinanceInfo(); }), "prev"},
         {"quit", Open([](MainScreen& ms, Game&) { ms.quitButtonPressed_handler(); }), nullptr},
         {"settings", Open([](MainScreen& ms, Game&) { ms.showSettings(); }), nullptr},
+        {"game saved", Open([](MainScreen& ms, Game&) { ms.showSavedNotice(); }), nullptr},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
