@@ -458,12 +458,14 @@ function draw() {
 // The canvas on the viewport: after a resize, and when the interface scale changes it.
 let canvasW = 0, canvasH = 0;
 function layout() {
+  // A viewport with no room (a page being hidden, say) keeps the canvas as it was.
+  if (window.innerWidth < 1 || window.innerHeight < 1) return;
   place(...JSON.parse(page.resize(window.innerWidth, window.innerHeight)));
   draw();
 }
 
 function place(cw, ch) {
-  const vw = window.innerWidth, vh = window.innerHeight;
+  const vw = Math.max(1, window.innerWidth), vh = Math.max(1, window.innerHeight);
   [canvasW, canvasH] = [cw, ch];
   scale = Math.min(vw / cw, vh / ch);
   state.scale = scale;
