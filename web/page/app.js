@@ -457,10 +457,16 @@ function draw() {
 
 // The canvas on the viewport: after a resize, and when the interface scale changes it.
 let canvasW = 0, canvasH = 0;
+let laidW = 0, laidH = 0;
+const typing = () => document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text';
 function layout() {
-  // A viewport with no room (a page being hidden, say) keeps the canvas as it was.
-  if (window.innerWidth < 1 || window.innerHeight < 1) return;
-  place(...JSON.parse(page.resize(window.innerWidth, window.innerHeight)));
+  const vw = window.innerWidth, vh = window.innerHeight;
+  // A viewport with no room (a page being hidden, say) keeps the canvas as it was; so does a
+  // phone's keyboard coming up under the text field, which takes only height (the browser keeps
+  // the field in view above it), until the field lets the keyboard go.
+  if (vw < 1 || vh < 1 || (typing() && vw === laidW && vh < laidH)) return;
+  [laidW, laidH] = [vw, vh];
+  place(...JSON.parse(page.resize(vw, vh)));
   draw();
 }
 
@@ -604,6 +610,7 @@ stage.addEventListener('wheel', (e) => {
   scrollBy(e.deltaX * unit, e.deltaY * unit);
 }, { passive: false });
 window.addEventListener('resize', layout);
+stage.addEventListener('focusout', () => setTimeout(layout, 0));
 document.addEventListener('dblclick', (e) => e.preventDefault(), { passive: false });
 
 layout();

@@ -404,6 +404,24 @@ test('on a phone a tall window scrolls under a finger to its OK, and a drag pres
   await context.close();
 }));
 
+test('a phone\'s keyboard over the name field leaves the canvas as it is until the field is left', () => withServer(async (server) => {
+  const context = await browser.newContext({ ...phone, viewport: { width: 740, height: 360 } });
+  const page = await open(context, server.url);
+  await tap(page, 'new');
+  await tap(page, 'ok');
+  const field = top(page, 'name').locator('input');
+  await field.tap();
+  await page.setViewportSize({ width: 740, height: 180 });  // the keyboard takes half the screen
+  await field.fill('Ana');
+  assert.equal(await page.evaluate(() => window.qv.scale), 1);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.waitForFunction(() => window.qv.scale < 0.6);  // 740 x 180 is smaller than any canvas
+  await page.setViewportSize({ width: 740, height: 360 });
+  await page.waitForFunction(() => window.qv.scale === 1);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+}));
+
 test('the interface scale lays a phone\'s canvas out again, and Cancel puts it back', () => withServer(async (server) => {
   const context = await browser.newContext({ ...phone, viewport: { width: 915, height: 412 } });
   const page = await open(context, server.url);
