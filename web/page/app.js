@@ -546,7 +546,8 @@ exportButton.addEventListener('click', () => {
 // The desktop's keys, for a browser with a keyboard. While the page's own text input has the
 // focus it types; only Enter, Esc and Tab reach the game then.
 const KEYS = { ' ': 'space', Escape: 'escape', Enter: 'return', Tab: 'tab', ArrowLeft: 'left',
-  ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', f: 'f', n: 'n', c: 'c', F: 'f', N: 'n', C: 'c' };
+  ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', PageUp: 'pageup', PageDown: 'pagedown',
+  f: 'f', n: 'n', c: 'c', F: 'f', N: 'n', C: 'c' };
 window.addEventListener('keydown', (e) => {
   audio.unlock();
   const name = KEYS[e.key];

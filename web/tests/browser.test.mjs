@@ -445,5 +445,14 @@ test('a browser with a keyboard plays with the desktop keys', () => withServer(a
   await page.keyboard.press('Enter');
   await page.locator('.win:not(.idle)[data-id="MainScreen"]').waitFor();
   await dateMovesOn(page);
+  // A window taller than the room scrolls by the page keys and the arrows, as on the desktop.
+  await page.setViewportSize({ width: 740, height: 360 });
+  await page.locator('.win:not(.idle) [data-id="members"] button').click();
+  const members = page.locator('.win:not(.idle)[data-id="PlayerInfo"]');
+  const y0 = (await members.boundingBox()).y;
+  await page.keyboard.press('PageDown');
+  await page.waitForFunction((y) => document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y < y - 40, y0);
+  await page.keyboard.press('PageUp');
+  await page.waitForFunction((y) => Math.abs(document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y - y) < 1, y0);
   await context.close();
 }));
