@@ -579,7 +579,7 @@ stage.addEventListener('pointerdown', (e) => {
   drag = null;
   if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
   if (e.target.closest('input[type=range], input[type=text]')) return;  // they drag themselves
-  if (!e.target.closest('.win.popup:not(.idle)')) return;
+  if (!e.target.closest('.room')) return;  // a pop-up, or the room around one that overflows it
   drag = { id: e.pointerId, x: e.clientX, y: e.clientY, moved: false };
 });
 window.addEventListener('pointermove', (e) => {

@@ -382,6 +382,11 @@ test('on a phone a tall window scrolls under a finger to its OK, and a drag pres
   await page.mouse.move(room.x + room.width / 2, room.y + room.height / 2);
   await page.mouse.wheel(0, 120);
   await page.waitForFunction((y) => document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y < y - 10, after.y);
+  // And a finger beside it, on the room it overflows.
+  const wheeled = await members.boundingBox();
+  assert.ok(wheeled.x - room.x >= 10, 'room beside the window');
+  await drag(page, room.x + 4, room.y + room.height / 2, 0, -30);
+  assert.ok(Math.abs(wheeled.y - (await members.boundingBox()).y - 30) < 1);
   await dragIntoView(page, 'ok');
   assert.equal(await inView(), true);
   await shot(page, 'phone-members-scrolled');
