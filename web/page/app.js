@@ -351,6 +351,10 @@ function update(rec) {
     default:
       break;
   }
+  // Touch areas follow where widgets are and whether they show, within their window: a new text
+  // or a window that only moved (scrolled) keeps them.
+  const moved = old.x !== rec.x || old.y !== rec.y || old.w !== rec.w || old.h !== rec.h;
+  if (old.v !== rec.v || (moved && rec.t !== 'window')) hitsDirty = true;
   e.rec = rec;
 }
 
@@ -438,7 +442,7 @@ function draw() {
     if (e) { e.outer.remove(); els.delete(k); }
   }
   for (const rec of f.set) update(rec);
-  if (f.set.length || f.del.length) hitsDirty = true;
+  if (f.del.length) hitsDirty = true;
   f.order.forEach((k, i) => { const e = els.get(k); if (e) e.outer.style.zIndex = String(i); });
   if (focusKey !== f.focus) {
     els.get(focusKey)?.box.classList.remove('focused');
