@@ -21,6 +21,7 @@
 #include "core/DeviceDate.h"
 #include "core/Global.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 #include "game/Game.h"
 #include "ui/Scene.h"
 #include "web/PageCanvas.h"
@@ -64,8 +65,13 @@ class Page {
         date_ = fixed ? std::unique_ptr<DateSource>(std::make_unique<FixedDate>(*fixed))
                       : std::make_unique<SystemDate>();
         game_ = std::make_unique<Game>(GamePorts{*random_, *date_, audio_, saveDir});
+        // The settings window's interface scale lays the canvas out again, as on the desktop.
+        game_->onDisplay = [this](const Settings&) { applyCanvas(); };
         game_->openTitleScreen();
     }
+    ~Page() { game_->onDisplay = nullptr; }
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
 
     // Runs whole update ticks; answers whether the game asked to end (the title's Exit).
     bool tick(int count) {
@@ -99,9 +105,9 @@ class Page {
     // The viewport changed: the canvas follows the desktop's rule for a window of that size, but
     // for a phone held sideways (see pageCanvas).
     std::string resize(double w, double h) {
-        if (auto c = pageCanvas(w, h)) {
-            game_->scene.setCanvas(static_cast<float>(c->width), static_cast<float>(c->height));
-        }
+        viewW_ = w;
+        viewH_ = h;
+        applyCanvas();
         char buf[64];
         std::snprintf(buf, sizeof buf, "[%.10g,%.10g]", game_->scene.canvasWidth(),
                       game_->scene.canvasHeight());
@@ -147,6 +153,12 @@ class Page {
     }
 
   private:
+    void applyCanvas() {
+        if (auto c = pageCanvas(viewW_, viewH_, game_->settings().interfaceScale)) {
+            game_->scene.setCanvas(static_cast<float>(c->width), static_cast<float>(c->height));
+        }
+    }
+
     static bool writeWhole(const std::string& path, const std::string& text) {
         const std::string tmp = path + ".import";
         {
@@ -169,6 +181,7 @@ class Page {
         }
     }
 
+    double viewW_ = 0, viewH_ = 0;  // the viewport in CSS pixels, none until the page says
     WebAudio audio_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<DateSource> date_;

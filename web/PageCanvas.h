@@ -9,9 +9,10 @@
 namespace qv::web {
 
 // A phone held sideways (a landscape viewport smaller than the desktop's smallest window) gets
-// one logical unit per CSS pixel, so the game's own type lands at its own size instead of being
-// shrunk to fit a 1024 x 600 canvas into the screen; a viewport smaller still keeps smallestCanvas.
-// Every other viewport, a phone held upright included, follows the desktop's rule.
-std::optional<CanvasSize> pageCanvas(double w, double h);
+// one logical unit per CSS pixel at an interface scale of 100 %, so the game's own type lands at
+// its own size instead of being shrunk to fit a 1024 x 600 canvas into the screen; the interface
+// scale then scales on top of that, and a canvas never gets smaller than smallestCanvas. Every
+// other viewport, a phone held upright included, follows the desktop's rule (scaledCanvas).
+std::optional<CanvasSize> pageCanvas(double w, double h, int percent = 100);
 
 }  // namespace qv::web

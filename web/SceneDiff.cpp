@@ -204,8 +204,13 @@ std::string SceneDiff::frame(const ui::Scene& scene) {
         }
     }
     last_ = std::move(now);
-    // The focus ring and the tip are the scene's, not a widget's: sent every frame, they are small.
-    std::string extra = ",\"focus\":";
+    // The canvas, the focus ring and the tip are the scene's, not a widget's: sent every frame,
+    // they are small.
+    std::string extra = ",\"cv\":[";
+    appendNumber(extra, scene.canvasWidth());
+    extra += ',';
+    appendNumber(extra, scene.canvasHeight());
+    extra += "],\"focus\":";
     appendEscaped(extra, focusKey_);
     if (const ui::Widget* tip = scene.shownTip()) {
         extra += ",\"tip\":{\"tx\":";

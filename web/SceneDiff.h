@@ -15,7 +15,8 @@ class SceneDiff {
     // The changes since the last call, as JSON: the windows bottom to top ("order", by key),
     // every new or changed record ("set", parents before children; a pop-up larger than its room
     // carries the room it is clipped to, "cl": x, y, width, height), the keys gone ("del"), the
-    // key of the focused widget ("focus", empty for none) and the tip on show ("tip", if any).
+    // canvas's size ("cv"), the key of the focused widget ("focus", empty for none) and the tip on
+    // show ("tip", if any).
     // A widget's key is its window's key and its place among its parent's children.
     std::string frame(const ui::Scene& scene);
 

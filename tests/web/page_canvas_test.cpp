@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
+#include "core/Settings.h"
 #include "web/PageCanvas.h"
 
 namespace qv::web {
@@ -34,6 +35,29 @@ TEST(PageCanvas, PhonesSidewaysGetAUnitPerPixelAndTheRestTheDesktopRule) {
         EXPECT_GE(got->height, smallestCanvas.height - 1e-9);
     }
     EXPECT_FALSE(pageCanvas(0, 360));  // a viewport with no room keeps the canvas it has
+    EXPECT_FALSE(pageCanvas(740, 0));
+}
+
+TEST(PageCanvas, TheInterfaceScaleScalesOnTopDownToTheSmallestCanvas) {
+    struct Case {
+        double w, h;
+        int percent;
+        CanvasSize canvas;
+    };
+    const Case cases[] = {
+        {915, 412, 110, {831.8181818181818, 374.5454545454545}},
+        {915, 412, 150, {799.5145631067961, 360}},  // held at the smallest canvas
+        {740, 360, 150, {740, 360}},               // already there
+        {740, 360, 90, {822.2222222222222, 400}},   // below 100 % the canvas grows
+        {1280, 720, 150, *scaledCanvas(1280, 720, 150)},
+        {360, 740, 150, *scaledCanvas(360, 740, 150)},
+    };
+    for (const Case& c : cases) {
+        auto got = pageCanvas(c.w, c.h, c.percent);
+        ASSERT_TRUE(got) << c.w << "x" << c.h << " " << c.percent;
+        EXPECT_NEAR(got->width, c.canvas.width, 1e-6) << c.w << "x" << c.h << " " << c.percent;
+        EXPECT_NEAR(got->height, c.canvas.height, 1e-6) << c.w << "x" << c.h << " " << c.percent;
+    }
     EXPECT_FALSE(pageCanvas(740, 0));
 }
 

@@ -62,6 +62,7 @@ TEST(SceneDiff, SendsEverythingOnceThenOnlyWhatChanged) {
     EXPECT_EQ(set[2]["id"], "box");
     EXPECT_EQ(set[3]["p"], set[2]["k"]);
     EXPECT_EQ(first["order"], Json::array({set[0]["k"]}));
+    EXPECT_EQ(first["cv"], Json::array({1024, 600})) << "the canvas, for the page to fit it";
 
     EXPECT_TRUE(t.frame()["set"].empty()) << "a quiet frame sends nothing";
 

@@ -4,7 +4,8 @@
 //    gzip-compressed as the server sends it;
 //  - the time from navigation to the title screen's first paint (median of several loads);
 //  - a frame's script time (the update ticks and the redraw) on the main screen at fast speed,
-//    the busiest screen: a new day every 15 ticks redraws the date, cash, users and ranking.
+//    the busiest screen: a new day every 15 ticks redraws the date, cash, users and ranking;
+//  - a scroll step's script time in a window larger than a phone held sideways.
 import path from 'node:path';
 import fs from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -76,6 +77,38 @@ const phone = { viewport: { width: 851, height: 393 }, isMobile: true, hasTouch:
   await page.waitForTimeout(5000);
   const ms = await page.evaluate(() => window.qv.frameMs);
   console.log(`a frame's script time, main screen at fast speed: median ${median(ms).toFixed(2)} ms, 95th percentile ${pct(ms, 0.95).toFixed(2)} ms, worst ${Math.max(...ms).toFixed(2)} ms over ${ms.length} frames`);
+  await context.close();
+  await server.close();
+}
+
+// A scroll step of a window larger than the phone (the members, on 740 x 360): the bridge moves the
+// window and the page redraws what changed, as for a finger's drag or the wheel.
+{
+  const server = await serve(site);
+  const context = await browser.newContext({ ...phone, viewport: { width: 740, height: 360 } });
+  const page = await context.newPage();
+  await page.goto(`${server.url}?sw=0&date=2026-03-20&seed=7`);
+  await page.waitForFunction(() => window.qv && window.qv.ready);
+  const top = (id) => page.locator(`.win:not(.idle) [data-id="${id}"] button`).first();
+  await top('new').tap();
+  await top('ok').tap();
+  await page.locator('.win:not(.idle) [data-id="name"] input').fill('Ana');
+  await page.keyboard.press('Enter');
+  await top('members').tap();
+  await page.locator('.win:not(.idle)[data-id="PlayerInfo"]').waitFor();
+  const ms = await page.evaluate(() => {
+    const room = document.querySelector('.room.clipped').getBoundingClientRect();
+    const at = { clientX: room.left + room.width / 2, clientY: room.top + room.height / 2, bubbles: true, cancelable: true };
+    const under = document.elementFromPoint(at.clientX, at.clientY);
+    const out = [];
+    for (let i = 0; i < 200; i += 1) {
+      const t0 = performance.now();
+      under.dispatchEvent(new WheelEvent('wheel', { ...at, deltaY: i % 20 < 10 ? 12 : -12 }));
+      out.push(performance.now() - t0);
+    }
+    return out;
+  });
+  console.log(`a scroll step of the members window on 740 x 360: median ${median(ms).toFixed(2)} ms, 95th percentile ${pct(ms, 0.95).toFixed(2)} ms, worst ${Math.max(...ms).toFixed(2)} ms over ${ms.length} steps`);
   await context.close();
   await server.close();
 }

@@ -351,21 +351,27 @@ function update(rec) {
     default:
       break;
   }
+  // Touch areas follow where widgets are and whether they show, within their window: a new text
+  // or a window that only moved (scrolled) keeps them.
+  const moved = old.x !== rec.x || old.y !== rec.y || old.w !== rec.w || old.h !== rec.h;
+  if (old.v !== rec.v || (moved && rec.t !== 'window')) hitsDirty = true;
   e.rec = rec;
 }
 
 // ---- Touch areas: a button or check box answers a finger over at least 44 CSS pixels each way,
 // beyond its drawn face where that is smaller. Where two such areas would overlap, the line
-// between them runs halfway between the two faces, so neither steals the other's taps.
+// between them runs halfway between the two faces, so neither steals the other's taps; sliders,
+// text fields and charts keep their own faces, and an area stops at their edge.
 let hitsDirty = true;
+const GROWS = new Set(['button', 'check']), KEEPS = new Set(['slider', 'field', 'chart']);
 
 function placeHits() {
   hitsDirty = false;
   const least = 44 / scale;
-  const windows = new Map();  // window key -> [{ e, x0, y0, x1, y1, h: [x0, y0, x1, y1] }]
-  for (const [k, e] of els) {
+  const windows = new Map();  // window key -> [{ e, fixed, x0, y0, x1, y1, h: [x0, y0, x1, y1] }]
+  for (const e of els.values()) {
     const r = e.rec;
-    if (r.t !== 'button' && r.t !== 'check') continue;
+    if (!GROWS.has(r.t) && !KEEPS.has(r.t)) continue;
     let x = 0, y = 0, shown = true, p = r;
     while (p && p.t !== 'window') {
       shown = shown && !!p.v;
@@ -374,26 +380,30 @@ function placeHits() {
       p = els.get(p.p)?.rec;
     }
     if (!p || !shown || !p.v) continue;
-    const grow = (a, b) => { const d = Math.max(0, least - (b - a)) / 2; return [a - d, b + d]; };
+    const fixed = KEEPS.has(r.t);
+    const grow = (a, b) => { const d = fixed ? 0 : Math.max(0, least - (b - a)) / 2; return [a - d, b + d]; };
     const [hx0, hx1] = grow(x, x + r.w), [hy0, hy1] = grow(y, y + r.h);
     if (!windows.has(p.k)) windows.set(p.k, []);
-    windows.get(p.k).push({ e, x0: x, y0: y, x1: x + r.w, y1: y + r.h, h: [hx0, hy0, hx1, hy1] });
+    windows.get(p.k).push({ e, fixed, x0: x, y0: y, x1: x + r.w, y1: y + r.h, h: [hx0, hy0, hx1, hy1] });
   }
   for (const list of windows.values()) {
     for (let i = 0; i < list.length; i += 1) {
       for (let j = i + 1; j < list.length; j += 1) {
         const a = list[i], b = list[j];
+        if (a.fixed && b.fixed) continue;
         if (a.h[0] >= b.h[2] || b.h[0] >= a.h[2] || a.h[1] >= b.h[3] || b.h[1] >= a.h[3]) continue;
         const gapX = Math.max(b.x0 - a.x1, a.x0 - b.x1), gapY = Math.max(b.y0 - a.y1, a.y0 - b.y1);
         if (gapX < 0 && gapY < 0) continue;  // faces that overlap are the layout's to mend
         const [lo, hi] = gapX >= gapY ? [0, 2] : [1, 3];
         const [first, second] = (gapX >= gapY ? a.x1 <= b.x0 : a.y1 <= b.y0) ? [a, b] : [b, a];
-        const mid = ((lo ? first.y1 : first.x1) + (lo ? second.y0 : second.x0)) / 2;
-        first.h[hi] = Math.min(first.h[hi], mid);
-        second.h[lo] = Math.max(second.h[lo], mid);
+        const edge1 = lo ? first.y1 : first.x1, edge2 = lo ? second.y0 : second.x0;
+        const mid = first.fixed ? edge1 : second.fixed ? edge2 : (edge1 + edge2) / 2;
+        if (!first.fixed) first.h[hi] = Math.min(first.h[hi], mid);
+        if (!second.fixed) second.h[lo] = Math.max(second.h[lo], mid);
       }
     }
-    for (const { e, x0, y0, h } of list) {
+    for (const { e, fixed, x0, y0, h } of list) {
+      if (fixed) continue;
       const s = e.face.style;
       const v = [h[0] - x0, h[1] - y0, h[2] - h[0], h[3] - h[1]].map((n) => `${n.toFixed(2)}px`);
       if (s.getPropertyValue('--hx') !== v[0]) s.setProperty('--hx', v[0]);
@@ -426,12 +436,13 @@ function showTip(tip) {
 function draw() {
   const t0 = performance.now();
   const f = JSON.parse(page.frame());
+  if (f.cv[0] !== canvasW || f.cv[1] !== canvasH) place(f.cv[0], f.cv[1]);
   for (const k of f.del) {
     const e = els.get(k);
     if (e) { e.outer.remove(); els.delete(k); }
   }
   for (const rec of f.set) update(rec);
-  if (f.set.length || f.del.length) hitsDirty = true;
+  if (f.del.length) hitsDirty = true;
   f.order.forEach((k, i) => { const e = els.get(k); if (e) e.outer.style.zIndex = String(i); });
   if (focusKey !== f.focus) {
     els.get(focusKey)?.box.classList.remove('focused');
@@ -448,9 +459,24 @@ function draw() {
   state.frames += 1;
 }
 
+// The canvas on the viewport: after a resize, and when the interface scale changes it.
+let canvasW = 0, canvasH = 0;
+let laidW = 0, laidH = 0;
+const typing = () => document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text';
 function layout() {
   const vw = window.innerWidth, vh = window.innerHeight;
-  const [cw, ch] = JSON.parse(page.resize(vw, vh));
+  // A viewport with no room (a page being hidden, say) keeps the canvas as it was; so does a
+  // phone's keyboard coming up under the text field, which takes only height (the browser keeps
+  // the field in view above it), until the field lets the keyboard go.
+  if (vw < 1 || vh < 1 || (typing() && vw === laidW && vh < laidH)) return;
+  [laidW, laidH] = [vw, vh];
+  place(...JSON.parse(page.resize(vw, vh)));
+  draw();
+}
+
+function place(cw, ch) {
+  const vw = Math.max(1, window.innerWidth), vh = Math.max(1, window.innerHeight);
+  [canvasW, canvasH] = [cw, ch];
   scale = Math.min(vw / cw, vh / ch);
   state.scale = scale;
   stage.style.width = `${cw}px`;
@@ -460,7 +486,6 @@ function layout() {
   // The smallest text, in canvas units, so it comes out right in CSS pixels.
   stage.style.setProperty('--minfont', `${12 / scale}px`);
   hitsDirty = true;
-  draw();
 }
 
 // A frame's script time (the ticks and the redraw), the last few hundred kept for the benchmark.
@@ -525,7 +550,8 @@ exportButton.addEventListener('click', () => {
 // The desktop's keys, for a browser with a keyboard. While the page's own text input has the
 // focus it types; only Enter, Esc and Tab reach the game then.
 const KEYS = { ' ': 'space', Escape: 'escape', Enter: 'return', Tab: 'tab', ArrowLeft: 'left',
-  ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', f: 'f', n: 'n', c: 'c', F: 'f', N: 'n', C: 'c' };
+  ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', PageUp: 'pageup', PageDown: 'pagedown',
+  f: 'f', n: 'n', c: 'c', F: 'f', N: 'n', C: 'c' };
 window.addEventListener('keydown', (e) => {
   audio.unlock();
   const name = KEYS[e.key];
@@ -557,7 +583,7 @@ stage.addEventListener('pointerdown', (e) => {
   drag = null;
   if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
   if (e.target.closest('input[type=range], input[type=text]')) return;  // they drag themselves
-  if (!e.target.closest('.win.popup:not(.idle)')) return;
+  if (!e.target.closest('.room')) return;  // a pop-up, or the room around one that overflows it
   drag = { id: e.pointerId, x: e.clientX, y: e.clientY, moved: false };
 });
 window.addEventListener('pointermove', (e) => {
@@ -583,11 +609,13 @@ window.addEventListener('click', (e) => {
   e.stopPropagation();
 }, { capture: true });
 stage.addEventListener('wheel', (e) => {
+  if (e.ctrlKey) return;  // the browser's own zoom
   e.preventDefault();
   const unit = e.deltaMode === 1 ? 16 : e.deltaMode === 2 ? window.innerHeight : 1;  // lines, pages
   scrollBy(e.deltaX * unit, e.deltaY * unit);
 }, { passive: false });
 window.addEventListener('resize', layout);
+stage.addEventListener('focusout', () => setTimeout(layout, 0));
 document.addEventListener('dblclick', (e) => e.preventDefault(), { passive: false });
 
 layout();

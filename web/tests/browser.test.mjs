@@ -245,6 +245,23 @@ test('after one visit the game loads and plays with the server stopped', async (
   await context.close();
 });
 
+test('the home-screen icons the manifest names are there, at their sizes', () => withServer(async (server) => {
+  const context = await browser.newContext({ ...phone });
+  const page = await open(context, server.url);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    return Promise.all(manifest.icons.map((icon) => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(`${icon.src} ${icon.sizes} ${img.naturalWidth}x${img.naturalHeight}`);
+      img.onerror = () => resolve(`${icon.src} missing`);
+      img.src = icon.src;
+    })));
+  });
+  assert.deepEqual(icons.filter((i) => !i.includes('svg')), ['icon-192.png 192x192 192x192', 'icon-512.png 512x512 512x512']);
+  assert.ok(icons.some((i) => /^icon\.svg any \d+x\d+$/.test(i)), icons.join('; '));
+  await context.close();
+}));
+
 // What a phone's player would see go wrong on the window that takes input: a touch area under
 // 44 x 44 CSS pixels where no neighbour's area takes the rest, touch areas that overlap (one button
 // would steal the other's taps), visible text under 12 px, and on a screen, two texts drawn over
@@ -253,22 +270,28 @@ function phoneProblems(screenChecks) {
   const scale = window.qv.scale;
   const problems = [];
   const shown = (el) => el.offsetParent !== null && el.getClientRects().length > 0;
-  const areas = [];
-  for (const box of document.querySelectorAll('.win:not(.idle) .w[data-kind="button"], .win:not(.idle) .w[data-kind="check"]')) {
+  const areas = [];  // the touch areas, and the faces of sliders, fields and charts, which keep theirs
+  for (const box of document.querySelectorAll('.win:not(.idle) .w:is([data-kind="button"], [data-kind="check"], [data-kind="slider"], [data-kind="field"], [data-kind="chart"])')) {
     if (!shown(box)) continue;
     const face = box.querySelector('.f');
     const f = face.getBoundingClientRect();
+    if (!['button', 'check'].includes(box.dataset.kind)) {
+      areas.push({ id: box.dataset.id, x0: f.left, y0: f.top, x1: f.right, y1: f.bottom, f, fixed: true });
+      continue;
+    }
     const a = getComputedStyle(face, '::after');
     const x = f.left + parseFloat(a.left) * scale, y = f.top + parseFloat(a.top) * scale;
     areas.push({ id: box.dataset.id, x0: x, y0: y, x1: x + parseFloat(a.width) * scale, y1: y + parseFloat(a.height) * scale, f });
   }
   const near = (u, v) => Math.abs(u - v) < 0.5;
   areas.forEach((a, i) => {
+    if (a.fixed) return;
     if (a.x0 > a.f.left + 1.5 || a.y0 > a.f.top + 1.5 || a.x1 < a.f.right - 1.5 || a.y1 < a.f.bottom - 1.5) problems.push(`touch ${a.id} smaller than its face`);
     const meets = (side) => areas.some((b) => b !== a && (side === 'x' ? near(a.x1, b.x0) || near(a.x0, b.x1) : near(a.y1, b.y0) || near(a.y0, b.y1)));
     if (a.x1 - a.x0 < 43.9 && !meets('x')) problems.push(`touch ${a.id} ${(a.x1 - a.x0).toFixed(1)} wide`);
     if (a.y1 - a.y0 < 43.9 && !meets('y')) problems.push(`touch ${a.id} ${(a.y1 - a.y0).toFixed(1)} high`);
-    for (const b of areas.slice(i + 1)) {
+    for (const [j, b] of areas.entries()) {
+      if (j === i || (!b.fixed && j < i)) continue;  // each pair of touch areas once
       if (Math.min(a.x1, b.x1) - Math.max(a.x0, b.x0) > 0.5 && Math.min(a.y1, b.y1) - Math.max(a.y0, b.y0) > 0.5) problems.push(`touch ${a.id} over ${b.id}`);
     }
   });
@@ -316,7 +339,17 @@ test('a phone held sideways: 44 px touch areas, type of 12 px and up, nothing dr
     assert.deepEqual(await page.evaluate(phoneProblems, true), [], `${size}: title`);
     await newGame(page);
     assert.deepEqual(await page.evaluate(phoneProblems, true), [], `${size}: main screen`);
-    if (viewport.width === 740) await shot(page, 'phone-740x360');
+    if (viewport.width === 740) {
+      await shot(page, 'phone-740x360');
+      // The windows of the main screen's buttons, as a phone shows them.
+      for (const button of ['members', 'projects', 'research', 'news', 'finance', 'settings']) {
+        await tap(page, button);
+        await page.locator('.win.popup:not(.idle)').waitFor();
+        assert.deepEqual(await page.evaluate(phoneProblems, false), [], `${size}: the window of ${button}`);
+        await page.keyboard.press('Escape');
+        await page.locator('.win:not(.idle)[data-id="MainScreen"]').waitFor();
+      }
+    }
     await context.close();
   }
 }));
@@ -349,8 +382,14 @@ test('on a phone a tall window scrolls under a finger to its OK, and a drag pres
   await page.mouse.move(room.x + room.width / 2, room.y + room.height / 2);
   await page.mouse.wheel(0, 120);
   await page.waitForFunction((y) => document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y < y - 10, after.y);
+  // And a finger beside it, on the room it overflows.
+  const wheeled = await members.boundingBox();
+  assert.ok(wheeled.x - room.x >= 10, 'room beside the window');
+  await drag(page, room.x + 4, room.y + room.height / 2, 0, -30);
+  assert.ok(Math.abs(wheeled.y - (await members.boundingBox()).y - 30) < 1);
   await dragIntoView(page, 'ok');
   assert.equal(await inView(), true);
+  await shot(page, 'phone-members-scrolled');
   // The mouse too: down on OK, away and back, up on OK is a drag, not a click.
   const box = await ok.locator('button').boundingBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
@@ -370,6 +409,37 @@ test('on a phone a tall window scrolls under a finger to its OK, and a drag pres
   await context.close();
 }));
 
+test('a phone\'s keyboard over the name field leaves the canvas as it is until the field is left', () => withServer(async (server) => {
+  const context = await browser.newContext({ ...phone, viewport: { width: 740, height: 360 } });
+  const page = await open(context, server.url);
+  await tap(page, 'new');
+  await tap(page, 'ok');
+  const field = top(page, 'name').locator('input');
+  await field.tap();
+  await page.setViewportSize({ width: 740, height: 180 });  // the keyboard takes half the screen
+  await field.fill('Ana');
+  assert.equal(await page.evaluate(() => window.qv.scale), 1);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.waitForFunction(() => window.qv.scale < 0.6);  // 740 x 180 is smaller than any canvas
+  await page.setViewportSize({ width: 740, height: 360 });
+  await page.waitForFunction(() => window.qv.scale === 1);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+}));
+
+test('the interface scale lays a phone\'s canvas out again, and Cancel puts it back', () => withServer(async (server) => {
+  const context = await browser.newContext({ ...phone, viewport: { width: 915, height: 412 } });
+  const page = await open(context, server.url);
+  await tap(page, 'settings');
+  await page.locator('.win:not(.idle)[data-id="SettingsWindow"]').waitFor();
+  await top(page, 'interface_scale').locator('input').fill('110');
+  await page.waitForFunction(() => Math.abs(window.qv.scale - 1.1) < 0.001);
+  assert.deepEqual(await page.evaluate(phoneProblems, false), []);
+  await tap(page, 'cancel');
+  await page.waitForFunction(() => window.qv.scale === 1);
+  await context.close();
+}));
+
 test('a browser with a keyboard plays with the desktop keys', () => withServer(async (server) => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await open(context, server.url);
@@ -380,5 +450,14 @@ test('a browser with a keyboard plays with the desktop keys', () => withServer(a
   await page.keyboard.press('Enter');
   await page.locator('.win:not(.idle)[data-id="MainScreen"]').waitFor();
   await dateMovesOn(page);
+  // A window taller than the room scrolls by the page keys and the arrows, as on the desktop.
+  await page.setViewportSize({ width: 740, height: 360 });
+  await page.locator('.win:not(.idle) [data-id="members"] button').click();
+  const members = page.locator('.win:not(.idle)[data-id="PlayerInfo"]');
+  const y0 = (await members.boundingBox()).y;
+  await page.keyboard.press('PageDown');
+  await page.waitForFunction((y) => document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y < y - 40, y0);
+  await page.keyboard.press('PageUp');
+  await page.waitForFunction((y) => Math.abs(document.querySelector('.win:not(.idle)[data-id="PlayerInfo"]').getBoundingClientRect().y - y) < 1, y0);
   await context.close();
 }));
