@@ -4,12 +4,14 @@
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
+#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <type_traits>
 
 #include "platform/Look.h"
 #include "platform/TextLayout.h"
@@ -36,6 +38,26 @@ const ImWchar glyphRanges[] = {
     0x2713, 0x2717,  // check marks and crosses
     0,
 };
+constexpr unsigned lastGlyph = 0x2717;
+// A text cut short ends in an ellipsis, whatever its own characters.
+constexpr unsigned ellipsisGlyph = 0x2026;
+static_assert(std::is_same_v<ImWchar, std::uint16_t>, "the baked ranges are kept as ImGui reads them");
+
+// Which characters of glyphRanges a font can show: those of the file, or ImGui's own font's
+// Latin-1 when there is none.
+void markShown(const std::vector<unsigned char>& ttf, std::vector<bool>& shows) {
+    stbtt_fontinfo info{};
+    const bool read =
+        !ttf.empty() && stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0));
+    for (unsigned c = 0; c < shows.size(); ++c) {
+        if (!shows[c]) continue;
+        if (ttf.empty()) {
+            shows[c] = c >= 0x20 && c <= 0xFF;
+        } else {
+            shows[c] = read && stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0;
+        }
+    }
+}
 
 constexpr float tipFontSize = 14;
 constexpr float tipWidth = 300;  // a tip wraps at this width
@@ -270,6 +292,15 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& assetRoo
     applyTheme();
     regularTtf_ = readFile(regularFontPath);
     boldTtf_ = readFile(boldFontPath);
+    shows_.assign(lastGlyph + 1, false);
+    for (const ImWchar* r = glyphRanges; r[0]; r += 2) {
+        for (unsigned c = r[0]; c <= r[1]; ++c) shows_[c] = true;
+    }
+    markShown(regularTtf_, shows_);
+    markShown(boldTtf_.empty() ? regularTtf_ : boldTtf_, shows_);
+    wanted_.assign(shows_.size(), false);
+    for (unsigned c = 0x20; c <= 0x7F; ++c) wanted_[c] = shows_[c];
+    wanted_[ellipsisGlyph] = shows_[ellipsisGlyph];
     ImGui_ImplSDLRenderer_Init(renderer_);
     if (previous) ImGui::SetCurrentContext(previous);
 }
@@ -299,17 +330,72 @@ ImFont* SceneRenderer::font(bool bold, float size) const {
 }
 
 bool SceneRenderer::hasGlyph(unsigned codepoint) const {
-    if (fonts_.empty()) return false;
-    for (const auto& [key, f] : fonts_) {
-        if (!f->FindGlyphNoFallback(static_cast<ImWchar>(codepoint))) return false;
-    }
-    return true;
+    return codepoint < shows_.size() && shows_[codepoint];
 }
 
-void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float scale) {
+void SceneRenderer::collectGlyphs(const char* text, std::size_t size) {
+    const char* p = text;
+    const char* const end = text + size;
+    while (p < end) {
+        // Nearly every text is plain ASCII, which is always baked: eight bytes at a time.
+        std::uint64_t eight = 0;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) {
+            p += 8;
+            continue;
+        }
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            ++p;
+            continue;
+        }
+        // Read as ImGui reads it when it draws the text.
+        unsigned c = 0;
+        p += std::max(1, ImTextCharFromUtf8(&c, p, end));
+        if (c < shows_.size() && shows_[c] && !wanted_[c]) {
+            wanted_[c] = true;
+            glyphsGrew_ = true;
+        }
+    }
+}
+
+void SceneRenderer::collectGlyphs(const ui::Widget& w) {
+    if (!w.visible) return;
+    collectGlyphs(w.text.data(), w.text.size());
+    collectGlyphs(w.tip.data(), w.tip.size());
+    for (const std::string& c : w.columns) collectGlyphs(c.data(), c.size());
+    for (const ui::ChartSeries& s : w.series) collectGlyphs(s.name.data(), s.name.size());
+    for (const auto& c : w.children) collectGlyphs(*c);
+}
+
+void SceneRenderer::collectTyped(const FrameInput& input) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (!input.backendInput) {
+        collectGlyphs(input.typed.data(), input.typed.size());
+    } else {
+        for (ImWchar c : io.InputQueueCharacters) {
+            if (c < shows_.size() && shows_[c] && !wanted_[c]) {
+                wanted_[c] = true;
+                glyphsGrew_ = true;
+            }
+        }
+    }
+    // A field that has the keyboard shows what is pasted into it in the same frame.
+    const auto down = [&io](ImGuiKey key) {
+        const int k = io.KeyMap[key];
+        return k >= 0 && k < IM_ARRAYSIZE(io.KeysDown) && io.KeysDown[k];
+    };
+    if (io.WantTextInput &&
+        (((io.KeyCtrl || io.KeySuper) && down(ImGuiKey_V)) || (io.KeyShift && down(ImGuiKey_Insert)))) {
+        if (const char* pasted = ImGui::GetClipboardText()) collectGlyphs(pasted, std::strlen(pasted));
+    }
+}
+
+void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float scale,
+                                const FrameInput* input) {
     // Glyphs are baked at the output's pixel size so text stays sharp when the canvas is stretched.
     // Close to exact, so each glyph covers whole pixels.
     const float bake = std::clamp(std::round(scale * 40) / 40, 0.5f, 3.0f);
+    for (ui::Window* w : windows) collectGlyphs(w->root());
+    if (input) collectTyped(*input);
     std::vector<int>& wanted = fontKeys_;
     // A text that shrinks to fit is measured with the fonts there are; the size it takes is baked
     // next, so a second round may be needed.
@@ -319,7 +405,7 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
         if (!fonts_.empty()) {
             for (ui::Window* w : windows) collectFittedKeys(w->root(), wanted);
         }
-        bool missing = false;
+        bool missing = glyphsGrew_;
         for (int k : wanted) missing = missing || !fonts_.count(k);
         if (!missing && bake == bakeScale_) break;
         // While a window is being dragged to new sizes, the glyphs baked for the last size serve
@@ -349,6 +435,19 @@ void SceneRenderer::bakeFonts(float bake) {
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Clear();
     fonts_.clear();
+    // Basic Latin and every other character a text has shown, in runs.
+    bakedRanges_.assign({0x20, 0x7E});
+    for (unsigned c = 0x7F; c < wanted_.size(); ++c) {
+        if (!wanted_[c]) continue;
+        if (bakedRanges_.back() + 1u == c) {
+            bakedRanges_.back() = static_cast<std::uint16_t>(c);
+        } else {
+            bakedRanges_.push_back(static_cast<std::uint16_t>(c));
+            bakedRanges_.push_back(static_cast<std::uint16_t>(c));
+        }
+    }
+    bakedRanges_.push_back(0);
+    glyphsGrew_ = false;
     for (int key : wanted) {
         const bool bold = key & 1;
         const float size = static_cast<float>(key / 2) / 2;
@@ -360,7 +459,7 @@ void SceneRenderer::bakeFonts(float bake) {
         cfg.FontDataOwnedByAtlas = false;
         ImFont* f = ttf.empty() ? atlas->AddFontDefault(&cfg)
                                 : atlas->AddFontFromMemoryTTF(ttf.data(), static_cast<int>(ttf.size()),
-                                                              cfg.SizePixels, &cfg, glyphRanges);
+                                                              cfg.SizePixels, &cfg, bakedRanges_.data());
         fonts_[key] = f;
     }
     atlas->Build();
@@ -402,7 +501,7 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     const float sx = static_cast<float>(std::max(1, frameIn.pixelWidth)) / cw;
     const float sy = static_cast<float>(std::max(1, frameIn.pixelHeight)) / ch;
     const std::vector<ui::Window*> windows = scene.visibleWindows();
-    ensureFonts(windows, std::min(sx, sy));
+    ensureFonts(windows, std::min(sx, sy), &frameIn);
     // Input this frame or the last may have changed a hover or a press, which the scene does not
     // know of; a caret blinks on its own.
     const bool input = frameIn.pointer.has_value() || !frameIn.typed.empty() || frameIn.wheel != 0 ||

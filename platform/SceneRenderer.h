@@ -92,7 +92,8 @@ class SceneRenderer {
     // texture, as the frame would: a one-off frame does it before its target is made, so the two
     // large pictures are never made at the same moment.
     void prepareFonts(const ui::Scene& scene, int pixelWidth, int pixelHeight);
-    // Whether the fonts of the last frame can show a character (both weights have the same set).
+    // Whether the fonts can show a character, in both weights: baked already or baked as soon as
+    // a text shows it.
     bool hasGlyph(unsigned codepoint) const;
     // Where the widget's text lands, measured with the fonts of the last frame; none before the
     // first frame and for a widget that shows no text of its own (fields, sliders, pictures).
@@ -111,7 +112,11 @@ class SceneRenderer {
   private:
     ImFont* font(bool bold, float size) const;
     void uploadFonts();
-    void ensureFonts(const std::vector<ui::Window*>& windows, float scale);
+    void ensureFonts(const std::vector<ui::Window*>& windows, float scale, const FrameInput* input = nullptr);
+    // Notes the characters of the texts, and of what is typed this frame, that are not baked yet.
+    void collectGlyphs(const ui::Widget& w);
+    void collectGlyphs(const char* text, std::size_t size);
+    void collectTyped(const FrameInput& input);
     void collectFittedKeys(const ui::Widget& w, std::vector<int>& keys);
     // Bakes the fonts of fontKeys_ and those baked before, at `bake` pixels per unit.
     void bakeFonts(float bake);
@@ -156,6 +161,12 @@ class SceneRenderer {
     std::vector<unsigned char> regularTtf_, boldTtf_;
     // Baked fonts by (size in half units) * 2 + bold.
     std::map<int, ImFont*> fonts_;
+    // By code point up to the last the fonts can show: whether both files have it, and whether
+    // the fonts carry it. Only Basic Latin and what the texts shown so far use are baked; a text
+    // with another character bakes them all again before it is drawn.
+    std::vector<bool> shows_, wanted_;
+    bool glyphsGrew_ = false;
+    std::vector<std::uint16_t> bakedRanges_;  // as the atlas reads them: first and last, pairs
     float bakeScale_ = 0;
     float lastBake_ = 0;  // the scale the last frame wanted
     bool fontsWaiting_ = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <imgui.h>
 
 #include <cmath>
 #include <cstring>
@@ -249,6 +250,64 @@ TEST_F(BoardTest, TabIntoAFieldTakesTheTypingAndTabOutGivesItBack) {
     click(400, 215);
     ASSERT_NE(scene.focused(), nullptr);
     EXPECT_EQ(scene.focused()->id, "name");
+}
+
+// Whether the regular font at 16 carries a character now, rather than its stand-in.
+bool baked(Offscreen& o, unsigned c) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(o.renderer()->context());
+    const bool has = ImGui::GetIO().FontDefault->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+    ImGui::SetCurrentContext(previous);
+    return has;
+}
+
+// Only Basic Latin and what the texts use is baked. A text that brings another character is
+// drawn with it at once, exactly as if it had been there from the first frame.
+TEST_F(BoardTest, ALetterBeyondAsciiShownLaterIsDrawnAsInAFirstFrame) {
+    ui::Widget& name = ui::label(board->root(), "name", 100, 100, 600, 40, "Zoe's cafe - naive");
+    ui::Widget& ok = ui::button(board->root(), "ok", 100, 160, 200, 40, "Fine");
+    ui::Widget& bold = ui::label(board->root(), "bold", 100, 220, 600, 40, "Plain", true);
+    ASSERT_TRUE(offscreen.draw(scene, W, H));
+    EXPECT_FALSE(baked(offscreen, 0xEB)) << "not used yet";
+
+    name.text = "Zo\u00EB\u2019s caf\u00E9 \u2014 na\u00EFve \u0141ukasz";
+    ok.text = "Fine \u2713";
+    bold.text = "\u00C6r\u00F8";
+    ASSERT_TRUE(offscreen.draw(scene, W, H));
+    for (unsigned c : {0xEBu, 0x2019u, 0xE9u, 0x2014u, 0xEFu, 0x141u, 0x2713u, 0xC6u, 0xF8u})
+        EXPECT_TRUE(baked(offscreen, c)) << std::hex << c;
+
+    Offscreen first{findAssetRoot()};
+    ASSERT_TRUE(first.draw(scene, W, H));
+    int differing = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) differing += offscreen.pixel(x, y) != first.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(BoardTest, ALetterTypedBeyondAsciiIsBakedBeforeTheFrameShowsIt) {
+    ui::textField(board->root(), "name", 300, 200, 240, 30, "", 24);
+    click(400, 215);
+    ASSERT_FALSE(baked(offscreen, 0xD8));
+    // The field shows what is typed in the frame it is typed in, before the scene has it.
+    frame(400, 215, false, "\u00D8deg\u00E5rd");
+    EXPECT_TRUE(baked(offscreen, 0xD8));
+    EXPECT_TRUE(baked(offscreen, 0xE5));
+    EXPECT_EQ(board->get("name").text, "\u00D8deg\u00E5rd");
+}
+
+// A caller asks what a text may hold: the answer covers what is not baked yet.
+TEST_F(BoardTest, HasGlyphAnswersForEveryCharacterTheFontsCanShow) {
+    ui::label(board->root(), "plain", 100, 100, 300, 40, "Plain");
+    ASSERT_TRUE(offscreen.draw(scene, W, H));
+    for (unsigned c : {0x41u, 0xE9u, 0x141u, 0x2019u, 0x20ACu, 0x2192u, 0x25B2u, 0x2713u}) {
+        EXPECT_TRUE(offscreen.renderer()->hasGlyph(c)) << std::hex << c;
+    }
+    EXPECT_FALSE(baked(offscreen, 0x141)) << "shown by no text";
+    for (unsigned c : {0x4E2Du, 0x1F600u, 0x85u, 0x2718u, 0u}) {
+        EXPECT_FALSE(offscreen.renderer()->hasGlyph(c)) << std::hex << c;
+    }
 }
 
 TEST_F(BoardTest, DraggingASliderSnapsToItsStep) {
