@@ -21,6 +21,7 @@
 #include "game/MainScreen.h"
 #include "platform/Offscreen.h"
 #include "platform/Paths.h"
+#include "platform/PngRows.h"
 
 namespace qv {
 namespace {
@@ -219,6 +220,15 @@ void BM_MainScreenDayFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainScreenDayFrame)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Reading a picture whole: the backdrop, the main screen's computer, an icon, the title.
+void BM_ReadPicture(benchmark::State& state) {
+    const char* files[] = {"images/background.png", "images/computer.png", "images/SymbolPause.png", "images/title.png"};
+    const std::string file = platform::findAssetRoot() + "/" + files[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(platform::readPicture(file));
+    state.SetLabel(files[state.range(0)]);
+}
+BENCHMARK(BM_ReadPicture)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv

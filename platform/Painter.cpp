@@ -249,6 +249,30 @@ bool Painter::hasLayer(int width, int height) const {
     return layer_ && layerW_ == width && layerH_ == height;
 }
 
+bool Painter::opensOpaque(const ImDrawData* data, int width, int height) const {
+    if (!data || data->CmdListsCount < 1 || data->CmdLists[0]->CmdBuffer.Size < 1) return false;
+    const ImDrawCmd& cmd = data->CmdLists[0]->CmdBuffer[0];
+    if (cmd.UserCallback != &Painter::run || !cmd.UserCallbackData) return false;
+    const Op& op = *static_cast<const Op*>(cmd.UserCallbackData);
+    if (op.painter != this || op.holeCount != 0) return false;
+    // Clipped as execute() clips it.
+    if (std::floor(cmd.ClipRect.x * sx_) > 0 || std::floor(cmd.ClipRect.y * sy_) > 0 ||
+        std::ceil(cmd.ClipRect.z * sx_) < static_cast<float>(width) ||
+        std::ceil(cmd.ClipRect.w * sy_) < static_cast<float>(height))
+        return false;
+    const Rect& r = op.rect;
+    if (r.x > 0 || r.y > 0 || r.x + r.w < width || r.y + r.h < height) return false;
+    switch (op.kind) {
+        case Kind::Image:
+            // Copied without blending: every pixel replaced, whatever its alpha.
+            return op.texture && !op.path && op.opaque && op.alpha == 255;
+        case Kind::Box:
+            return op.corner == 0 && op.border == 0 && alphaOf(op.fill.argb) == 255;
+        default:
+            return false;
+    }
+}
+
 void Painter::beginLayer(ImDrawList* dl, int width, int height, std::uint32_t clear) {
     if (!hasLayer(width, height)) {
         if (layer_) SDL_DestroyTexture(layer_);

@@ -20,6 +20,7 @@
 
 struct ImDrawList;
 struct ImDrawCmd;
+struct ImDrawData;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
@@ -86,6 +87,9 @@ class Painter {
     void endLayer(ImDrawList* dl);
     void showLayer(ImDrawList* dl);
     bool hasLayer(int width, int height) const;
+    // Whether the first thing the draw data draws is one of these shapes, opaque, replacing every
+    // pixel of a width x height frame: what was there before (a clear) is then never seen.
+    bool opensOpaque(const ImDrawData* data, int width, int height) const;
 
   private:
     struct Rect {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/Raster.h"
@@ -13,7 +14,7 @@ namespace qv::platform {
 
 class PngRows {
   public:
-    PngRows() = default;
+    PngRows();
     ~PngRows();
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
@@ -36,7 +37,13 @@ class PngRows {
     void close();
 
   private:
+    // The game's own art (8-bit RGB or RGBA, not interlaced, no colour key) is read here without
+    // libpng: its generic row filters are most of the time a read takes.
+    struct Direct;
+    bool openDirect();
+    bool directRow(std::uint32_t* out);
     bool step(std::uint32_t* rows, int steps, bool oneRow);
+    std::unique_ptr<Direct> direct_;
     std::FILE* file_ = nullptr;
     void* png_ = nullptr;  // png_structp
     void* info_ = nullptr;  // png_infop

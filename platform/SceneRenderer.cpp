@@ -604,7 +604,8 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     if (part) changedAreas(cw, ch);
     lastPartial_ = part;
     if (!part) {
-        if (!layered || !painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) {
+        if ((!layered || !painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) &&
+            !painter_.opensOpaque(ImGui::GetDrawData(), frameIn.pixelWidth, frameIn.pixelHeight)) {
             SDL_SetRenderDrawColor(renderer_, theme::clearR, theme::clearG, theme::clearB, 255);
             SDL_RenderClear(renderer_);
         }

@@ -104,10 +104,11 @@ Textures::Loaded& Textures::load(const std::string& path) {
     if (!path.empty()) {
         l.pixels = readPicture((std::filesystem::path(root_) / path).string());
         if (l.pixels.width > 0 && l.pixels.height > 0) {
-            // A one-off frame shows most pictures at another size: their own texture is made
-            // only if one is drawn as it is.
-            SDL_Texture* t = oneOff_ ? nullptr : upload(renderer_, l.pixels);
-            if (t || oneOff_) l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
+            // A one-off frame, and a window whose pictures are made at their size, show most
+            // pictures at another size: their own texture is made only if one is drawn as it is.
+            const bool lazy = oneOff_ || gradual_;
+            SDL_Texture* t = lazy ? nullptr : upload(renderer_, l.pixels);
+            if (t || lazy) l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
         }
     }
     // A failure is remembered too: no retry on every frame.

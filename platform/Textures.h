@@ -25,7 +25,7 @@ namespace qv::platform {
 class Textures {
   public:
     struct Entry {
-        SDL_Texture* texture = nullptr;  // may be made only when first drawn (one-off frames)
+        SDL_Texture* texture = nullptr;  // may be made only when first drawn (one-off or gradual)
         int width = 0;
         int height = 0;
         bool placeholder = false;

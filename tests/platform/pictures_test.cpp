@@ -32,11 +32,16 @@ struct PngCase {
     int depth;
     bool interlaced;
     bool transparentIndex;  // a palette with one see-through entry
+    int filter = 0;         // one row filter for every row (PNG_FILTER_...), or libpng's choice
+    bool keyed = false;     // RGB whose first pixel's colour is see-through (a colour key)
 };
 
 // A small pattern with a value per channel that differs across pixels and channels.
 int channel(int x, int y, int c) {
-    return (x * 37 + y * 91 + c * 53) & 255;
+    // Scattered, so a row filter meets every order of its neighbours.
+    const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^
+                       static_cast<unsigned>(c + 1) * 83492791u;
+    return static_cast<int>((h ^ (h >> 13)) * 2654435761u >> 24);
 }
 
 std::uint32_t expected(const PngCase& k, int x, int y) {
@@ -49,7 +54,11 @@ std::uint32_t expected(const PngCase& k, int x, int y) {
             return (k.transparentIndex && i == 3 ? 0u : 0xFF000000u) | u(i * 60) << 16 | u(255 - i * 60) << 8 | u(i * 20);
         }
         case PNG_COLOR_TYPE_RGB:
-            return 0xFF000000u | u(channel(x, y, 0)) << 16 | u(channel(x, y, 1)) << 8 | u(channel(x, y, 2));
+            // Every pixel of the key's colour is see-through.
+            return (k.keyed && channel(x, y, 0) == channel(0, 0, 0) && channel(x, y, 1) == channel(0, 0, 1) &&
+                            channel(x, y, 2) == channel(0, 0, 2)
+                        ? 0u
+                        : 0xFF000000u) | u(channel(x, y, 0)) << 16 | u(channel(x, y, 1)) << 8 | u(channel(x, y, 2));
         default:
             return u(channel(x, y, 3)) << 24 | u(channel(x, y, 0)) << 16 | u(channel(x, y, 1)) << 8 |
                    u(channel(x, y, 2));
@@ -74,6 +83,12 @@ void writeCase(const fs::path& file, const PngCase& k, int w, int h) {
         png_set_PLTE(png, info, palette, 4);
         if (k.transparentIndex) png_set_tRNS(png, info, trans, 4, nullptr);
     }
+    png_color_16 key{};
+    key.red = static_cast<png_uint_16>(channel(0, 0, 0));
+    key.green = static_cast<png_uint_16>(channel(0, 0, 1));
+    key.blue = static_cast<png_uint_16>(channel(0, 0, 2));
+    if (k.keyed) png_set_tRNS(png, info, nullptr, 0, &key);
+    if (k.filter) png_set_filter(png, PNG_FILTER_TYPE_BASE, k.filter);
     png_write_info(png, info);
     if (k.depth == 16) png_set_swap(png);  // the rows below are written in this machine's order
     const int channels = k.colorType == PNG_COLOR_TYPE_GRAY || k.colorType == PNG_COLOR_TYPE_PALETTE ? 1
@@ -117,6 +132,15 @@ TEST(PngRows, ReadsEveryKindOfPngAsTheSamePixels) {
         {"gray", PNG_COLOR_TYPE_GRAY, 8, false, false},        {"gray-alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false},
         {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, true},   {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false},
         {"rgb-interlaced", PNG_COLOR_TYPE_RGB, 8, true, false},
+        {"rgb-keyed", PNG_COLOR_TYPE_RGB, 8, false, false, 0, true},
+        // Each row filter alone, with three and four bytes a pixel.
+        {"rgb-none", PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_NONE},
+        {"rgba-sub", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_SUB},
+        {"rgb-up", PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_UP},
+        {"rgba-average", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_AVG},
+        {"rgb-average", PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_AVG},
+        {"rgba-paeth", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_PAETH},
+        {"rgb-paeth", PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_PAETH},
     };
     const int w = 13, h = 9;
     for (const PngCase& k : cases) {
@@ -145,14 +169,24 @@ TEST(PngRows, ReadsEveryKindOfPngAsTheSamePixels) {
         }
     }
 
-    // A file cut short gives no picture, and no crash; one that is no PNG at all neither.
-    const fs::path whole = dir / "rgba.png", cut = dir / "cut.png", text = dir / "text.png";
+    // A file cut short gives no picture, and no crash; one with a changed byte in its pixel data
+    // (its checksum no longer fits) or that is no PNG at all neither.
+    const fs::path whole = dir / "rgba.png", cut = dir / "cut.png", text = dir / "text.png",
+                   changed = dir / "changed.png";
     fs::copy_file(whole, cut);
     fs::resize_file(cut, fs::file_size(whole) / 2);
+    fs::copy_file(dir / "rgb-paeth.png", changed);
+    if (std::FILE* f = std::fopen(changed.string().c_str(), "r+b")) {
+        std::fseek(f, static_cast<long>(fs::file_size(changed) / 2), SEEK_SET);
+        const int c = std::fgetc(f);
+        std::fseek(f, static_cast<long>(fs::file_size(changed) / 2), SEEK_SET);
+        std::fputc(c ^ 0x10, f);
+        std::fclose(f);
+    }
     std::FILE* t = std::fopen(text.string().c_str(), "wb");
     std::fputs("not a picture", t);
     std::fclose(t);
-    for (const fs::path& broken : {cut, text, dir / "missing.png"}) {
+    for (const fs::path& broken : {cut, changed, text, dir / "missing.png"}) {
         SCOPED_TRACE(broken.filename().string());
         EXPECT_TRUE(readPicture(broken.string()).argb.empty());
     }
