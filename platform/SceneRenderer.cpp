@@ -394,6 +394,8 @@ void SceneRenderer::ensureFonts(const std::vector<ui::Window*>& windows, float s
     // Glyphs are baked at the output's pixel size so text stays sharp when the canvas is stretched.
     // Close to exact, so each glyph covers whole pixels.
     const float bake = std::clamp(std::round(scale * 40) / 40, 0.5f, 3.0f);
+    // Looked over every frame: a few microseconds for the main screen's texts, less than the
+    // fingerprint of them that could tell whether to.
     for (ui::Window* w : windows) collectGlyphs(w->root());
     if (input) collectTyped(*input);
     std::vector<int>& wanted = fontKeys_;
