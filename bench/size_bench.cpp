@@ -109,13 +109,22 @@ struct RunningGame {
 
 // The frame after the window was dragged to a size not seen before: every picture of the main
 // screen at a new size. The sizes step through a range, so none repeats within a run.
-void BM_ResizeFrame(benchmark::State& state) {
+// A running game drawn once at the benchmark's size, as a window shows it before it is dragged.
+struct ShownGame {
     RunningGame g;
-    platform::Offscreen offscreen(platform::findAssetRoot());
-    offscreen.setGradual(true);
-    const int baseW = static_cast<int>(state.range(0)), baseH = static_cast<int>(state.range(1));
-    fitCanvas(g.game.scene, baseW, baseH);
-    offscreen.draw(g.game.scene, baseW, baseH);
+    platform::Offscreen offscreen{platform::findAssetRoot()};
+    int baseW, baseH;
+    explicit ShownGame(const benchmark::State& state)
+        : baseW(static_cast<int>(state.range(0))), baseH(static_cast<int>(state.range(1))) {
+        offscreen.setGradual(true);
+        fitCanvas(g.game.scene, baseW, baseH);
+        offscreen.draw(g.game.scene, baseW, baseH);
+    }
+};
+
+void BM_ResizeFrame(benchmark::State& state) {
+    ShownGame shown(state);
+    auto& [g, offscreen, baseW, baseH] = shown;
     int step = 0;
     for (auto _ : state) {
         ++step;
@@ -128,12 +137,8 @@ BENCHMARK(BM_ResizeFrame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmar
 
 // The window stopped at a size not seen before: every frame until its pictures are exact.
 void BM_ResizeSettled(benchmark::State& state) {
-    RunningGame g;
-    platform::Offscreen offscreen(platform::findAssetRoot());
-    offscreen.setGradual(true);
-    const int baseW = static_cast<int>(state.range(0)), baseH = static_cast<int>(state.range(1));
-    fitCanvas(g.game.scene, baseW, baseH);
-    offscreen.draw(g.game.scene, baseW, baseH);
+    ShownGame shown(state);
+    auto& [g, offscreen, baseW, baseH] = shown;
     double slowest = 0;
     int frames = 0, step = 0;
     settle(state, offscreen, g.game.scene, baseW, baseH, slowest, frames);

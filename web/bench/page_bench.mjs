@@ -22,6 +22,18 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const pct = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
 const phone = { viewport: { width: 851, height: 393 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2.75 };
 
+// A new game's main screen, reached by taps; gives the tap target of the topmost window by id.
+async function startGame(page, server) {
+  await page.goto(`${server.url}?sw=0&date=2026-03-20&seed=7`);
+  await page.waitForFunction(() => window.qv && window.qv.ready);
+  const top = (id) => page.locator(`.win:not(.idle) [data-id="${id}"] button`).first();
+  await top('new').tap();
+  await top('ok').tap();
+  await page.locator('.win:not(.idle) [data-id="name"] input').fill('Ana');
+  await page.keyboard.press('Enter');  // the window is taller than the phone: its OK is below
+  return top;
+}
+
 // First visit: a fresh profile, the service worker installing everything.
 {
   const server = await serve(site);
@@ -65,13 +77,7 @@ const phone = { viewport: { width: 851, height: 393 }, isMobile: true, hasTouch:
   const server = await serve(site);
   const context = await browser.newContext(phone);
   const page = await context.newPage();
-  await page.goto(`${server.url}?sw=0&date=2026-03-20&seed=7`);
-  await page.waitForFunction(() => window.qv && window.qv.ready);
-  const top = (id) => page.locator(`.win:not(.idle) [data-id="${id}"] button`).first();
-  await top('new').tap();
-  await top('ok').tap();
-  await page.locator('.win:not(.idle) [data-id="name"] input').fill('Ana');
-  await page.keyboard.press('Enter');  // the window is taller than the phone: its OK is below
+  const top = await startGame(page, server);
   await top("fast_forward").tap();
   await page.evaluate(() => { window.qv.frameMs.length = 0; });
   await page.waitForTimeout(5000);
@@ -87,13 +93,7 @@ const phone = { viewport: { width: 851, height: 393 }, isMobile: true, hasTouch:
   const server = await serve(site);
   const context = await browser.newContext({ ...phone, viewport: { width: 740, height: 360 } });
   const page = await context.newPage();
-  await page.goto(`${server.url}?sw=0&date=2026-03-20&seed=7`);
-  await page.waitForFunction(() => window.qv && window.qv.ready);
-  const top = (id) => page.locator(`.win:not(.idle) [data-id="${id}"] button`).first();
-  await top('new').tap();
-  await top('ok').tap();
-  await page.locator('.win:not(.idle) [data-id="name"] input').fill('Ana');
-  await page.keyboard.press('Enter');
+  const top = await startGame(page, server);
   await top('members').tap();
   await page.locator('.win:not(.idle)[data-id="PlayerInfo"]').waitFor();
   const ms = await page.evaluate(() => {
