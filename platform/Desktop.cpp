@@ -135,10 +135,6 @@ void Desktop::drawFrame() {
     freshInput_ = false;
     sceneRenderer_->frame(scene_, frameIn);
     SDL_RenderPresent(renderer_.get());
-    // The toolkit puts the viewport back through whole logical units, which can lose the last
-    // row or column of pixels for the next frame: the whole window again.
-    SDL_RenderSetScale(renderer_.get(), 1, 1);
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
     sceneRenderer_->textures().work(Textures::sliceSeconds);
     sceneRenderer_->dispatch(scene_);
 }

@@ -99,10 +99,6 @@ bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameI
     frameIn.backendInput = false;
     scene_->frame(scene, frameIn);
     SDL_RenderPresent(renderer_);
-    // The toolkit puts the viewport back through whole logical units, which can lose the last
-    // row of pixels: the whole frame again, for reading it and for the next frame.
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
     return true;
 }
 

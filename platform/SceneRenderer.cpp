@@ -645,6 +645,9 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
         }
     }
     SDL_RenderSetScale(renderer_, 1, 1);
+    // The toolkit puts the viewport back through whole logical units, which can lose the last row
+    // or column of pixels for the next frame and for reading this one back: the whole target again.
+    SDL_RenderSetViewport(renderer_, nullptr);
     lastWhole_ = true;
 
     if (previous && previous != context_) ImGui::SetCurrentContext(previous);

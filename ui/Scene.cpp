@@ -183,8 +183,7 @@ bool Scene::toggle(const std::string& target, std::string* why) {
 Widget* Scene::hit(float px, float py) const {
     Window* w = inputTarget();
     if (!w) return nullptr;
-    if (auto clip = popupClip(*w); clip && (px < clip->x0 || py < clip->y0 || px >= clip->x1 || py >= clip->y1))
-        return nullptr;
+    if (clippedAway(*w, px, py)) return nullptr;
     Widget* found = nullptr;
     // The last shown interactive widget under the point wins: later children draw on top.
     std::function<void(Widget&)> walk = [&](Widget& x) {
@@ -314,8 +313,7 @@ bool Scene::key(Key k, bool shift, std::string* why) {
 Widget* Scene::underPointer(float px, float py) const {
     Window* w = inputTarget();
     if (!w) return nullptr;
-    if (auto clip = popupClip(*w); clip && (px < clip->x0 || py < clip->y0 || px >= clip->x1 || py >= clip->y1))
-        return nullptr;
+    if (clippedAway(*w, px, py)) return nullptr;
     Widget* found = nullptr;
     // The last shown widget under the point that takes input or has a tip: later children draw
     // on top, and panels, labels and pictures without a tip are only decoration.
@@ -482,6 +480,11 @@ float inRoom(float pos, float size, float lo, float hi) {
 }
 }  // namespace
 
+bool Scene::clippedAway(const Window& w, float x, float y) const {
+    const auto clip = popupClip(w);
+    return clip && (x < clip->x0 || y < clip->y0 || x >= clip->x1 || y >= clip->y1);
+}
+
 std::optional<Rect> Scene::popupClip(const Window& w) const {
     if (w.isScreen()) return std::nullopt;
     const Rect room = popupRoom();
@@ -509,8 +512,10 @@ bool Scene::scroll(float dx, float dy, std::string* why) {
     if (std::isnan(dx) || std::isnan(dy)) return fail(why, "not a number");
     const float x = w->getPosX(), y = w->getPosY();
     const Rect room = popupRoom();
-    if (w->getWidth() > room.x1 - room.x0) w->setPosX(std::clamp(x - dx, room.x1 - w->getWidth(), room.x0));
-    if (w->getHeight() > room.y1 - room.y0) w->setPosY(std::clamp(y - dy, room.y1 - w->getHeight(), room.y0));
+    // Only the way it overflows; keepInRoom stops it at the ends.
+    if (w->getWidth() > room.x1 - room.x0) w->setPosX(x - dx);
+    if (w->getHeight() > room.y1 - room.y0) w->setPosY(y - dy);
+    keepInRoom(*w);
     if (w->getPosX() == x && w->getPosY() == y) return fail(why, "the window " + w->name() + " is scrolled to its end");
     ++revision_;
     return true;

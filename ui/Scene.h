@@ -131,6 +131,8 @@ class Scene {
     Widget* pointed() const;
     bool stepSlider(Widget& s, int steps, std::string* why);
     bool moveFocus(Window& w, bool back, std::string* why);
+    // Whether a point of the canvas lies outside the room a pop-up larger than it is clipped to.
+    bool clippedAway(const Window& w, float x, float y) const;
     // Moves every pop-up back inside the room as far as its size allows.
     void keepInRoom();
     void keepInRoom(Window& w) const;
