@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -47,6 +48,14 @@ Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::stri
     if (!renderer_) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
 
     sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_.get(), assetRoot);
+    // SDL's software renderer draws into the window's surface: see-through fills go there directly.
+    sceneRenderer_->setFramePixels([window = window_.get()] {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        if (!s || SDL_MUSTLOCK(s) || (s->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                                      s->format->format != SDL_PIXELFORMAT_RGB888))
+            return FramePixels{};
+        return FramePixels{static_cast<std::uint32_t*>(s->pixels), static_cast<std::size_t>(s->pitch) / 4, s->w, s->h};
+    });
     // A new window size shows at once with the pictures stretched; the exact ones follow.
     sceneRenderer_->textures().setGradual(true);
     ImGui::SetCurrentContext(sceneRenderer_->context());
@@ -133,9 +142,15 @@ void Desktop::drawFrame() {
     frameIn.backendInput = true;
     frameIn.freshInput = freshInput_;
     freshInput_ = false;
+    const Uint64 start = SDL_GetPerformanceCounter();
     sceneRenderer_->frame(scene_, frameIn);
     SDL_RenderPresent(renderer_.get());
-    sceneRenderer_->textures().work(Textures::sliceSeconds);
+    // Pictures still being made get what the frame left of its time, up to a slice: a large
+    // frame drawn whole in software leaves less, but never nothing, so they come in the end.
+    const double drawn =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    sceneRenderer_->textures().work(
+        std::clamp(0.9 * FramePacer::frameSeconds - drawn, Textures::sliceSeconds / 4, Textures::sliceSeconds));
     sceneRenderer_->dispatch(scene_);
 }
 

@@ -7,9 +7,15 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
 
 namespace qv::platform {
 
@@ -22,11 +28,48 @@ bool fail(std::string* why, const std::string& text) {
 
 Offscreen::Offscreen(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
 
+namespace {
+constexpr std::size_t pitchPixels = Offscreen::maxSide;
+constexpr std::size_t reservedBytes = pitchPixels * Offscreen::maxSide * 4;
+
+// The reserve of the last offscreen renderer gone, with the pages it drew on still mapped: the
+// next one (a test, a benchmark, the driver's next run of frames) reuses it as the allocator
+// reuses a freed picture, rather than faulting every page in again.
+void* spareReserve = nullptr;
+
+void* takeReserve() {
+    if (void* p = std::exchange(spareReserve, nullptr)) return p;
+#if defined(__unix__)
+    // Pages untouched cost nothing: a 4K frame takes its 33 MB, not the whole reserve.
+    void* p = mmap(nullptr, reservedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    // Rows lie far apart: a huge page would be megabytes zeroed for rows never drawn on.
+    madvise(p, reservedBytes, MADV_NOHUGEPAGE);
+    return p;
+#else
+    return std::calloc(reservedBytes, 1);
+#endif
+}
+
+void giveBack(void* p) {
+    if (!p) return;
+    if (!spareReserve) {
+        spareReserve = p;
+        return;
+    }
+#if defined(__unix__)
+    munmap(p, reservedBytes);
+#else
+    std::free(p);
+#endif
+}
+}  // namespace
+
 Offscreen::~Offscreen() {
     scene_.reset();
-    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    giveBack(pixels_);
 }
 
 void Offscreen::setGradual(bool on) {
@@ -44,22 +87,29 @@ bool Offscreen::settled() const {
 }
 
 bool Offscreen::resize(const ui::Scene& scene, int width, int height, std::string* why) {
-    if (frame_ && width_ == width && height_ == height) return true;
+    if (renderer_ && width_ == width && height_ == height) return true;
+    if (!renderer_ && !pixels_) {
+        pixels_ = takeReserve();
+        if (!pixels_) return fail(why, "cannot reserve memory for the frame");
+    }
     if (!renderer_) {
-        // The renderer draws into textures; the surface it is made on is never drawn to.
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_)
+            surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_, maxSide, maxSide, 32, static_cast<int>(pitchPixels * 4),
+                                                      SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) return fail(why, std::string("cannot make a surface: ") + SDL_GetError());
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) return fail(why, std::string("cannot make a software renderer: ") + SDL_GetError());
         scene_ = std::make_unique<SceneRenderer>(renderer_, assetRoot_);
         scene_->textures().setGradual(gradual_);
         scene_->textures().setOneOff(oneOff_);
+        // The frame is the top left of the surface.
+        scene_->setFramePixels([this] {
+            return FramePixels{static_cast<std::uint32_t*>(pixels_), pitchPixels, width_, height_};
+        });
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
-    width_ = height_ = 0;
-    // The fonts' bake makes a colour copy of the atlas for a moment: before the frame is made.
+    width_ = width;
+    height_ = height;
+    // The fonts' bake makes a colour copy of the atlas for a moment: before the frame is drawn.
     if (oneOff_) {
         scene_->prepareFonts(scene, width, height);
         // Nor is the coverage the atlas keeps needed once its texture is made: only a new bake,
@@ -72,23 +122,18 @@ bool Offscreen::resize(const ui::Scene& scene, int width, int height, std::strin
         }
         ImGui::SetCurrentContext(previous);
     }
-    // The format SDL's software renderer has its fastest fills and copies for, and the one every
-    // texture is made in.
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!frame_) return fail(why, std::string("cannot make a frame of that size: ") + SDL_GetError());
-    if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
-        SDL_DestroyTexture(frame_);
-        frame_ = nullptr;
-        return fail(why, std::string("cannot draw into the frame: ") + SDL_GetError());
-    }
-    width_ = width;
-    height_ = height;
     return true;
+}
+
+const std::uint32_t* Offscreen::row(int y) const {
+    return static_cast<const std::uint32_t*>(pixels_) + static_cast<std::size_t>(y) * pitchPixels;
 }
 
 bool Offscreen::draw(const ui::Scene& scene, int width, int height, const FrameInput& input,
                      std::string* why) {
     if (width < 1 || height < 1) return fail(why, "the picture needs a positive size");
+    if (width > maxSide || height > maxSide)
+        return fail(why, "a picture is at most " + std::to_string(maxSide) + " pixels each way");
     // Between two frames of one size, as a window does after presenting one, the pictures of the
     // last frame get their slice of work; at a new size they are asked for anew.
     if (gradual_ && scene_) scene_->textures().work(width == width_ && height == height_ ? Textures::sliceSeconds : 0);
@@ -159,28 +204,17 @@ bool writePng(std::FILE* out, int width, int height, int level, std::vector<png_
 }  // namespace
 
 bool Offscreen::savePng(const std::string& file, std::string* why, int level) const {
-    if (!frame_) return fail(why, "nothing drawn yet");
+    if (!renderer_ || width_ == 0) return fail(why, "nothing drawn yet");
     // The frame's alpha is not written: a frame is opaque, but SDL's fast blending leaves the
     // target's alpha a little short of full.
     const std::string part = file + ".part";
     std::FILE* out = std::fopen(part.c_str(), "wb");
     if (!out) return fail(why, "cannot write " + file + ": " + std::strerror(errno));
     std::vector<png_byte> line(static_cast<std::size_t>(width_) * 3);
-    // The frame is read back a band of rows at a time: no second copy of a large frame.
-    constexpr int bandRows = 32;
-    std::vector<Uint32> band(static_cast<std::size_t>(width_) * bandRows);
-    int bandFirst = -bandRows;
-    const auto row = [&](int y) -> const Uint32* {
-        if (y >= bandFirst + bandRows) {
-            bandFirst = y;
-            const SDL_Rect r{0, y, width_, std::min(bandRows, height_ - y)};
-            if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, band.data(), width_ * 4) != 0)
-                return nullptr;
-        }
-        return &band[static_cast<std::size_t>(y - bandFirst) * static_cast<std::size_t>(width_)];
-    };
+    SDL_RenderFlush(renderer_);
+    const auto rowAt = [this](int y) { return row(y); };
     std::string reason;
-    bool ok = writePng(out, width_, height_, level, line, row, reason);
+    bool ok = writePng(out, width_, height_, level, line, rowAt, reason);
     if (std::fclose(out) != 0 && ok) {
         ok = false;
         reason = std::strerror(errno);
@@ -201,18 +235,16 @@ bool Offscreen::savePng(const std::string& file, std::string* why, int level) co
 }
 
 unsigned Offscreen::pixel(int x, int y) const {
-    if (!frame_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const SDL_Rect r{x, y, 1, 1};
-    Uint32 value = 0;
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &value, 4) != 0) return 0;
-    return ((value & 0xFFFFFFu) << 8) | 255u;
+    if (!renderer_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    SDL_RenderFlush(renderer_);
+    return ((row(y)[x] & 0xFFFFFFu) << 8) | 255u;
 }
 
 int Offscreen::width() const {
-    return frame_ ? width_ : 0;
+    return width_;
 }
 int Offscreen::height() const {
-    return frame_ ? height_ : 0;
+    return height_;
 }
 
 }  // namespace qv::platform

@@ -1,8 +1,10 @@
 #pragma once
-// Renders a scene without a window or a display: SDL's software renderer drawing into a texture
-// of the frame's size, saved as PNG. Used by the headless driver's screenshots, the renderer's
-// tests and benchmarks. A new size keeps the renderer, its pictures and fonts, as a window does.
+// Renders a scene without a window or a display: SDL's software renderer drawing into pixels of
+// our own, saved as PNG. Used by the headless driver's screenshots, the renderer's tests and
+// benchmarks. The pixels have room for the largest frame, so a new size keeps the renderer, its
+// pictures and fonts, as a window does; memory is taken only for the rows and columns drawn.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,7 +22,10 @@ class Offscreen {
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
-    // Draws one frame of W x H pixels; false with a reason when the renderer cannot be made.
+    // The largest frame, each way.
+    static constexpr int maxSide = 8192;
+    // Draws one frame of W x H pixels; false with a reason when the renderer cannot be made or
+    // the size is out of range.
     bool draw(const ui::Scene& scene, int width, int height, const FrameInput& input,
               std::string* why = nullptr);
     bool draw(const ui::Scene& scene, int width, int height, std::string* why = nullptr);
@@ -46,11 +51,14 @@ class Offscreen {
 
   private:
     bool resize(const ui::Scene& scene, int width, int height, std::string* why);
+    const std::uint32_t* row(int y) const;
     std::string assetRoot_;
-    SDL_Surface* surface_ = nullptr;  // the renderer's own, unused: frames go into frame_
+    // maxSide x maxSide pixels, reserved at once; the operating system gives memory to a page
+    // only once something is drawn there.
+    void* pixels_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // over pixels_: what the renderer draws into
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // of the last frame drawn
     bool gradual_ = false;
     bool oneOff_ = false;
     std::unique_ptr<SceneRenderer> scene_;

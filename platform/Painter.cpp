@@ -57,6 +57,7 @@ void Painter::begin(float sx, float sy) {
     coverCount_ = 0;
     // Where the frame goes: the window, or a texture of an offscreen frame.
     frameTarget_ = SDL_GetRenderTarget(renderer_);
+    direct_ = software_ && !frameTarget_ && frameSource_ ? frameSource_() : FramePixels{};
     // Nothing recorded refers to these any more, so this is the moment to let them go.
     if (corners_.size() > maxCorners || tiles_.size() > maxTiles) dropLooks();
 }
@@ -230,7 +231,10 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
         // Drawn once: made band by band onto the frame as it is drawn, not kept.
         op.path = &path;
     } else if (software_) {
-        op.texture = textures_.scaled(path, r.w, r.h, &op.cropped);
+        // A picture not yet made at this size is stretched straight into the frame, where the
+        // frame can be reached: one pass over those pixels instead of two, and no blending by SDL.
+        const bool direct = direct_.argb && op.alpha == 255;
+        op.texture = textures_.scaled(path, r.w, r.h, &op.cropped, direct ? &op.unmade : nullptr);
     } else {
         op.texture = textures_.level(path, r.w, r.h);
         op.fx = a.x0 * sx_;
@@ -346,7 +350,9 @@ void Painter::copyLayer(const SDL_Rect* clip) {
         part.h = std::min(layerH_, clip->y + clip->h) - part.y;
         if (part.w > 0 && part.h > 0) SDL_RenderCopy(renderer_, layer_, &part, &part);
     } else {
-        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        // 1:1 at the top left: the frame's target may be larger than the frame.
+        const SDL_Rect whole{0, 0, layerW_, layerH_};
+        SDL_RenderCopy(renderer_, layer_, nullptr, &whole);
     }
     SDL_RenderSetScale(renderer_, scaleX, scaleY);
 }
@@ -370,6 +376,7 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
     const SDL_Rect clip{cx0, cy0, static_cast<int>(std::ceil(clipX1 * sx_)) - cx0,
                         static_cast<int>(std::ceil(clipY1 * sy_)) - cy0};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = {clip.x, clip.y, clip.w, clip.h};
     if (op.kind == Kind::Image) {
         if (op.texture) {
             SDL_SetTextureBlendMode(op.texture,
@@ -385,6 +392,8 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
                 const SDL_Rect dst{op.rect.x, op.rect.y + first, op.rect.w, rows};
                 SDL_RenderCopy(renderer_, band, &src, &dst);
             });
+        } else if (software_ && op.unmade.source) {
+            drawUnmade(op);
         } else if (software_) {
             const SDL_Rect dst{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
             const SDL_Rect part{0, 0, op.rect.w, op.rect.h};
@@ -399,6 +408,31 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
         drawBox(op);
     }
     SDL_RenderSetScale(renderer_, scaleX, scaleY);
+}
+
+void Painter::drawUnmade(const Op& op) {
+    const Rect& r = op.rect;
+    const int made = std::min(op.unmade.exactRows, r.h);
+    if (!direct_.argb || SDL_GetRenderTarget(renderer_)) {
+        // Into a layer: the texture gets the rest of its rows after all, and is copied whole.
+        Textures::makeUnmade(op.texture, r.w, r.h, op.unmade);
+        const SDL_Rect dst{r.x, r.y, r.w, r.h};
+        const SDL_Rect part{0, 0, r.w, r.h};
+        SDL_RenderCopy(renderer_, op.texture, &part, &dst);
+        return;
+    }
+    if (made > 0) {
+        const SDL_Rect dst{r.x, r.y, r.w, made};
+        const SDL_Rect part{0, 0, r.w, made};
+        SDL_RenderCopy(renderer_, op.texture, &part, &dst);
+    }
+    const int x0 = std::max({r.x, clip_.x, 0}), y0 = std::max({r.y + made, clip_.y, 0});
+    const int x1 = std::min({r.x + r.w, clip_.x + clip_.w, direct_.width});
+    const int y1 = std::min({r.y + r.h, clip_.y + clip_.h, direct_.height});
+    if (x0 >= x1 || y0 >= y1) return;
+    SDL_RenderFlush(renderer_);
+    stretchPart(*op.unmade.source, direct_.argb + static_cast<std::size_t>(y0) * direct_.pitch + static_cast<std::size_t>(x0),
+                direct_.pitch, r.w, r.h, x0 - r.x, y0 - r.y, x1 - r.x, y1 - r.y, !op.opaque);
 }
 
 void Painter::drawBox(const Op& op) {
@@ -487,6 +521,18 @@ void Painter::fillPiece(const Rect& r, const Fill& f) {
     if (r.w <= 0 || r.h <= 0) return;
     const unsigned char a = alphaOf(f.argb);
     if (f.tile && a < 255) {
+        // SDL blends a tile's every pixel one by one; the frame's own pixels, where they can be
+        // reached, take the same bytes four at a time. A layer is a texture: SDL's way.
+        if (direct_.argb && !SDL_GetRenderTarget(renderer_)) {
+            const int x0 = std::max({r.x, clip_.x, 0}), y0 = std::max({r.y, clip_.y, 0});
+            const int x1 = std::min({r.x + r.w, clip_.x + clip_.w, direct_.width});
+            const int y1 = std::min({r.y + r.h, clip_.y + clip_.h, direct_.height});
+            if (x0 >= x1 || y0 >= y1) return;
+            SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
+            blendFill(direct_.argb + static_cast<std::size_t>(y0) * direct_.pitch + static_cast<std::size_t>(x0),
+                      direct_.pitch, x1 - x0, y1 - y0, f.argb);
+            return;
+        }
         for (int y = r.y; y < r.y + r.h; y += tileSide) {
             const int h = std::min(tileSide, r.y + r.h - y);
             for (int x = r.x; x < r.x + r.w; x += tileSide) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,14 @@ struct Area {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
+// The pixels of the frame a software renderer draws into, where the caller can reach them (an
+// offscreen frame, a window's surface): see-through fills are blended there directly.
+struct FramePixels {
+    std::uint32_t* argb = nullptr;  // 0xAARRGGBB
+    std::size_t pitch = 0;          // pixels from one row to the next
+    int width = 0, height = 0;
+};
+
 class Painter {
   public:
     Painter(SDL_Renderer* renderer, Textures& textures);
@@ -62,6 +71,9 @@ class Painter {
     Painter& operator=(const Painter&) = delete;
 
     bool software() const { return software_; }
+    // Where to find the frame's pixels, asked at the start of each frame drawn into the
+    // renderer's own target; none (the default) leaves all blending to SDL.
+    void setFramePixels(std::function<FramePixels()> source) { frameSource_ = std::move(source); }
     // Starts recording a frame drawn at sx, sy pixels per logical unit. Shapes recorded before
     // are forgotten, so this comes after the last frame was drawn.
     void begin(float sx, float sy);
@@ -133,6 +145,7 @@ class Painter {
         unsigned char alpha = 255;
         bool opaque = false;
         bool cropped = false;  // the top left of a larger texture
+        Textures::Unmade unmade;  // rows the texture does not hold yet
         const std::string* path = nullptr;  // made band by band as it is drawn (a one-off frame)
         std::uint32_t clear = 0;  // layers
         const ShadowLook* shadow = nullptr;
@@ -141,6 +154,8 @@ class Painter {
     static void run(const ImDrawList* list, const ImDrawCmd* cmd);
     void execute(const Op& op, float clipX0, float clipY0, float clipX1, float clipY1);
     void drawBox(const Op& op);
+    // A picture whose texture holds only its first rows so far: the rest stretched.
+    void drawUnmade(const Op& op);
     void drawShadow(const Op& op);
     const ShadowLook* shadowLook(const ShadowKey& key);
     void dropLooks();
@@ -168,6 +183,9 @@ class Painter {
     std::map<ShadowKey, ShadowLook> shadows_;  // their bands use the tiles
     SDL_Texture* layer_ = nullptr;
     SDL_Texture* frameTarget_ = nullptr;
+    std::function<FramePixels()> frameSource_;
+    FramePixels direct_;  // this frame's pixels, if they can be reached
+    Rect clip_;           // of the shape being drawn, in pixels
     int layerW_ = 0, layerH_ = 0;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/Raster.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -195,27 +199,59 @@ void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, i
 }
 
 void stretchInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height) {
-    if (width < 1 || height < 1) return;
-    const auto w = static_cast<std::size_t>(width);
+    stretchPart(source, out, pitch, width, height, 0, 0, width, height);
+}
+
+namespace {
+// `over` blended onto `under` as SDL blends a picture with its own alpha: nothing where it is
+// clear, its colour where it is opaque, and between, each channel src * a / 256 plus
+// dst * (255 - a) / 256, each part rounded down (alpha taking 255 as its source).
+inline std::uint32_t blendOver(std::uint32_t over, std::uint32_t under) {
+    const std::uint32_t a = over >> 24;
+    if (a == 0) return under;
+    if (a == 255) return (over & 0xFFFFFFu) | (under & 0xFF000000u);
+    const std::uint32_t keep = 255 - a;
+    const auto mix = [&](int shift, std::uint32_t src) {
+        return (((src * a) >> 8) + ((((under >> shift) & 255) * keep) >> 8)) << shift;
+    };
+    return mix(0, over & 255) | mix(8, (over >> 8) & 255) | mix(16, (over >> 16) & 255) | mix(24, 255);
+}
+}  // namespace
+
+void stretchPart(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height, int x0, int y0,
+                 int x1, int y1, bool over) {
+    x1 = std::min(x1, width);
+    y1 = std::min(y1, height);
+    if (x0 < 0 || y0 < 0 || x0 >= x1 || y0 >= y1) return;
+    const auto w = static_cast<std::size_t>(x1 - x0);
     if (source.width < 1 || source.height < 1) {
-        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) std::fill_n(out + y * pitch, w, 0u);
+        if (over) return;  // clear
+        for (int y = y0; y < y1; ++y) std::fill_n(out + static_cast<std::size_t>(y - y0) * pitch, w, 0u);
         return;
     }
     std::vector<std::uint32_t> across(w);
-    for (std::size_t x = 0; x < w; ++x)
-        across[x] = static_cast<std::uint32_t>((2 * x + 1) * static_cast<std::size_t>(source.width) / (2 * w));
+    for (std::size_t i = 0; i < w; ++i) {
+        const std::size_t x = i + static_cast<std::size_t>(x0);
+        across[i] = static_cast<std::uint32_t>((2 * x + 1) * static_cast<std::size_t>(source.width) /
+                                               (2 * static_cast<std::size_t>(width)));
+    }
     int lastRow = -1;
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const int sy = static_cast<int>((2 * y + 1) * static_cast<std::size_t>(source.height) /
+    for (int y = y0; y < y1; ++y) {
+        const int sy = static_cast<int>((2 * static_cast<std::size_t>(y) + 1) * static_cast<std::size_t>(source.height) /
                                         (2 * static_cast<std::size_t>(height)));
-        std::uint32_t* line = out + y * pitch;
+        std::uint32_t* line = out + static_cast<std::size_t>(y - y0) * pitch;
+        if (over) {
+            const std::uint32_t* src = &source.argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.width)];
+            for (std::size_t i = 0; i < w; ++i) line[i] = blendOver(src[across[i]], line[i]);
+            continue;
+        }
         if (sy == lastRow) {
             std::copy_n(line - pitch, w, line);
             continue;
         }
         lastRow = sy;
         const std::uint32_t* src = &source.argb[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.width)];
-        for (std::size_t x = 0; x < w; ++x) line[x] = src[across[x]];
+        for (std::size_t i = 0; i < w; ++i) line[i] = src[across[i]];
     }
 }
 
@@ -317,6 +353,46 @@ std::uint32_t compose(std::uint32_t over, std::uint32_t under) {
     const Premul o = premultiply(over), u = premultiply(under);
     const float keep = 1 - o.a;
     return straighten({o.a + u.a * keep, o.r + u.r * keep, o.g + u.g * keep, o.b + u.b * keep});
+}
+
+}  // namespace qv::platform
+
+namespace qv::platform {
+
+void blendFill(std::uint32_t* pixels, std::size_t pitch, int w, int h, std::uint32_t argb) {
+    if (w <= 0 || h <= 0) return;
+    // Each channel becomes src * a / 256 + dst * (255 - a) / 256, each part rounded down, and
+    // alpha takes 255 as its source: the rounding SDL blends with. The source part is the same
+    // for every pixel.
+    const std::uint32_t a = argb >> 24, keep = 255 - a;
+    const std::uint32_t kb = ((argb & 255) * a) >> 8, kg = (((argb >> 8) & 255) * a) >> 8,
+                        kr = (((argb >> 16) & 255) * a) >> 8, ka = (255 * a) >> 8;
+    const auto one = [&](std::uint32_t d) {
+        return (kb + (((d & 255) * keep) >> 8)) | ((kg + ((((d >> 8) & 255) * keep) >> 8)) << 8) |
+               ((kr + ((((d >> 16) & 255) * keep) >> 8)) << 16) | ((ka + (((d >> 24) * keep) >> 8)) << 24);
+    };
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i times = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i add = _mm_set_epi16(static_cast<short>(ka), static_cast<short>(kr), static_cast<short>(kg),
+                                      static_cast<short>(kb), static_cast<short>(ka), static_cast<short>(kr),
+                                      static_cast<short>(kg), static_cast<short>(kb));
+#endif
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = pixels + static_cast<std::size_t>(y) * pitch;
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each channel widened to 16 bits: d * keep fits below 65536.
+        for (; x + 4 <= w; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+            lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(lo, times), 8), add);
+            hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(hi, times), 8), add);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < w; ++x) row[x] = one(row[x]);
+    }
 }
 
 }  // namespace qv::platform

@@ -30,6 +30,11 @@ void resampleInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, i
 // A quick stand-in for resample(): each new pixel the source pixel under its centre. Rough, but
 // several times faster; for the frames until the exact picture is made.
 void stretchInto(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height);
+// The part [x0, x1) x [y0, y1) of that stretched picture (x0, y0 not below 0), `out` pointing
+// where its pixel (x0, y0) goes: what shows of a picture cut by the frame's edge or a clip.
+// `over`: blended onto what `out` holds, with the same bytes as SDL's blending of the picture.
+void stretchPart(const Pixels& source, std::uint32_t* out, std::size_t pitch, int width, int height, int x0, int y0,
+                 int x1, int y1, bool over = false);
 
 // The same resampling a few rows at a time, so a large picture can be made in slices over several
 // frames, or from a source that is itself read row by row (its rows are asked for in order, each
@@ -108,5 +113,10 @@ Pixels shadowPixels(const ShadowKey& key);
 // `over` drawn over `under`, both straight-alpha 0xAARRGGBB: what blending one and then the
 // other onto any backdrop gives, as one colour.
 std::uint32_t compose(std::uint32_t over, std::uint32_t under);
+
+// A see-through colour (alpha 1 to 254) blended over a w x h block of 0xAARRGGBB pixels, rows
+// `pitch` pixels apart, in place: the same bytes SDL's software renderer gives when it copies a
+// tile of that colour with blending, several times faster.
+void blendFill(std::uint32_t* pixels, std::size_t pitch, int w, int h, std::uint32_t argb);
 
 }  // namespace qv::platform

@@ -606,8 +606,12 @@ void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     if (!part) {
         if ((!layered || !painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) &&
             !painter_.opensOpaque(ImGui::GetDrawData(), frameIn.pixelWidth, frameIn.pixelHeight)) {
+            // The frame only: an offscreen target is larger than the frame.
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, theme::clearR, theme::clearG, theme::clearB, 255);
-            SDL_RenderClear(renderer_);
+            const SDL_Rect whole{0, 0, frameIn.pixelWidth, frameIn.pixelHeight};
+            SDL_RenderFillRect(renderer_, &whole);
         }
         SDL_RenderSetScale(renderer_, sx, sy);
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -804,6 +808,17 @@ void SceneRenderer::dispatch(ui::Scene& scene) {
     }
 }
 
+bool SceneRenderer::backdropHides(const ui::Widget& root, float canvasW, float canvasH) {
+    const auto first = std::find_if(root.children.begin(), root.children.end(), [](const auto& c) { return c->visible; });
+    if (first == root.children.end()) return false;
+    const ui::Widget& c = **first;
+    if (c.kind != ui::WidgetKind::Image || (c.keepAspect && !c.cover)) return false;
+    const float x = root.x + c.x, y = root.y + c.y;
+    if (x > 0 || y > 0 || x + c.w < canvasW || y + c.h < canvasH) return false;
+    const Textures::Entry& e = textures_.get(c.image);
+    return !e.placeholder && e.opaque;
+}
+
 void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH,
                                bool recordParts, const std::optional<ui::Rect>& clip) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -815,7 +830,8 @@ void SceneRenderer::drawWindow(const ui::Window& window, bool takesInput, float 
     if (clip) ImGui::PushClipRect(ImVec2(clip->x0, clip->y0), ImVec2(clip->x1, clip->y1), true);
     ImGui::BeginDisabled(!takesInput);
     if (window.isScreen()) {
-        if (root.framed) painter_.box(dl, {0, 0, canvasW + 1, canvasH + 1}, {toColor(root.color)});
+        if (root.framed && !backdropHides(root, canvasW, canvasH))
+            painter_.box(dl, {0, 0, canvasW + 1, canvasH + 1}, {toColor(root.color)});
     } else if (root.visible) {
         const Area face{root.x, root.y, root.x + root.w, root.y + root.h};
         const ImU32 fill = toColor(root.color);

@@ -5,6 +5,7 @@
 // to the scene afterwards, so no widget changes while it is being drawn.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,6 +85,8 @@ class SceneRenderer {
 
     ImGuiContext* context() const { return context_; }
     Textures& textures() { return textures_; }
+    // See Painter::setFramePixels.
+    void setFramePixels(std::function<FramePixels()> source) { painter_.setFramePixels(std::move(source)); }
 
     // Draws the front screen and every open pop-up into the renderer's current target. The caller
     // presents it. Input is taken by the topmost window only.
@@ -125,6 +128,9 @@ class SceneRenderer {
                            float ch);
     void drawWindow(const ui::Window& window, bool takesInput, float canvasW, float canvasH, bool recordParts,
                     const std::optional<ui::Rect>& clip);
+    // Whether a screen's first widget is an opaque picture over the whole canvas: the screen's
+    // own colour under it would never be seen (at 4K, filling it costs milliseconds).
+    bool backdropHides(const ui::Widget& root, float canvasW, float canvasH);
     // Where a pop-up larger than the room stands in it, drawn along its right and bottom edges.
     void drawScrollBars(const ui::Widget& root, const ui::Rect& clip);
     void drawWidget(const ui::Widget& w, float originX, float originY);

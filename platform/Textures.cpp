@@ -129,8 +129,9 @@ SDL_Texture* Textures::level(const std::string& path, int width, int height) {
     return t ? t : own(l);
 }
 
-SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bool* cropped) {
+SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bool* cropped, Unmade* unmade) {
     if (cropped) *cropped = false;
+    if (unmade) *unmade = {};
     Loaded& l = load(path);
     const Entry& e = l.entry;
     if (e.placeholder || width < 1 || height < 1) return nullptr;
@@ -144,9 +145,11 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bo
     if (gradual_) {
         // Shown at exactly twice the size and read already: the art itself.
         if (width == l.sharp.width && height == l.sharp.height && sharpTexture(l)) return l.sharpTexture;
-        SDL_Texture* t = ask(l, width, height);
+        SDL_Texture* t = ask(l, width, height, unmade != nullptr);
         for (const Job& j : jobs_) {
-            if (cropped && j.texture == t && t) *cropped = j.capW != width || j.capH != height;
+            if (j.texture != t || !t) continue;
+            if (cropped) *cropped = j.capW != width || j.capH != height;
+            if (unmade && j.rough) *unmade = {j.rough, j.resampler ? j.resampler->rowsDone() : 0};
         }
         return t;
     }
@@ -179,10 +182,15 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bo
     return t;
 }
 
-SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
+SDL_Texture* Textures::ask(Loaded& l, int width, int height, bool roughLater) {
     for (Job& j : jobs_) {
         if (j.picture == &l && j.width == width && j.height == height) {
             j.asked = frame_;
+            if (j.rough && !roughLater && j.texture) {
+                // Asked by a caller that draws the texture alone: the rough rows go in after all.
+                makeUnmade(j.texture, width, height, {j.rough, j.resampler ? j.resampler->rowsDone() : 0});
+                j.rough = nullptr;
+            }
             return j.texture ? j.texture : own(l);
         }
     }
@@ -205,7 +213,11 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height) {
         void* pixels = nullptr;
         int pitch = 0;
         const SDL_Rect part{0, 0, width, height};
-        if (j.texture && SDL_LockTexture(j.texture, &part, &pixels, &pitch) == 0) {
+        if (j.texture && roughLater) {
+            // Stretched into the frame as it is drawn: no pass over the texture first.
+            SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
+            j.rough = &rough;
+        } else if (j.texture && SDL_LockTexture(j.texture, &part, &pixels, &pitch) == 0) {
             stretchInto(rough, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height);
             SDL_UnlockTexture(j.texture);
             SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
@@ -247,8 +259,24 @@ SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& c
     return nullptr;
 }
 
+void Textures::makeUnmade(SDL_Texture* texture, int width, int height, const Unmade& unmade) {
+    if (!texture || !unmade.source || unmade.exactRows >= height) return;
+    const SDL_Rect rows{0, unmade.exactRows, width, height - unmade.exactRows};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return;
+    stretchPart(*unmade.source, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4, width, height,
+                0, unmade.exactRows, width, height);
+    SDL_UnlockTexture(texture);
+}
+
 bool Textures::work(double budget) {
-    if (jobs_.empty()) return false;
+    if (finished_ && budget > 0) {
+        finished_ = false;
+        ++generation_;
+        return !jobs_.empty();
+    }
+    if (jobs_.empty()) return finished_;
     // No time: the jobs wait for the next frame, which may take their textures over.
     if (budget <= 0) return true;
     const double deadline = seconds() + budget;
@@ -267,9 +295,9 @@ bool Textures::work(double budget) {
         // Done: its texture went into the cache, or it is not needed (the art itself is shown).
         if (j.texture) SDL_DestroyTexture(j.texture);
         jobs_.erase(jobs_.begin());
-        ++generation_;
+        finished_ = true;
     }
-    return !jobs_.empty();
+    return !jobs_.empty() || finished_;
 }
 
 bool Textures::advance(Job& j, double deadline) {

@@ -43,7 +43,19 @@ class Textures {
     // the art drawn at twice the size (images/2x/, same name), where there is one.
     // `cropped`, if given, tells whether the picture is the top left width x height pixels of a
     // larger texture (one kept from a nearby size while a window is dragged) rather than all of it.
-    SDL_Texture* scaled(const std::string& path, int width, int height, bool* cropped = nullptr);
+    // What of a picture being made its texture does not hold yet, for a caller that stretches
+    // the rest straight into the frame (where the frame's pixels can be reached): the rows from
+    // `exactRows` down are to be stretched from `source`, as stretchInto does. No source: the
+    // texture is whole.
+    struct Unmade {
+        const Pixels* source = nullptr;
+        int exactRows = 0;
+    };
+    SDL_Texture* scaled(const std::string& path, int width, int height, bool* cropped = nullptr,
+                        Unmade* unmade = nullptr);
+    // Stretches the rows of a picture that scaled() left unmade into its texture after all (the
+    // frame could not be reached: a layer is being drawn).
+    static void makeUnmade(SDL_Texture* texture, int width, int height, const Unmade& unmade);
     // For a renderer that scales as it draws: the level of the picture that suits that size.
     SDL_Texture* level(const std::string& path, int width, int height);
     // Where the art at twice the size of an asset lives.
@@ -77,7 +89,7 @@ class Textures {
     // A frame's share of that work: a few milliseconds, so frames keep coming at 60 a second.
     static constexpr double sliceSeconds = 0.004;
     // Whether a frame is needed: pictures are waiting, or one was finished since the last frame.
-    bool busy() const { return !jobs_.empty() || shown_ != generation_; }
+    bool busy() const { return !jobs_.empty() || finished_ || shown_ != generation_; }
     // Changes whenever a picture on show was finished: the frame is drawn again.
     std::uint64_t generation() const { return generation_; }
 
@@ -106,7 +118,8 @@ class Textures {
     // The picture's own texture, made on first use.
     SDL_Texture* own(Loaded& l);
     // The job for a picture at that size, made on the first ask; its texture is what is drawn.
-    SDL_Texture* ask(Loaded& l, int width, int height);
+    // `roughLater`: the caller stretches what is not made yet itself; the texture gets no rough pass.
+    SDL_Texture* ask(Loaded& l, int width, int height, bool roughLater = false);
     // A picture being made; 0 x 0 is the larger level alone (for a renderer that scales).
     struct Job {
         Loaded* picture = nullptr;
@@ -115,6 +128,7 @@ class Textures {
         SDL_Texture* texture = nullptr;
         int capW = 0, capH = 0;
         std::unique_ptr<Resampler> resampler;
+        const Pixels* rough = nullptr;  // set while the texture holds no rough stand-in
     };
     // A texture of the picture no longer on show that can hold it at width x height, taken from
     // the cache: a drag from size to size makes no new ones. Null if there is none.
@@ -144,6 +158,10 @@ class Textures {
     bool oneOff_ = false;
     std::vector<Job> jobs_;
     std::uint64_t generation_ = 0, shown_ = 0;
+    // Pictures finished in the last slice, not yet shown: the frame that shows them draws anew
+    // whole, so the next slice does no other work (a slice and a whole frame in one frame's time
+    // would be too much at large sizes).
+    bool finished_ = false;
 };
 
 }  // namespace qv::platform

@@ -57,6 +57,73 @@ TEST(Resample, KeepsAPlainColourAtAnySize) {
     }
 }
 
+// A part of a stretched picture, as a frame cut by a clip or its edge draws it, is that part of
+// the whole stretch, to the pixel; nothing outside it is written.
+TEST(Stretch, APartIsThatPartOfTheWhole) {
+    Pixels source;
+    source.width = 37;
+    source.height = 23;
+    for (int i = 0; i < source.width * source.height; ++i) source.argb.push_back(argb(255, i & 255, (i >> 8) & 255, 7));
+    constexpr int w = 90, h = 61;
+    std::vector<std::uint32_t> whole(std::size_t(w) * h);
+    stretchInto(source, whole.data(), w, w, h);
+    struct Part {
+        int x0, y0, x1, y1;
+    };
+    for (Part p : {Part{0, 0, w, h}, Part{13, 7, 51, 60}, Part{0, 30, w, 31}, Part{89, 0, 95, h}, Part{40, 50, 41, 70}}) {
+        SCOPED_TRACE(std::to_string(p.x0) + "," + std::to_string(p.y0));
+        constexpr std::uint32_t untouched = 0x12345678;
+        std::vector<std::uint32_t> out(std::size_t(w) * h, untouched);
+        stretchPart(source, &out[std::size_t(p.y0) * w + std::size_t(p.x0)], w, w, h, p.x0, p.y0, p.x1, p.y1);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= p.x0 && x < p.x1 && y >= p.y0 && y < p.y1;
+                const std::size_t i = std::size_t(y) * w + std::size_t(x);
+                wrong += out[i] != (inside ? whole[i] : untouched);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Blended onto what is there, a part of a stretched picture gives the bytes SDL gives when it
+// blends that picture, stretched, with its own alpha: clear, opaque and every alpha between.
+TEST(Stretch, APartBlendedOverIsWhatSDLBlends) {
+    Pixels source;
+    source.width = 64;
+    source.height = 32;
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) source.argb.push_back(argb((x * 4 + y * 8) & 255, x * 4, 255 - y * 8, 77));
+    }
+    constexpr int w = 150, h = 70;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* under = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(picture && under);
+    stretchInto(source, static_cast<std::uint32_t*>(picture->pixels), std::size_t(picture->pitch) / 4, w, h);
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+    auto* px = static_cast<std::uint32_t*>(under->pixels);
+    const std::size_t pitch = std::size_t(under->pitch) / 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) px[std::size_t(y) * pitch + std::size_t(x)] = argb(255, x, (x + y) & 255, y * 3);
+    }
+    std::vector<std::uint32_t> mine(std::size_t(h) * pitch);
+    std::copy_n(px, mine.size(), mine.begin());
+    const int x0 = 3, y0 = 5, x1 = 140, y1 = 70;
+    stretchPart(source, &mine[std::size_t(y0) * pitch + x0], pitch, w, h, x0, y0, x1, y1, true);
+    SDL_BlitSurface(picture, nullptr, under, nullptr);
+    int wrong = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = std::size_t(y) * pitch + std::size_t(x);
+            wrong += (mine[i] & 0xFFFFFFu) != (px[i] & 0xFFFFFFu);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(under);
+}
+
 TEST(Resample, HalvingAveragesEachBlockAndDropsNoPixel) {
     // Single bright pixels, one in each 2 x 2 block: nearest-pixel scaling would keep some and lose
     // the others.
@@ -92,6 +159,45 @@ TEST(Compose, IsWhatBlendingBothInTurnGives) {
     // Onto white: black half over white half over white is 255 * 0.5 = 128 or so.
     const std::uint32_t onWhite = compose(both, white);
     EXPECT_NEAR(int((onWhite >> 16) & 255), 128, 2);
+}
+
+// The frame's own see-through fills must come out as SDL's blending of a tile would: every
+// picture drawn before stays the same to the byte.
+TEST(BlendFill, GivesTheBytesSDLBlendsATileWith) {
+    // Every value of every channel under it, alpha included; an odd width for the last pixels.
+    constexpr int w = 67, h = 256;
+    const std::uint32_t colours[] = {argb(1, 255, 255, 255), argb(110, 255, 255, 255), argb(128, 0, 0, 0),
+                                     argb(200, 30, 144, 250), argb(254, 7, 99, 201)};
+    for (const std::uint32_t colour : colours) {
+        SDL_Surface* under = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(under && tile);
+        SDL_FillRect(tile, nullptr, colour);
+        SDL_SetSurfaceBlendMode(tile, SDL_BLENDMODE_BLEND);
+        auto* px = static_cast<std::uint32_t*>(under->pixels);
+        const std::size_t pitch = static_cast<std::size_t>(under->pitch) / 4;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                px[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x)] =
+                    argb(255 - y, y, (3 * x + y) & 255, 255 - 3 * x);
+            }
+        }
+        std::vector<std::uint32_t> mine(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(px + static_cast<std::size_t>(y) * pitch, w, mine.begin() + static_cast<std::ptrdiff_t>(y) * w);
+        blendFill(mine.data(), w, w, h, colour);
+        SDL_BlitSurface(tile, nullptr, under, nullptr);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                wrong += mine[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] !=
+                         px[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x)];
+            }
+        }
+        EXPECT_EQ(wrong, 0) << std::hex << colour;
+        SDL_FreeSurface(tile);
+        SDL_FreeSurface(under);
+    }
 }
 
 TEST(Corners, AreRoundOutsideFilledInsideAndEdgedAlongTheBorder) {
@@ -410,6 +516,25 @@ TEST(OffscreenPicture, IsOpaqueAndSavedAsItWasDrawn) {
     EXPECT_EQ(v >> 24, 255u) << "see-through shapes leave the picture opaque";
     EXPECT_EQ(offscreen.pixel(160, 100) & 255u, 255u);
     EXPECT_EQ(v & 0xFFFFFFu, offscreen.pixel(160, 100) >> 8);
+}
+
+TEST(OffscreenPicture, ASizeOutOfRangeIsRefusedAndTheNextFrameDraws) {
+    ui::Scene scene;
+    Plain* screen = scene.addScreen(std::make_unique<Plain>(true));
+    screen->root().color = ui::Color{30, 60, 90, 255};
+    Offscreen offscreen{findAssetRoot()};
+    for (const auto& [w, h] : {std::pair{Offscreen::maxSide + 1, 10}, std::pair{10, Offscreen::maxSide + 1}, std::pair{0, 5}}) {
+        std::string why;
+        EXPECT_FALSE(offscreen.draw(scene, w, h, &why)) << w << " x " << h;
+        EXPECT_FALSE(why.empty());
+    }
+    // The largest frame, then a small one over its top left: only the small one is read back.
+    ASSERT_TRUE(offscreen.draw(scene, Offscreen::maxSide, 4));
+    screen->root().color = ui::Color{200, 10, 10, 255};
+    ASSERT_TRUE(offscreen.draw(scene, 40, 30));
+    EXPECT_EQ(offscreen.width(), 40);
+    EXPECT_EQ(offscreen.pixel(39, 29) >> 8, 0xC80A0Au);
+    EXPECT_EQ(offscreen.pixel(40, 0), 0u) << "outside the frame";
 }
 
 }  // namespace

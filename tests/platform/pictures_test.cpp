@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -217,6 +218,22 @@ struct NewSizes : ::testing::Test {
         }
         return n;
     }
+    // How far a frame is from the exact one, on average over the channels of a grid of pixels:
+    // a rough stretch of the art stays close; rows left unmade or from another size do not.
+    double distance(const Offscreen& o, int w, int h) {
+        Offscreen exact{findAssetRoot()};
+        EXPECT_TRUE(exact.draw(game.scene, w, h));
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < h; y += 3) {
+            for (int x = 0; x < w; x += 3, ++n) {
+                const unsigned a = o.pixel(x, y), b = exact.pixel(x, y);
+                for (int shift = 8; shift < 32; shift += 8)
+                    sum += std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
+            }
+        }
+        return sum / (3.0 * n);
+    }
 };
 
 TEST_F(NewSizes, AWindowShowsThePicturesAtOnceAndExactSoonAfter) {
@@ -232,9 +249,13 @@ TEST_F(NewSizes, AWindowShowsThePicturesAtOnceAndExactSoonAfter) {
         fit(s.w, s.h);
         ASSERT_TRUE(window.draw(game.scene, s.w, s.h));
         EXPECT_FALSE(window.settled()) << "the exact pictures come in later frames";
+        EXPECT_LT(distance(window, s.w, s.h), 2) << "the rough frame";
         int frames = 0;
         while (!window.settled() && frames < 200) {
             ASSERT_TRUE(window.draw(game.scene, s.w, s.h));
+            if (frames == 1) {
+                EXPECT_LT(distance(window, s.w, s.h), 2) << "partly exact";
+            }
             ++frames;
         }
         ASSERT_TRUE(window.settled());
