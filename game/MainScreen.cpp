@@ -252,6 +252,13 @@ void MainScreen::update() {
     runDay();
 }
 
+int MainScreen::quietTicks() const {
+    // Between two days a tick only counts; the one that ends the day comes on time.
+    if (savedNoticeTicks_ > 0) return 0;
+    const int dayLength = fastForwardButtonPressed ? ticksPerDayFast : ticksPerDay;
+    return std::max(0, dayLength - 1 - delayIndex);
+}
+
 void MainScreen::runDay() {
     Global& g = game_.global;
     dayUsersAndDonations();

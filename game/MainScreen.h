@@ -148,6 +148,7 @@ class MainScreen : public ui::Window {
     // --- lifecycle (MainScreen.cpp) ---
     void initData();
     void update() override;  // the daily tick, once per fixed-rate tick
+    int quietTicks() const override;
     void runDay();           // the day's steps, once the tick counter says a day has passed
     void setPause(bool stat);
     void checkPauseStat();

@@ -1,6 +1,7 @@
 #include "game/WelcomeScreen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/ConfirmDialogWindow.h"
 #include "game/Game.h"
@@ -190,6 +191,11 @@ void WelcomeScreen::update() {
         musicIndex = (musicIndex + 1) % musicArray.size();
         game_.audio.playMusic(musicArray[musicIndex]);
     }
+}
+
+int WelcomeScreen::quietTicks() const {
+    // Out of sight it only starts the next piece of music, which may come a moment late.
+    return game_.scene.frontScreen() == this ? 0 : std::numeric_limits<int>::max();
 }
 
 void WelcomeScreen::onPress(const std::string& id) {

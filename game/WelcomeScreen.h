@@ -44,6 +44,7 @@ class WelcomeScreen : public ui::Window {
     // N and C press New and Continue; Esc is Exit.
     bool onKey(ui::Key key, bool shift) override;
     void update() override;
+    int quietTicks() const override;
     void onCanvasResized(float width, float height) override;
 
     // The playlist, in playing order, and the track playing now.

@@ -24,6 +24,8 @@ namespace {
 constexpr const char* iconPath = "images/logo_CMYK.png";
 // The caret of a text field blinks; while one has the focus, a frame this often shows it.
 constexpr double caretSeconds = 0.25;
+// Fewer than the ticks FixedStep runs at once after a stall, so none of them is dropped.
+constexpr int maxQuietTicks = 6;
 }  // namespace
 
 Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::string& title) : scene_(scene) {
@@ -165,8 +167,11 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
         ImGui::SetCurrentContext(sceneRenderer_->context());
         // Asleep in the event queue until the next tick is due, or until input comes. Rounded
         // down to whole milliseconds, so a tick is never late; the last part is spent in
-        // the queue's own check.
-        const double wait = pacer.waitSeconds(clock(), step.untilNextTick());
+        // the queue's own check. Ticks that change nothing shown (a running game between two
+        // days) wait and run together with the next one, which comes on time: the clock keeps
+        // its sixty ticks a second, the loop wakes far less often.
+        const int quiet = std::clamp(scene_.quietTicks(), 0, maxQuietTicks);
+        const double wait = pacer.waitSeconds(clock(), step.untilNextTick() + quiet * FixedStep::tickSeconds);
         SDL_Event e;
         bool any = SDL_WaitEventTimeout(&e, static_cast<int>(std::floor(wait * 1000))) != 0;
         // Closing the only window sends both a close and a quit event: one request to the game.

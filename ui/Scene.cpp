@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv::ui {
 
@@ -443,6 +444,15 @@ void Scene::update() {
     }
     all.swap(updating_);
     collectClosed();
+}
+
+int Scene::quietTicks() const {
+    int quiet = std::numeric_limits<int>::max();
+    // The tip shows on time.
+    if (pointerWindow_ && pointerTicks_ < tipDelayTicks) quiet = tipDelayTicks - pointerTicks_ - 1;
+    for (const auto& s : screens_) quiet = std::min(quiet, s->isClosed() ? 0 : s->quietTicks());
+    for (const auto& p : popups_) quiet = std::min(quiet, p->isClosed() ? 0 : p->quietTicks());
+    return std::max(0, quiet);
 }
 
 void Scene::collectClosed() {

@@ -97,6 +97,8 @@ class Scene {
 
     // One fixed-rate tick for every screen and window.
     void update();
+    // The ticks every window, and the scene's own tip, can let run late (see Window::quietTicks).
+    int quietTicks() const;
     // Frees closed windows and brings the texts of the others up to date; called after input and
     // after each tick, outside every callback.
     void collectClosed();

@@ -59,6 +59,10 @@ class Window {
     virtual bool onKey(Key key, bool shift) { return (void)key, (void)shift, false; }
     // One fixed-rate update tick (1/60 s).
     virtual void update() {}
+    // How many of the next ticks change nothing shown and start nothing, so they may run late,
+    // together, right before the one after them (a desktop with nothing to draw then wakes a few
+    // times a second rather than sixty). None, unless the window knows.
+    virtual int quietTicks() const { return 0; }
     // The logical canvas changed; screens lay themselves out again.
     virtual void onCanvasResized(float width, float height) { (void)width, (void)height; }
 

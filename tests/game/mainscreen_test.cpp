@@ -368,5 +368,37 @@ TEST(UsersChart, TheLastYearOfTheDistributionsUsersBesideTheRanking) {
     EXPECT_EQ(ms.get("users_month").text, "April 2027: 15.5K");
 }
 
+// The ticks a desktop may run late, together: those before the next day change nothing, and the
+// day itself comes on time, at either speed. Anything else on show that counts ticks (a window,
+// a tip on its way, the title screen in front) lets none wait.
+TEST(QuietTicks, EveryTickBeforeTheDayAndNotTheDay) {
+    Session s(2026, 3, 20);
+    MainScreen& ms = s.newGame();
+    for (const bool fastForward : {false, true}) {
+        SCOPED_TRACE(fastForward);
+        if (fastForward) s.press("fast_forward");
+        for (int day = 0; day < 3; ++day) {
+            const int age = s.game.global.projectAge;
+            const int quiet = s.game.scene.quietTicks();
+            ASSERT_GT(quiet, 0);
+            const std::uint64_t revision = s.game.scene.revision();
+            s.ticks(quiet);
+            EXPECT_EQ(s.game.global.projectAge, age) << "a quiet tick ran a day";
+            EXPECT_EQ(s.game.scene.revision(), revision);
+            EXPECT_EQ(s.game.scene.quietTicks(), 0) << "the day is next";
+            s.ticks(1);
+            EXPECT_EQ(s.game.global.projectAge, age + 1);
+        }
+    }
+    ASSERT_TRUE(s.game.scene.hover("members"));
+    EXPECT_LT(s.game.scene.quietTicks(), ui::Scene::tipDelayTicks) << "the tip shows on time";
+    s.press("members");
+    EXPECT_EQ(s.game.scene.quietTicks(), 0) << "a window is open";
+    (void)ms;
+
+    Session title(2026, 3, 20);
+    EXPECT_EQ(title.game.scene.quietTicks(), 0);
+}
+
 }  // namespace
 }  // namespace qv
