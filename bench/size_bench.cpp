@@ -13,6 +13,9 @@
 #include <memory>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/Audio.h"
 #include "core/DeviceDate.h"
 #include "core/Global.h"
@@ -54,6 +57,47 @@ void BM_FirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFrame)->Args({1024, 600})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// The same in a process that has drawn nothing yet, as a player's first frame is: every page its
+// pictures, textures and frame write to is new to it (BM_FirstFrame's later runs find memory the
+// allocator kept from the run before). Each run is a child process of its own, timed inside.
+void BM_FirstFrameFresh(benchmark::State& state) {
+    Ports p;
+    Game game({p.random, p.date, p.audio, ""});
+    game.openTitleScreen();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    fitCanvas(game.scene, w, h);
+    const std::string assets = platform::findAssetRoot();
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            const auto t0 = std::chrono::steady_clock::now();
+            platform::Offscreen offscreen(assets);
+            offscreen.setGradual(true);
+            const bool ok = offscreen.draw(game.scene, w, h);
+            const double seconds = ok ? std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() : -1;
+            const bool sent = write(fds[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+            _exit(sent ? 0 : 1);
+        }
+        close(fds[1]);
+        double seconds = -1;
+        const bool got = child > 0 && read(fds[0], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+        close(fds[0]);
+        if (child > 0) waitpid(child, nullptr, 0);
+        if (!got || seconds < 0) {
+            state.SkipWithError("the child drew no frame");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_FirstFrameFresh)->Args({1920, 1080})->Args({3840, 2160})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Draws frames until the exact picture is on show: the count and the slowest as counters.
 void settle(benchmark::State& state, platform::Offscreen& offscreen, const ui::Scene& scene, int w, int h,
