@@ -52,6 +52,7 @@ class Desktop {
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     bool backendOpen_ = false;
     bool freshInput_ = true;  // events came since the last frame
+    bool preparing_ = false;  // the next screen may not be ready yet (see SceneRenderer::prepare)
     int windowW_ = 0, windowH_ = 0;
     std::vector<ui::Window*> windows_;
 };
