@@ -503,7 +503,10 @@ bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHei
     const ui::Window* next = scene.comingScreen();
     // The fonts are baked at the scale of the frame on show, once it is made.
     if (!next || bakeScale_ <= 0 || settling()) return false;
-    const double deadline = Textures::now() + seconds;
+    const double start = Textures::now(), deadline = start + seconds;
+    // What cannot be cut into slices (a large texture made, a bake) starts only with most of a
+    // slice left, so a call never takes much more than its slice and that one step.
+    const auto roomFor = [&] { return Textures::now() - start < seconds / 4; };
     const ui::Widget& root = next->root();
     const float sx = static_cast<float>(std::max(1, pixelWidth)) / std::max(1.f, scene.canvasWidth());
     const float sy = static_cast<float>(std::max(1, pixelHeight)) / std::max(1.f, scene.canvasHeight());
@@ -527,10 +530,12 @@ bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHei
         const int shownH = static_cast<int>(std::lround(static_cast<float>(e.height) * down));
         if ((shownW > e.width || shownH > e.height) && !textures_.prefetch(w->image, true, deadline))
             return true;
-        textures_.reserve(w->image, shownW, shownH);
+        if (!textures_.reserved(w->image, shownW, shownH)) {
+            if (!roomFor()) return true;
+            textures_.reserve(w->image, shownW, shownH);
+        }
     }
-    if (Textures::now() >= deadline) return true;
-    // Then the fonts, with those baked already: one bake a call, as a text that shrinks to fit is
+    // Then the fonts, with those baked already: a bake a call, as a text that shrinks to fit is
     // measured with the fonts there are and may ask for one more.
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(context_);
@@ -540,12 +545,17 @@ bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHei
     collectFittedKeys(root, fontKeys_);
     bool missing = glyphsGrew_;
     for (int k : fontKeys_) missing = missing || !fonts_.count(k);
-    if (missing) {
-        bakeFonts(bakeScale_);
-        uploadFonts();
+    // The bake and its texture in calls of their own.
+    const bool uploaded = ImGui::GetIO().Fonts->TexID != nullptr;
+    if (roomFor()) {
+        if (missing) {
+            bakeFonts(bakeScale_);
+        } else if (!uploaded) {
+            uploadFonts();
+        }
     }
     if (previous && previous != context_) ImGui::SetCurrentContext(previous);
-    return missing;
+    return missing || !uploaded;
 }
 
 void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -56,8 +57,8 @@ void Textures::openSharp(Loaded& l) {
             reader->height() == 2 * l.pixels.height) {
             l.sharpRows.width = reader->width();
             l.sharpRows.height = reader->height();
-            l.sharpRows.argb.resize(static_cast<std::size_t>(reader->width()) *
-                                    static_cast<std::size_t>(reader->height()));
+            l.sharpRows.argb.reserve(static_cast<std::size_t>(reader->width()) *
+                                     static_cast<std::size_t>(reader->height()));
             l.sharpReader = std::move(reader);
         }
     }
@@ -69,6 +70,16 @@ const Pixels* Textures::sourceFor(Loaded& l, int width, int height, bool now) {
     if (l.sharpReader && !(now && readSharp(l, -1))) return nullptr;
     return l.sharp.width > 0 ? &l.sharp : &l.pixels;
 }
+
+namespace {
+// The picture's rows grown to `until` rows, for a read that goes on to there: a large picture's
+// memory is first touched a slice at a time, as its rows come, not all at the start.
+std::uint32_t* rowsUpTo(Pixels& p, int until) {
+    const auto rows = static_cast<std::size_t>(std::clamp(until, 0, p.height));
+    p.argb.resize(rows * static_cast<std::size_t>(p.width));
+    return p.argb.data();
+}
+}  // namespace
 
 double Textures::now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -85,7 +96,7 @@ bool Textures::readSharp(Loaded& l, double deadline) {
     // Interlaced files come whole only at the end: read at once.
     const int chunk = deadline < 0 || r.interlaced() ? l.sharpRows.height : 32;
     while (!r.finished() && !r.failed()) {
-        r.read(l.sharpRows.argb.data(), r.rowsDone() + chunk);
+        r.read(rowsUpTo(l.sharpRows, r.rowsDone() + chunk), r.rowsDone() + chunk);
         if (deadline >= 0 && seconds() >= deadline) break;
     }
     if (!r.finished() && !r.failed()) return false;
@@ -142,11 +153,11 @@ bool Textures::prefetch(const std::string& path, bool larger, double deadline) {
             Pixels& p = reading_->pixels;
             p.width = reading_->reader.width();
             p.height = reading_->reader.height();
-            p.argb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+            p.argb.reserve(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
         }
         PngRows& r = reading_->reader;
         while (!r.finished() && !r.failed() && seconds() < deadline)
-            r.read(reading_->pixels.argb.data(), r.rowsDone() + 32);
+            r.read(rowsUpTo(reading_->pixels, r.rowsDone() + 32), r.rowsDone() + 32);
         if (!r.finished() && !r.failed()) return false;
         // A broken file is the placeholder, as readPicture() leaves it.
         Pixels pixels = r.failed() ? Pixels{} : std::move(reading_->pixels);
@@ -158,23 +169,33 @@ bool Textures::prefetch(const std::string& path, bool larger, double deadline) {
     return !l.sharpReader || readSharp(l, deadline);
 }
 
-void Textures::reserve(const std::string& path, int width, int height) {
+bool Textures::reserved(const std::string& path, int width, int height) const {
     const auto found = cache_.find(path);
-    if (!gradual_ || found == cache_.end() || width < 1 || height < 1) return;
-    Loaded& l = found->second;
-    if (l.entry.placeholder || resized_.count(std::make_tuple(&l, width, height))) return;
+    if (!gradual_ || found == cache_.end() || width < 1 || height < 1) return true;
+    const Loaded& l = found->second;
+    if (l.entry.placeholder || resized_.count(std::make_tuple(&l, width, height))) return true;
+    if (width == l.entry.width && height == l.entry.height) return l.entry.texture != nullptr;
+    const int capW = roomFor(width), capH = roomFor(height);
+    if (static_cast<std::size_t>(capW) * static_cast<std::size_t>(capH) * 4 > reserveLimit) return true;
+    return std::any_of(spares_.begin(), spares_.end(),
+                       [&](const Spare& s) { return s.picture == &l && s.capW == capW && s.capH == capH; });
+}
+
+void Textures::reserve(const std::string& path, int width, int height) {
+    if (reserved(path, width, height)) return;
+    Loaded& l = cache_.find(path)->second;
     if (width == l.entry.width && height == l.entry.height) {
         own(l);
         return;
     }
-    const int capW = roomFor(width), capH = roomFor(height);
+    // One a picture: a texture made for another size (the canvas changed since) goes.
     for (auto it = spares_.begin(); it != spares_.end(); ++it) {
         if (it->picture != &l) continue;
-        if (it->capW == capW && it->capH == capH) return;
         SDL_DestroyTexture(it->texture);
         spares_.erase(it);
         break;
     }
+    const int capW = roomFor(width), capH = roomFor(height);
     if (SDL_Texture* t =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, capW, capH))
         spares_.push_back(Spare{&l, t, capW, capH});

@@ -83,6 +83,11 @@ class Textures {
     // milliseconds to make): its own texture at its own size, else one the first size it fits
     // takes over (see reuse), one kept per picture.
     void reserve(const std::string& path, int width, int height);
+    // A texture larger than this takes longer to make (its memory touched) than a slice of idle
+    // time should: at 4K the backdrop's is made by its first frame.
+    static constexpr std::size_t reserveLimit = 24u << 20;
+    // Whether reserve() has nothing (more) to do for that size.
+    bool reserved(const std::string& path, int width, int height) const;
     // The steady clock, in seconds.
     static double now();
     // A frame's share of that work: a few milliseconds, so frames keep coming at 60 a second.
