@@ -570,8 +570,10 @@ class Sketch final : public ui::Window {
         setBarHeight(statusBarH);
         buildMainScreen(root());
         buildRankRows(get(Id::rank_panel));
-        // The player's distribution, on the ranking as soon as it has users, shows in bold.
+        // The player's distribution, on the ranking as soon as it has users, shows in bold; a
+        // game left paused comes back with its status showing.
         get(Id::rank(1)).bold = true;
+        get(Id::pause_status).visible = true;
     }
     void onCanvasResized(float width, float height) override {
         setSize(width, height);
