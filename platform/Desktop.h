@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: a resizable SDL2 window with an SDL_Renderer, the logical canvas stretched
 // to it, the 60 Hz update independent of the frame rate, and the scene drawn and fed only when
-// something it shows has changed.
+// something it shows has changed. Idle ticks after a frame get the screen likely to come next
+// ready, a slice each, until it is.
 
 #include <functional>
 #include <memory>

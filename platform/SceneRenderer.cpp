@@ -545,17 +545,25 @@ bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHei
     collectFittedKeys(root, fontKeys_);
     bool missing = glyphsGrew_;
     for (int k : fontKeys_) missing = missing || !fonts_.count(k);
+    // Two rounds at most, as a frame bakes: sizes that shrink to fit need not settle.
+    if (preparedScale_ != bakeScale_) {
+        preparedScale_ = bakeScale_;
+        preparedBakes_ = 0;
+    }
+    missing = missing && preparedBakes_ < 2;
     // The bake and its texture in calls of their own.
-    const bool uploaded = ImGui::GetIO().Fonts->TexID != nullptr;
-    if (roomFor()) {
+    bool more = missing || ImGui::GetIO().Fonts->TexID == nullptr;
+    if (more && roomFor()) {
         if (missing) {
             bakeFonts(bakeScale_);
-        } else if (!uploaded) {
+            ++preparedBakes_;
+        } else {
             uploadFonts();
+            more = false;
         }
     }
     if (previous && previous != context_) ImGui::SetCurrentContext(previous);
-    return missing || !uploaded;
+    return more;
 }
 
 void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {

@@ -126,6 +126,8 @@ class SceneRenderer {
     // The visible widgets of the tree that show a picture.
     void collectPictures(const ui::Widget& w);
     std::vector<const ui::Widget*> pictures_;
+    float preparedScale_ = 0;  // the scale prepare() last baked at, and how often
+    int preparedBakes_ = 0;
     // Bakes the fonts of fontKeys_ and those baked before, at `bake` pixels per unit.
     void bakeFonts(float bake);
     // The first window to draw: those under it come from the layer of the last frames.
