@@ -71,16 +71,6 @@ const Pixels* Textures::sourceFor(Loaded& l, int width, int height, bool now) {
     return l.sharp.width > 0 ? &l.sharp : &l.pixels;
 }
 
-namespace {
-// The picture's rows grown to `until` rows, for a read that goes on to there: a large picture's
-// memory is first touched a slice at a time, as its rows come, not all at the start.
-std::uint32_t* rowsUpTo(Pixels& p, int until) {
-    const auto rows = static_cast<std::size_t>(std::clamp(until, 0, p.height));
-    p.argb.resize(rows * static_cast<std::size_t>(p.width));
-    return p.argb.data();
-}
-}  // namespace
-
 double Textures::now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -88,6 +78,14 @@ double Textures::now() {
 namespace {
 double seconds() {
     return Textures::now();
+}
+
+// The picture's rows grown to `until` rows, for a read that goes on to there: a large picture's
+// memory is first touched a slice at a time, as its rows come, not all at the start.
+std::uint32_t* rowsUpTo(Pixels& p, int until) {
+    const auto rows = static_cast<std::size_t>(std::clamp(until, 0, p.height));
+    p.argb.resize(rows * static_cast<std::size_t>(p.width));
+    return p.argb.data();
 }
 }  // namespace
 
