@@ -530,7 +530,11 @@ bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHei
         const int shownH = static_cast<int>(std::lround(static_cast<float>(e.height) * down));
         if ((shownW > e.width || shownH > e.height) && !textures_.prefetch(w->image, true, deadline))
             return true;
-        if (!textures_.reserved(w->image, shownW, shownH)) {
+        if (!painter_.software()) {
+            // A renderer that scales as it draws shows the level that suits the size.
+            if (!roomFor()) return true;
+            textures_.level(w->image, shownW, shownH);
+        } else if (!textures_.reserved(w->image, shownW, shownH)) {
             if (!roomFor()) return true;
             textures_.reserve(w->image, shownW, shownH);
         }
