@@ -202,9 +202,12 @@ void BM_ResizeSettled(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizeSettled)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
-// Continue from the title screen already on show: the saved late game read and its main screen's
-// first frame.
-void continueFrame(benchmark::State& state, bool toSettled) {
+// Continue from the title screen on show for a moment: the saved late game read and its main
+// screen's first frame. While the title screen stands idle, the desktop spends its ticks getting
+// the main screen's fonts and pictures ready (SceneRenderer::prepare), a slice at a time; here
+// they are given those slices before Continue is pressed. `prepared` false presses it at once,
+// the moment the title screen has settled, as only a player quicker than a few ticks could.
+void continueFrame(benchmark::State& state, bool toSettled, bool prepared = true) {
     const fs::path dir = fs::temp_directory_path() / "qv-size-bench";
     fs::create_directories(dir);
     fs::copy_file(fs::path(QV_ASSET_ROOT) / "fuzz/corpus/late_game.cfg", dir / "data_quorvale.cfg",
@@ -224,6 +227,9 @@ void continueFrame(benchmark::State& state, bool toSettled) {
         double slowest = 0;
         int frames = 0;
         settle(state, *offscreen, game->scene, w, h, slowest, frames);
+        while (prepared &&
+               offscreen->renderer()->prepare(game->scene, w, h, platform::Textures::sliceSeconds)) {
+        }
         state.ResumeTiming();
         if (!game->scene.press("continue")) state.SkipWithError("Continue failed");
         const auto t0 = std::chrono::steady_clock::now();
@@ -247,6 +253,12 @@ void BM_ContinueFrame(benchmark::State& state) {
     continueFrame(state, false);
 }
 BENCHMARK(BM_ContinueFrame)->Args({1024, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// Continue pressed the moment the title screen is settled, before any idle tick.
+void BM_ContinueAtOnce(benchmark::State& state) {
+    continueFrame(state, false, false);
+}
+BENCHMARK(BM_ContinueAtOnce)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 // Continue's first frame and every frame after it until the pictures are exact.
 void BM_ContinueSettled(benchmark::State& state) {

@@ -185,6 +185,20 @@ void buildMainScreen(ui::Widget& r) {
     overlay.visible = false;
 }
 
+void buildRankRows(ui::Widget& panel) {
+    // Under the rows, so the player's row stands out wherever it is.
+    ui::Widget& mark = ui::panel(panel, Id::rank_player, 6, 0, rankW - 12, 28);
+    mark.color = ui::Color{52, 104, 196, 36};
+    mark.visible = false;
+    for (int k = 1; k <= rankLabels; ++k) {
+        ui::Widget& b = ui::button(panel, Id::rank(k), 12, 0, rankW - 24, rankRowH, "");
+        b.flat = true;
+        b.fontSize = 15;
+        // A long name is cut; the users in brackets stay, and the whole row shows on hover.
+        b.fit = ui::Fit::Cut;
+    }
+}
+
 }  // namespace
 
 MainScreen::MainScreen(Game& game) : ui::Window("MainScreen", 1024, 600), game_(game) {
@@ -402,21 +416,24 @@ void MainScreen::onCanvasResized(float width, float height) {
     }
 }
 
-void MainScreen::layOut(float width, float height) {
+namespace {
+
+// MainScreen::layOut, for the screen and for its sketch alike.
+void layOutMainScreen(ui::Window& screen, float width, float height) {
     const bool narrow = width < Global::minimum_size.width;
     const bool low = height < Global::minimum_size.height;
-    ui::Widget& bg = get(Id::background);
+    ui::Widget& bg = screen.get(Id::background);
     bg.w = width;
     bg.h = height;
-    get(Id::status_bar).w = width;
+    screen.get(Id::status_bar).w = width;
     // Four texts and the clock fill a 1024-wide bar; a narrower one holds them in two rows.
     for (std::size_t i = 0; i < std::size(statusEntries); ++i) {
         const StatusEntry& e = statusEntries[i];
-        ui::Widget& l = get(e.id);
+        ui::Widget& l = screen.get(e.id);
         l.x = narrow ? e.rowX : e.x;
         l.y = narrow ? statusTwoRowsY[i / 2] : statusRowY;
     }
-    get(Id::clock_panel).x = width - clockMargin - clockW;
+    screen.get(Id::clock_panel).x = width - clockMargin - clockW;
 
     // Below 600 high the ranking's rows close up; below about 400 the users chart no longer fits
     // under them.
@@ -434,11 +451,11 @@ void MainScreen::layOut(float width, float height) {
         low ? std::min(barStep, std::floor((free - 2 * compactGap - buttonH) / 5)) : barStep;
     float y = top;
     for (const BarEntry& e : bar) {
-        ui::Widget& b = get(e.id);
+        ui::Widget& b = screen.get(e.id);
         b.y = y;
         b.w = buttonW;
         b.h = buttonH;
-        ui::Widget& counters = get(std::string(e.id) + "_counters");
+        ui::Widget& counters = screen.get(std::string(e.id) + "_counters");
         counters.x = barX + buttonW + countersGap;
         counters.y = y;
         counters.w = boxW;
@@ -453,7 +470,7 @@ void MainScreen::layOut(float width, float height) {
         }
         y += step;
     }
-    ui::Widget& quit = get(Id::quit);
+    ui::Widget& quit = screen.get(Id::quit);
     quit.y = y;
     quit.w = buttonW;
     quit.h = buttonH;
@@ -461,8 +478,8 @@ void MainScreen::layOut(float width, float height) {
 
     // The ranking and, below it where the height allows, the users chart; otherwise the chart
     // goes into the middle when that is wide enough, or is left out.
-    ui::Widget& rank = get(Id::rank_panel);
-    ui::Widget& users = get(Id::users_panel);
+    ui::Widget& rank = screen.get(Id::rank_panel);
+    ui::Widget& users = screen.get(Id::users_panel);
     rank.x = width - (tight ? tightRankMargin : rankMargin) - rankW;
     float rowTop = rankRowTop, rowStep = rankRowStep, rowH = rankRowH;
     bool usersBeside = false;  // in the middle rather than below the ranking
@@ -493,35 +510,35 @@ void MainScreen::layOut(float width, float height) {
             users.h = compactUsersH + (users.w < rankW ? usersLineH : 0);
         }
     }
-    get(Id::rank_title).y = low ? compactTitleY : rankTitleY;
+    screen.get(Id::rank_title).y = low ? compactTitleY : rankTitleY;
     // A narrower users panel gives its title two lines.
-    ui::Widget& usersTitle = get(Id::users_title);
+    ui::Widget& usersTitle = screen.get(Id::users_title);
     usersTitle.w = users.w - 24;
     usersTitle.h = users.w < rankW ? 2 * usersLineH : usersLineH;
-    ui::Widget& month = get(Id::users_month);
+    ui::Widget& month = screen.get(Id::users_month);
     month.w = users.w - 24;
     month.y = usersTitle.y + usersTitle.h;
-    ui::Widget& chart = get(Id::users_chart);
+    ui::Widget& chart = screen.get(Id::users_chart);
     chart.w = users.w - 16;
     chart.y = month.y + usersChartTop;
     chart.h = users.h - chart.y - 6;
     for (int k = 1; k <= rankLabels; ++k) {
-        ui::Widget* row = find(Id::rank(k));
+        ui::Widget* row = screen.find(Id::rank(k));
         if (!row) continue;
         row->y = rowTop + rowStep * static_cast<float>(k - 1);
         row->h = rowH;
     }
-    if (ui::Widget* mark = find(Id::rank_player)) {
+    if (ui::Widget* mark = screen.find(Id::rank_player)) {
         mark->h = rowH;
         for (int k = 1; k <= rankLabels; ++k) {
-            const ui::Widget* row = find(Id::rank(k));
+            const ui::Widget* row = screen.find(Id::rank(k));
             if (row && row->bold) mark->y = row->y;  // the player's row is the bold one
         }
     }
 
     // The computer picture: centred on the canvas as far as the room between the bar and the
     // ranking allows, smaller where that room is smaller, left out where it would be a speck.
-    ui::Widget& computer = get(Id::computer);
+    ui::Widget& computer = screen.get(Id::computer);
     const float gap = 10;
     const float x0 = barRight + gap, x1 = rank.x - gap;
     const float edge = low ? compactGap : 0;
@@ -547,9 +564,40 @@ void MainScreen::layOut(float width, float height) {
     computer.x = std::clamp(cx - computer.w / 2, rx0, std::max(rx0, rx1 - computer.w));
     computer.y = std::clamp(cy - computer.h / 2, ry0, std::max(ry0, ry1 - computer.h));
 
-    ui::Widget& overlay = get(Id::pause_overlay);
+    ui::Widget& overlay = screen.get(Id::pause_overlay);
     overlay.w = width;
     overlay.h = height - statusBarH;
+}
+
+// The screen's widgets as they are built and laid out, with no game behind them.
+class Sketch final : public ui::Window {
+  public:
+    Sketch() : ui::Window("MainScreen", 1024, 600) {
+        setScreen(true);
+        setBarHeight(statusBarH);
+        buildMainScreen(root());
+        buildRankRows(get(Id::rank_panel));
+        // The player's distribution, on the ranking as soon as it has users, shows in bold; a
+        // game left paused comes back with its status showing.
+        get(Id::rank(1)).bold = true;
+        get(Id::pause_status).visible = true;
+    }
+    void onCanvasResized(float width, float height) override {
+        setSize(width, height);
+        layOutMainScreen(*this, width, height);
+    }
+};
+
+}  // namespace
+
+void MainScreen::layOut(float width, float height) {
+    layOutMainScreen(*this, width, height);
+}
+
+std::unique_ptr<ui::Window> MainScreen::sketch(float canvasWidth, float canvasHeight) {
+    auto s = std::make_unique<Sketch>();
+    s->onCanvasResized(canvasWidth, canvasHeight);
+    return s;
 }
 
 void MainScreen::onPress(const std::string& id) {
@@ -665,17 +713,7 @@ void MainScreen::showMembersBusyDialog() {
 void MainScreen::setupRankLabel() {
     ui::Widget& panel = get(Id::rank_panel);
     if (panel.find(Id::rank(1))) return;
-    // Under the rows, so the player's row stands out wherever it is.
-    ui::Widget& mark = ui::panel(panel, Id::rank_player, 6, 0, rankW - 12, 28);
-    mark.color = ui::Color{52, 104, 196, 36};
-    mark.visible = false;
-    for (int k = 1; k <= rankLabels; ++k) {
-        ui::Widget& b = ui::button(panel, Id::rank(k), 12, 0, rankW - 24, rankRowH, "");
-        b.flat = true;
-        b.fontSize = 15;
-        // A long name is cut; the users in brackets stay, and the whole row shows on hover.
-        b.fit = ui::Fit::Cut;
-    }
+    buildRankRows(panel);
     layOut(getWidth(), getHeight());
 }
 

@@ -96,6 +96,10 @@ class MainScreen : public ui::Window {
         static constexpr const char* research_dev = "research_dev";
     };
 
+    // The screen's widgets laid out on a canvas of that size as the screen lays them out, without
+    // a game: what the title screen's renderer gets ready for while Continue is on offer.
+    static std::unique_ptr<ui::Window> sketch(float canvasWidth, float canvasHeight);
+
     static constexpr int ticksPerDay = 65;
     static constexpr int ticksPerDayFast = 15;
     static constexpr int bankruptcyLimit = -10000;

@@ -177,6 +177,17 @@ void WelcomeScreen::refreshContinue() {
     c.tip = c.enabled ? "" : "There is no saved game yet: Quit saves one.";
 }
 
+const ui::Window* WelcomeScreen::comingScreen() const {
+    if (mainScreen_ || !find(Id::continueGame)->enabled) return nullptr;
+    const float w = game_.scene.canvasWidth(), h = game_.scene.canvasHeight();
+    if (!coming_) {
+        coming_ = MainScreen::sketch(w, h);
+    } else if (coming_->getWidth() != w || coming_->getHeight() != h) {
+        coming_->onCanvasResized(w, h);
+    }
+    return coming_.get();
+}
+
 void WelcomeScreen::showMessage(const std::string& text) {
     ui::Widget& message = get(Id::message);
     message.text = text;

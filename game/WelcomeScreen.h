@@ -46,6 +46,8 @@ class WelcomeScreen : public ui::Window {
     void update() override;
     int quietTicks() const override;
     void onCanvasResized(float width, float height) override;
+    // While Continue is on offer: the main screen's sketch at the canvas's size.
+    const ui::Window* comingScreen() const override;
 
     // The playlist, in playing order, and the track playing now.
     std::vector<std::string> musicArray;
@@ -72,6 +74,8 @@ class WelcomeScreen : public ui::Window {
     ui::Window* newGameConfirm_ = nullptr;
     win::SettingsWindow* settings_ = nullptr;
     std::unique_ptr<Banner> banner_;
+    // Made the first time it is asked for, laid out again when the canvas changes.
+    mutable std::unique_ptr<ui::Window> coming_;
     SubscriptionSet subscriptions_;
 };
 

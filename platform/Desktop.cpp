@@ -203,6 +203,13 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
             if (sceneRenderer_->settling()) pacer.invalidate(1);
             // What the frame's input did to the scene shows in the next one.
             pacer.lookIs(sceneLook());
+            preparing_ = true;
+        } else if (preparing_ && !pacer.wantsFrame()) {
+            // Standing idle after a frame: the screen likely to come next gets ready, a slice a
+            // tick, until it is; then the loop sleeps again until something changes.
+            int pw = 0, ph = 0;
+            SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+            preparing_ = sceneRenderer_->prepare(scene_, pw, ph, Textures::sliceSeconds);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: a resizable SDL2 window with an SDL_Renderer, the logical canvas stretched
 // to it, the 60 Hz update independent of the frame rate, and the scene drawn and fed only when
-// something it shows has changed.
+// something it shows has changed. Idle ticks after a frame get the screen likely to come next
+// ready, a slice each, until it is.
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,7 @@ class Desktop {
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     bool backendOpen_ = false;
     bool freshInput_ = true;  // events came since the last frame
+    bool preparing_ = false;  // the next screen may not be ready yet (see SceneRenderer::prepare)
     int windowW_ = 0, windowH_ = 0;
     std::vector<ui::Window*> windows_;
 };

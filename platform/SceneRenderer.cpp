@@ -493,6 +493,83 @@ void SceneRenderer::prepareFonts(const ui::Scene& scene, int pixelWidth, int pix
     if (previous && previous != context_) ImGui::SetCurrentContext(previous);
 }
 
+void SceneRenderer::collectPictures(const ui::Widget& w) {
+    if (!w.visible) return;
+    if (!w.image.empty()) pictures_.push_back(&w);
+    for (const auto& c : w.children) collectPictures(*c);
+}
+
+bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHeight, double seconds) {
+    const ui::Window* next = scene.comingScreen();
+    // The fonts are baked at the scale of the frame on show, once it is made.
+    if (!next || bakeScale_ <= 0 || settling()) return false;
+    const double start = Textures::now(), deadline = start + seconds;
+    // What cannot be cut into slices (a large texture made, a bake) starts only with most of a
+    // slice left, so a call never takes much more than its slice and that one step.
+    const auto roomFor = [&] { return Textures::now() - start < seconds / 4; };
+    const ui::Widget& root = next->root();
+    const float sx = static_cast<float>(std::max(1, pixelWidth)) / std::max(1.f, scene.canvasWidth());
+    const float sy = static_cast<float>(std::max(1, pixelHeight)) / std::max(1.f, scene.canvasHeight());
+    // The pictures first: each is read a few rows at a time.
+    pictures_.clear();
+    collectPictures(root);
+    for (const ui::Widget* w : pictures_) {
+        if (!textures_.prefetch(w->image, false, deadline)) return true;
+        const Textures::Entry& e = textures_.get(w->image);
+        if (e.placeholder || e.width < 1 || e.height < 1) continue;
+        // About the size drawImage gives it in its box; made from the art at twice the size when
+        // that is larger than the picture, in a texture made ahead.
+        float across = w->w * sx / static_cast<float>(e.width),
+              down = w->h * sy / static_cast<float>(e.height);
+        if (w->cover) {
+            across = down = std::max(across, down);
+        } else if (w->keepAspect || w->kind == ui::WidgetKind::Button) {
+            across = down = std::min(across, down);
+        }
+        const int shownW = static_cast<int>(std::lround(static_cast<float>(e.width) * across));
+        const int shownH = static_cast<int>(std::lround(static_cast<float>(e.height) * down));
+        if ((shownW > e.width || shownH > e.height) && !textures_.prefetch(w->image, true, deadline))
+            return true;
+        if (!painter_.software()) {
+            // A renderer that scales as it draws shows the level that suits the size.
+            if (!roomFor()) return true;
+            textures_.level(w->image, shownW, shownH);
+        } else if (!textures_.reserved(w->image, shownW, shownH)) {
+            if (!roomFor()) return true;
+            textures_.reserve(w->image, shownW, shownH);
+        }
+    }
+    // Then the fonts, with those baked already: a bake a call, as a text that shrinks to fit is
+    // measured with the fonts there are and may ask for one more.
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    collectGlyphs(root);
+    fontKeys_.clear();
+    collectFontKeys(root, fontKeys_);
+    collectFittedKeys(root, fontKeys_);
+    bool missing = glyphsGrew_;
+    for (int k : fontKeys_) missing = missing || !fonts_.count(k);
+    // Two rounds at most, as a frame bakes: sizes that shrink to fit need not settle.
+    if (preparedScale_ != bakeScale_) {
+        preparedScale_ = bakeScale_;
+        preparedBakes_ = 0;
+    }
+    missing = missing && preparedBakes_ < 2;
+    // The bake and its texture in calls of their own.
+    bool more = missing || ImGui::GetIO().Fonts->TexID == nullptr;
+    if (more && roomFor()) {
+        if (missing) {
+            bakeFonts(bakeScale_);
+            ++preparedBakes_;
+        } else {
+            uploadFonts();
+            more = false;
+        }
+    }
+    if (previous && previous != context_) ImGui::SetCurrentContext(previous);
+    return more;
+}
+
 void SceneRenderer::frame(const ui::Scene& scene, const FrameInput& frameIn) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(context_);

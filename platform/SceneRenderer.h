@@ -95,6 +95,11 @@ class SceneRenderer {
     // texture, as the frame would: a one-off frame does it before its target is made, so the two
     // large pictures are never made at the same moment.
     void prepareFonts(const ui::Scene& scene, int pixelWidth, int pixelHeight);
+    // While the scene stands idle at that pixel size: gets the fonts and pictures of the screen the
+    // front one most likely opens next (ui::Scene::comingScreen) ready, in about `seconds` a
+    // call, so that screen's first frame has little more to do than draw. Nothing before the
+    // first frame or while the last is still being made (see settling); true while work is left.
+    bool prepare(const ui::Scene& scene, int pixelWidth, int pixelHeight, double seconds);
     // Whether the fonts can show a character, in both weights: baked already or baked as soon as
     // a text shows it.
     bool hasGlyph(unsigned codepoint) const;
@@ -121,6 +126,11 @@ class SceneRenderer {
     void collectGlyphs(const char* text, std::size_t size);
     void collectTyped(const FrameInput& input);
     void collectFittedKeys(const ui::Widget& w, std::vector<int>& keys);
+    // The visible widgets of the tree that show a picture.
+    void collectPictures(const ui::Widget& w);
+    std::vector<const ui::Widget*> pictures_;
+    float preparedScale_ = 0;  // the scale prepare() last baked at, and how often
+    int preparedBakes_ = 0;
     // Bakes the fonts of fontKeys_ and those baked before, at `bake` pixels per unit.
     void bakeFonts(float bake);
     // The first window to draw: those under it come from the layer of the last frames.

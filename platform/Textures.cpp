@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@ Textures::~Textures() {
         if (j.texture) SDL_DestroyTexture(j.texture);
     }
     for (auto& [key, r] : resized_) SDL_DestroyTexture(r.texture);
+    for (Spare& spare : spares_) SDL_DestroyTexture(spare.texture);
     for (auto& [path, l] : cache_) {
         if (l.entry.texture) SDL_DestroyTexture(l.entry.texture);
         if (l.sharpTexture) SDL_DestroyTexture(l.sharpTexture);
@@ -45,30 +47,45 @@ std::string Textures::sharpPath(const std::string& path) {
     return folder + "2x/" + path.substr(folder.size());
 }
 
-const Pixels* Textures::sourceFor(Loaded& l, int width, int height, bool now) {
-    if (width <= l.entry.width && height <= l.entry.height) return &l.pixels;
-    if (!l.sharpRead) {
-        l.sharpRead = true;
-        // It must be the same picture: twice the size, or it is not used.
-        if (const std::string p = sharpPath(l.path); !p.empty()) {
-            auto reader = std::make_unique<PngRows>();
-            if (reader->open((std::filesystem::path(root_) / p).string()) && reader->width() == 2 * l.pixels.width &&
-                reader->height() == 2 * l.pixels.height) {
-                l.sharpRows.width = reader->width();
-                l.sharpRows.height = reader->height();
-                l.sharpRows.argb.resize(static_cast<std::size_t>(reader->width()) *
-                                        static_cast<std::size_t>(reader->height()));
-                l.sharpReader = std::move(reader);
-            }
+void Textures::openSharp(Loaded& l) {
+    if (l.sharpRead) return;
+    l.sharpRead = true;
+    // It must be the same picture: twice the size, or it is not used.
+    if (const std::string p = sharpPath(l.path); !p.empty()) {
+        auto reader = std::make_unique<PngRows>();
+        if (reader->open((std::filesystem::path(root_) / p).string()) && reader->width() == 2 * l.pixels.width &&
+            reader->height() == 2 * l.pixels.height) {
+            l.sharpRows.width = reader->width();
+            l.sharpRows.height = reader->height();
+            l.sharpRows.argb.reserve(static_cast<std::size_t>(reader->width()) *
+                                     static_cast<std::size_t>(reader->height()));
+            l.sharpReader = std::move(reader);
         }
     }
+}
+
+const Pixels* Textures::sourceFor(Loaded& l, int width, int height, bool now) {
+    if (width <= l.entry.width && height <= l.entry.height) return &l.pixels;
+    openSharp(l);
     if (l.sharpReader && !(now && readSharp(l, -1))) return nullptr;
     return l.sharp.width > 0 ? &l.sharp : &l.pixels;
 }
 
+double Textures::now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 namespace {
 double seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return Textures::now();
+}
+
+// The picture's rows grown to `until` rows, for a read that goes on to there: a large picture's
+// memory is first touched a slice at a time, as its rows come, not all at the start.
+std::uint32_t* rowsUpTo(Pixels& p, int until) {
+    const auto rows = static_cast<std::size_t>(std::clamp(until, 0, p.height));
+    p.argb.resize(rows * static_cast<std::size_t>(p.width));
+    return p.argb.data();
 }
 }  // namespace
 
@@ -77,7 +94,7 @@ bool Textures::readSharp(Loaded& l, double deadline) {
     // Interlaced files come whole only at the end: read at once.
     const int chunk = deadline < 0 || r.interlaced() ? l.sharpRows.height : 32;
     while (!r.finished() && !r.failed()) {
-        r.read(l.sharpRows.argb.data(), r.rowsDone() + chunk);
+        r.read(rowsUpTo(l.sharpRows, r.rowsDone() + chunk), r.rowsDone() + chunk);
         if (deadline >= 0 && seconds() >= deadline) break;
     }
     if (!r.finished() && !r.failed()) return false;
@@ -99,21 +116,87 @@ SDL_Texture* Textures::sharpTexture(Loaded& l) {
 
 Textures::Loaded& Textures::load(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    return keep(path, path.empty() ? Pixels{} : readPicture((std::filesystem::path(root_) / path).string()));
+}
+
+Textures::Loaded& Textures::keep(const std::string& path, Pixels pixels) {
+    if (reading_ && reading_->path == path) reading_.reset();
     Loaded l;
     l.entry.placeholder = true;
-    if (!path.empty()) {
-        l.pixels = readPicture((std::filesystem::path(root_) / path).string());
-        if (l.pixels.width > 0 && l.pixels.height > 0) {
-            // A one-off frame, and a window whose pictures are made at their size, show most
-            // pictures at another size: their own texture is made only if one is drawn as it is.
-            const bool lazy = oneOff_ || gradual_;
-            SDL_Texture* t = lazy ? nullptr : upload(renderer_, l.pixels);
-            if (t || lazy) l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
-        }
+    l.pixels = std::move(pixels);
+    if (l.pixels.width > 0 && l.pixels.height > 0) {
+        // A one-off frame, and a window whose pictures are made at their size, show most
+        // pictures at another size: their own texture is made only if one is drawn as it is.
+        const bool lazy = oneOff_ || gradual_;
+        SDL_Texture* t = lazy ? nullptr : upload(renderer_, l.pixels);
+        if (t || lazy) l.entry = Entry{t, l.pixels.width, l.pixels.height, false, l.pixels.opaque()};
     }
     // A failure is remembered too: no retry on every frame.
     l.path = path;
     return cache_.emplace(path, std::move(l)).first->second;
+}
+
+bool Textures::prefetch(const std::string& path, bool larger, double deadline) {
+    if (!cache_.count(path)) {
+        if (!reading_ || reading_->path != path) {
+            reading_ = std::make_unique<Reading>();
+            reading_->path = path;
+            // Not a PNG, or interlaced (whole only at its last pass): read at once, as get() would.
+            if (path.empty() || !reading_->reader.open((std::filesystem::path(root_) / path).string()) ||
+                reading_->reader.interlaced()) {
+                reading_.reset();
+                load(path);
+                return prefetch(path, larger, deadline);
+            }
+            Pixels& p = reading_->pixels;
+            p.width = reading_->reader.width();
+            p.height = reading_->reader.height();
+            p.argb.reserve(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+        }
+        PngRows& r = reading_->reader;
+        while (!r.finished() && !r.failed() && seconds() < deadline)
+            r.read(rowsUpTo(reading_->pixels, r.rowsDone() + 32), r.rowsDone() + 32);
+        if (!r.finished() && !r.failed()) return false;
+        // A broken file is the placeholder, as readPicture() leaves it.
+        Pixels pixels = r.failed() ? Pixels{} : std::move(reading_->pixels);
+        keep(path, std::move(pixels));
+    }
+    Loaded& l = cache_.find(path)->second;
+    if (!larger || l.entry.placeholder) return true;
+    openSharp(l);
+    return !l.sharpReader || readSharp(l, deadline);
+}
+
+bool Textures::reserved(const std::string& path, int width, int height) const {
+    const auto found = cache_.find(path);
+    if (!gradual_ || found == cache_.end() || width < 1 || height < 1) return true;
+    const Loaded& l = found->second;
+    if (l.entry.placeholder || resized_.count(std::make_tuple(&l, width, height))) return true;
+    if (width == l.entry.width && height == l.entry.height) return l.entry.texture != nullptr;
+    const int capW = roomFor(width), capH = roomFor(height);
+    if (static_cast<std::size_t>(capW) * static_cast<std::size_t>(capH) * 4 > reserveLimit) return true;
+    return std::any_of(spares_.begin(), spares_.end(),
+                       [&](const Spare& s) { return s.picture == &l && s.capW == capW && s.capH == capH; });
+}
+
+void Textures::reserve(const std::string& path, int width, int height) {
+    if (reserved(path, width, height)) return;
+    Loaded& l = cache_.find(path)->second;
+    if (width == l.entry.width && height == l.entry.height) {
+        own(l);
+        return;
+    }
+    // One a picture: a texture made for another size (the canvas changed since) goes.
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        if (it->picture != &l) continue;
+        SDL_DestroyTexture(it->texture);
+        spares_.erase(it);
+        break;
+    }
+    const int capW = roomFor(width), capH = roomFor(height);
+    if (SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, capW, capH))
+        spares_.push_back(Spare{&l, t, capW, capH});
 }
 
 SDL_Texture* Textures::level(const std::string& path, int width, int height) {
@@ -204,9 +287,8 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height, bool roughLater) {
         const Pixels& rough = l.sharp.width > 0 && (width > l.entry.width || height > l.entry.height) ? l.sharp : l.pixels;
         j.texture = reuse(l, width, height, j.capW, j.capH);
         if (!j.texture) {
-            // Room to grow, so the next sizes of a drag fit in it too.
-            j.capW = width + width / 8;
-            j.capH = height + height / 8;
+            j.capW = roomFor(width);
+            j.capH = roomFor(height);
             j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.capW,
                                           j.capH);
         }
@@ -236,6 +318,15 @@ SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& c
         return w >= width && h >= height &&
                static_cast<double>(w) * h <= 2.0 * static_cast<double>(width) * static_cast<double>(height);
     };
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        if (it->picture == &l && fits(it->capW, it->capH)) {
+            SDL_Texture* t = it->texture;
+            capW = it->capW;
+            capH = it->capH;
+            spares_.erase(it);
+            return t;
+        }
+    }
     for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
         if (it->picture == &l && it->asked < frame_ && it->texture && fits(it->capW, it->capH)) {
             SDL_Texture* t = it->texture;

@@ -86,6 +86,22 @@ class Textures {
     // its first row and its rows, from the top left of the texture). False when there is none.
     bool bands(const std::string& path, int width, int height,
                const std::function<void(SDL_Texture*, int first, int rows)>& put);
+    // Reads the picture into the cache before it is first drawn, and with `larger` also its art at
+    // twice the size, a few rows at a time until `deadline` (on the clock of now()). True once
+    // both are read; a picture that cannot be read is then the placeholder, as get() makes it.
+    bool prefetch(const std::string& path, bool larger, double deadline);
+    // With gradual pictures: a texture ready for the picture (read already) shown at about
+    // width x height, so the first frame at a size near that makes none (a large one takes
+    // milliseconds to make): its own texture at its own size, else one the first size it fits
+    // takes over (see reuse), one kept per picture.
+    void reserve(const std::string& path, int width, int height);
+    // A texture larger than this takes longer to make (its memory touched) than a slice of idle
+    // time should: at 4K the backdrop's is made by its first frame.
+    static constexpr std::size_t reserveLimit = 24u << 20;
+    // Whether reserve() has nothing (more) to do for that size.
+    bool reserved(const std::string& path, int width, int height) const;
+    // The steady clock, in seconds.
+    static double now();
     // A frame's share of that work: a few milliseconds, so frames keep coming at 60 a second.
     static constexpr double sliceSeconds = 0.004;
     // Whether a frame is needed: pictures are waiting, or one was finished since the last frame.
@@ -109,6 +125,8 @@ class Textures {
         std::unique_ptr<PngRows> sharpReader;
         Pixels sharpRows;
     };
+    // Starts reading the art at twice the size, where there is one that fits.
+    void openSharp(Loaded& l);
     // The pixels to make a picture of width x height from: the larger level when it is shown
     // larger. Null while that level is still being read and `now` is false.
     const Pixels* sourceFor(Loaded& l, int width, int height, bool now);
@@ -133,6 +151,15 @@ class Textures {
     // A texture of the picture no longer on show that can hold it at width x height, taken from
     // the cache: a drag from size to size makes no new ones. Null if there is none.
     SDL_Texture* reuse(Loaded& l, int width, int height, int& capW, int& capH);
+    // Textures reserve() made, not taken yet.
+    struct Spare {
+        const Loaded* picture = nullptr;
+        SDL_Texture* texture = nullptr;
+        int capW = 0, capH = 0;
+    };
+    std::vector<Spare> spares_;
+    // The room a texture made for a size gets, so the next sizes of a drag fit in it too.
+    static int roomFor(int size) { return size + size / 8; }
     // Works on a job until the deadline; true when it is done.
     bool advance(Job& job, double deadline);
     struct Resized {
@@ -145,6 +172,15 @@ class Textures {
     static constexpr std::size_t resizedBudget = 96u << 20;
 
     Loaded& load(const std::string& path);
+    // Keeps the pixels read for the picture at `path`; empty ones make it the placeholder.
+    Loaded& keep(const std::string& path, Pixels pixels);
+    // A picture prefetch() is reading.
+    struct Reading {
+        std::string path;
+        PngRows reader;
+        Pixels pixels;
+    };
+    std::unique_ptr<Reading> reading_;
     void trimResized();
 
     SDL_Renderer* renderer_;

@@ -13,6 +13,11 @@ Window* Scene::frontScreen() const {
     return nullptr;
 }
 
+const Window* Scene::comingScreen() const {
+    const Window* front = frontScreen();
+    return front ? front->comingScreen() : nullptr;
+}
+
 std::vector<Window*> Scene::visibleWindows() const {
     std::vector<Window*> out;
     visibleWindows(out);

@@ -46,6 +46,8 @@ class Scene {
     }
 
     Window* frontScreen() const;
+    // The screen the front one most likely opens next (see Window::comingScreen), if any.
+    const Window* comingScreen() const;
     // The windows a player sees, bottom to top: the front screen, then every open pop-up.
     std::vector<Window*> visibleWindows() const;
     // The same into a list the caller keeps, so asking every tick allocates nothing.

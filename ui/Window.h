@@ -66,6 +66,10 @@ class Window {
     // The logical canvas changed; screens lay themselves out again.
     virtual void onCanvasResized(float width, float height) { (void)width, (void)height; }
 
+    // The screen this one most likely opens next, laid out on the canvas but not shown, so a
+    // renderer can get its fonts and pictures ready while this one stands idle; null for none.
+    virtual const Window* comingScreen() const { return nullptr; }
+
     // Screens fill the canvas and draw no window frame; pop-ups are framed panels.
     bool isScreen() const { return screen_; }
     // The height of a screen's bar along its top, which pop-ups over it keep clear of.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Audio.h"
@@ -102,6 +106,51 @@ TEST_F(WelcomeScreenTest, ContinueFollowsTheSaveFile) {
     fs::remove(dir / Files::fileName);
     game->update();
     EXPECT_FALSE(title->get("continue").enabled);
+}
+
+// What the renderer gets ready for while Continue is on offer: the main screen's pictures, where
+// it shows them, and the sizes of its texts, as a continued game shows them at once.
+struct Look {
+    std::set<std::string> pictures;
+    std::map<std::string, std::array<float, 4>> boxes;  // by the id of a picture
+    std::set<std::pair<float, bool>> fonts;
+};
+void lookAt(const ui::Widget& w, float x, float y, Look& look) {
+    if (!w.visible) return;
+    x += w.x;
+    y += w.y;
+    if (!w.image.empty()) {
+        look.pictures.insert(w.image);
+        look.boxes[w.id] = {x, y, w.w, w.h};
+    }
+    // Every widget but panels and pictures has its font baked, text or none yet.
+    if (w.kind != ui::WidgetKind::Panel && w.kind != ui::WidgetKind::Image)
+        look.fonts.insert({w.fontSize, w.bold});
+    for (const auto& c : w.children) lookAt(*c, x, y, look);
+}
+
+TEST_F(WelcomeScreenTest, TheScreenToGetReadyForIsTheMainScreenContinueOpens) {
+    EXPECT_EQ(game->scene.comingScreen(), nullptr) << "no save, no Continue";
+    fs::copy_file(fs::path(QV_ASSET_ROOT) / "fuzz/corpus/late_game.cfg", dir / Files::fileName);
+    // The wide arrangement and the compact one, where the canvas is smaller than 1024 x 600.
+    for (auto [w, h] : {std::pair{1024.f, 600.f}, {1280.f, 720.f}, {760.f, 420.f}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        game = std::make_unique<Game>(GamePorts{random, date, audio, dir.string()});
+        title = &game->openTitleScreen();
+        game->scene.setCanvas(w, h);
+        const ui::Window* coming = game->scene.comingScreen();
+        ASSERT_NE(coming, nullptr);
+        Look sketch;
+        lookAt(coming->root(), 0, 0, sketch);
+        ASSERT_TRUE(game->scene.press("continue"));
+        ASSERT_NE(game->mainScreen(), nullptr);
+        EXPECT_EQ(game->scene.comingScreen(), nullptr);
+        Look shown;
+        lookAt(game->mainScreen()->root(), 0, 0, shown);
+        for (const std::string& p : shown.pictures) EXPECT_TRUE(sketch.pictures.count(p)) << p;
+        for (const auto& [id, box] : shown.boxes) EXPECT_EQ(sketch.boxes[id], box) << id;
+        for (auto [size, bold] : shown.fonts) EXPECT_TRUE(sketch.fonts.count({size, bold})) << size << bold;
+    }
 }
 
 TEST_F(WelcomeScreenTest, NewStartsAGameInFrontWithAClick) {

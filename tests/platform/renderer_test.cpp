@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -381,6 +383,84 @@ TEST_F(RunningGameFrames, APartFrameIsTheWholeFrame) {
     pointed.pointer = Pointer{100, 100, false};
     ASSERT_TRUE(kept.draw(game.scene, W, H, pointed));
     EXPECT_FALSE(kept.renderer()->lastFramePartial());
+}
+
+// Continue from a title screen that stood idle, its renderer given the idle slices that get the
+// main screen's pictures and fonts ready, against Continue pressed at once: what shows is the
+// same, before Continue, in the first frame after it and once the pictures are exact; and the
+// getting ready comes to an end. At 1024 x 600 the pictures are shown at their size or smaller;
+// at 1080p larger, so the art at twice the size is in play too.
+struct ContinueRun {
+    int W, H;
+    fs::path dir;
+    ScriptedRandom random;
+    FixedDate date{2026, 3, 20};
+    SilentAudio audio;
+    std::unique_ptr<Game> game;
+    Offscreen offscreen{findAssetRoot()};
+    int preparations = 0;
+
+    ContinueRun(const std::string& name, int width, int height, bool gradual, bool prepared)
+        : W(width), H(height), dir(fs::temp_directory_path() / ("qv-continue-" + name)) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy_file(fs::path(findAssetRoot()) / "fuzz/corpus/late_game.cfg", dir / "data_quorvale.cfg");
+        game = std::make_unique<Game>(GamePorts{random, date, audio, dir.string()});
+        game->openTitleScreen();
+        auto canvas = Global::window_resize(W, H);
+        game->scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
+        offscreen.setGradual(gradual);
+        settle();
+        while (prepared && preparations < 1000 && offscreen.renderer()->prepare(game->scene, W, H, 0.004))
+            ++preparations;
+    }
+    ~ContinueRun() {
+        game.reset();
+        fs::remove_all(dir);
+    }
+    void settle() {
+        for (int i = 0; i < 200 && (i == 0 || !offscreen.settled()); ++i)
+            ASSERT_TRUE(offscreen.draw(game->scene, W, H));
+        ASSERT_TRUE(offscreen.settled());
+    }
+    std::string shot(const std::string& name) {
+        const std::string file = (dir / (name + ".png")).string();
+        EXPECT_TRUE(offscreen.savePng(file));
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST(ContinueAfterIdle, ShowsWhatContinueAtOnceShows) {
+    struct Case {
+        int w, h;
+        bool gradual;  // pictures made over the next frames, as a window makes them
+    };
+    for (const Case& c : {Case{1920, 1080, false}, Case{1920, 1080, true}, Case{1024, 600, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + (c.gradual ? " gradual" : " at once"));
+        const bool gradual = c.gradual;
+        ContinueRun ready("ready", c.w, c.h, gradual, true), atOnce("at-once", c.w, c.h, gradual, false);
+        EXPECT_GT(ready.preparations, 0);
+        EXPECT_LT(ready.preparations, 1000) << "the getting ready never ends";
+        EXPECT_FALSE(ready.offscreen.renderer()->prepare(ready.game->scene, ready.W, ready.H, 0.004));
+        // The title screen drawn again with the fonts baked for both screens.
+        ASSERT_TRUE(ready.offscreen.draw(ready.game->scene, ready.W, ready.H));
+        EXPECT_EQ(ready.shot("title"), atOnce.shot("title"));
+
+        for (ContinueRun* run : {&ready, &atOnce}) {
+            ASSERT_TRUE(run->game->scene.press("continue"));
+            ASSERT_TRUE(run->offscreen.draw(run->game->scene, run->W, run->H));
+        }
+        // Made gradually, a first frame is a rough stretch of whatever level of a picture was read.
+        if (!gradual) {
+            EXPECT_EQ(ready.shot("first"), atOnce.shot("first"));
+        }
+        ready.settle();
+        atOnce.settle();
+        EXPECT_EQ(ready.shot("exact"), atOnce.shot("exact"));
+        EXPECT_FALSE(ready.offscreen.renderer()->prepare(ready.game->scene, ready.W, ready.H, 0.004))
+            << "the main screen leads nowhere to get ready for";
+    }
 }
 
 TEST_F(BoardTest, TheWheelOverASliderStepsItAsTheArrowsDo) {
