@@ -242,7 +242,7 @@ void Painter::image(ImDrawList* dl, const std::string& path, const Area& a, floa
         op.fw = (a.x1 - a.x0) * sx_;
         op.fh = (a.y1 - a.y0) * sy_;
     }
-    if (!op.texture && !op.path) {
+    if (!op.texture && !op.path && !op.unmade.source) {
         --used_;
         return;
     }
@@ -269,7 +269,7 @@ bool Painter::opensOpaque(const ImDrawData* data, int width, int height) const {
     switch (op.kind) {
         case Kind::Image:
             // Copied without blending: every pixel replaced, whatever its alpha.
-            return op.texture && !op.path && op.opaque && op.alpha == 255;
+            return (op.texture || op.unmade.source) && !op.path && op.opaque && op.alpha == 255;
         case Kind::Box:
             return op.corner == 0 && op.border == 0 && alphaOf(op.fill.argb) == 255;
         default:
@@ -414,11 +414,18 @@ void Painter::drawUnmade(const Op& op) {
     const Rect& r = op.rect;
     const int made = std::min(op.unmade.exactRows, r.h);
     if (!direct_.argb || SDL_GetRenderTarget(renderer_)) {
-        // Into a layer: the texture gets the rest of its rows after all, and is copied whole.
-        Textures::makeUnmade(op.texture, r.w, r.h, op.unmade);
+        // Into a layer: the texture gets the rest of its rows after all, and is copied whole; one
+        // not made yet is stood in for by one for this frame.
+        SDL_Texture* t = op.texture ? op.texture
+                                    : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                        r.w, r.h);
+        if (!t) return;
+        if (!op.texture) SDL_SetTextureBlendMode(t, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Textures::makeUnmade(t, r.w, r.h, op.unmade);
         const SDL_Rect dst{r.x, r.y, r.w, r.h};
         const SDL_Rect part{0, 0, r.w, r.h};
-        SDL_RenderCopy(renderer_, op.texture, &part, &dst);
+        SDL_RenderCopy(renderer_, t, &part, &dst);
+        if (!op.texture) SDL_DestroyTexture(t);
         return;
     }
     if (made > 0) {

@@ -836,11 +836,14 @@ std::size_t SceneRenderer::layerFirst(const std::vector<ui::Window*>& windows, c
     ImDrawList* dl = ImGui::GetWindowDrawList();
     if (look.value() == layerLook_ && painter_.hasLayer(frameIn.pixelWidth, frameIn.pixelHeight)) {
         painter_.showLayer(dl);
+        // Its pictures not yet exact are still on show: they are made, and the layer drawn anew.
+        textures_.stillShown(layerFrame_);
         return windows.size() - 1;
     }
     painter_.beginLayer(dl, frameIn.pixelWidth, frameIn.pixelHeight,
                         IM_COL32(theme::clearR, theme::clearG, theme::clearB, 255));
     layerLook_ = look.value();
+    layerFrame_ = textures_.frameNumber();
     layerOpen_ = true;
     return 0;
 }

@@ -200,6 +200,7 @@ class SceneRenderer {
     std::vector<Area> covers_;
     std::vector<char> fieldBuffer_;
     std::uint64_t layerLook_ = 0;
+    std::uint64_t layerFrame_ = 0;  // the frame the layer was drawn in
     bool layerOpen_ = false;
 
     // Software frames at large sizes redraw only the parts of the topmost window whose look

@@ -230,9 +230,9 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bo
         if (width == l.sharp.width && height == l.sharp.height && sharpTexture(l)) return l.sharpTexture;
         SDL_Texture* t = ask(l, width, height, unmade != nullptr);
         for (const Job& j : jobs_) {
-            if (j.texture != t || !t) continue;
-            if (cropped) *cropped = j.capW != width || j.capH != height;
-            if (unmade && j.rough) *unmade = {j.rough, j.resampler ? j.resampler->rowsDone() : 0};
+            if (j.picture != &l || j.width != width || j.height != height) continue;
+            if (cropped && t) *cropped = j.capW != width || j.capH != height;
+            if (unmade && j.rough) *unmade = {j.rough, j.texture && j.resampler ? j.resampler->rowsDone() : 0};
         }
         return t;
     }
@@ -269,11 +269,13 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height, bool roughLater) {
     for (Job& j : jobs_) {
         if (j.picture == &l && j.width == width && j.height == height) {
             j.asked = frame_;
-            if (j.rough && !roughLater && j.texture) {
+            if (j.rough && !roughLater) {
                 // Asked by a caller that draws the texture alone: the rough rows go in after all.
-                makeUnmade(j.texture, width, height, {j.rough, j.resampler ? j.resampler->rowsDone() : 0});
+                if (!j.texture && j.later) makeTexture(j);
+                if (j.texture) makeUnmade(j.texture, width, height, {j.rough, j.resampler ? j.resampler->rowsDone() : 0});
                 j.rough = nullptr;
             }
+            if (!j.texture && j.later) return nullptr;
             return j.texture ? j.texture : own(l);
         }
     }
@@ -289,8 +291,16 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height, bool roughLater) {
         if (!j.texture) {
             j.capW = roomFor(width);
             j.capH = roomFor(height);
-            j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.capW,
-                                          j.capH);
+            // Stretched into the frame by the caller, the picture needs its texture only once the
+            // exact rows are made: the first frame at a size makes no new one (fresh memory costs
+            // milliseconds a megabyte), a slice of work does, unless it is too large for a slice.
+            j.later = roughLater && static_cast<std::size_t>(j.capW) * static_cast<std::size_t>(j.capH) * 4 <= reserveLimit;
+            if (j.later) {
+                j.rough = &rough;
+                jobs_.push_back(std::move(j));
+                return nullptr;
+            }
+            makeTexture(j);
         }
         void* pixels = nullptr;
         int pitch = 0;
@@ -310,6 +320,11 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height, bool roughLater) {
     }
     jobs_.push_back(std::move(j));
     return jobs_.back().texture ? jobs_.back().texture : own(l);
+}
+
+void Textures::makeTexture(Job& j) {
+    j.later = false;
+    j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.capW, j.capH);
 }
 
 SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& capH) {
@@ -401,6 +416,10 @@ bool Textures::advance(Job& j, double deadline) {
     if (&source == &l.sharp && j.width == l.sharp.width && j.height == l.sharp.height) {
         sharpTexture(l);
         return true;
+    }
+    if (!j.texture && j.later) {
+        makeTexture(j);
+        if (j.texture) SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
     }
     if (!j.texture) return true;  // could not be made: the picture as it is stays
     if (!j.resampler) {

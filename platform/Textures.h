@@ -46,7 +46,8 @@ class Textures {
     // What of a picture being made its texture does not hold yet, for a caller that stretches
     // the rest straight into the frame (where the frame's pixels can be reached): the rows from
     // `exactRows` down are to be stretched from `source`, as stretchInto does. No source: the
-    // texture is whole.
+    // texture is whole. Until its exact rows begin, such a picture may have no texture yet:
+    // scaled() is then null with a source here.
     struct Unmade {
         const Pixels* source = nullptr;
         int exactRows = 0;
@@ -61,6 +62,15 @@ class Textures {
     // Where the art at twice the size of an asset lives.
     static std::string sharpPath(const std::string& path);
     const std::string& assetRoot() const { return root_; }
+    // The frame being drawn, counted from the first.
+    std::uint64_t frameNumber() const { return frame_; }
+    // The pictures drawn since frame `since` into a picture of the frame that is shown again
+    // (the layer under a pop-up) are on show still: they go on being made.
+    void stillShown(std::uint64_t since) {
+        for (Job& j : jobs_) {
+            if (j.asked >= since) j.asked = frame_;
+        }
+    }
     // Marks the start of a frame: pictures used in the current frame are never evicted.
     void newFrame() {
         ++frame_;
@@ -147,6 +157,7 @@ class Textures {
         int capW = 0, capH = 0;
         std::unique_ptr<Resampler> resampler;
         const Pixels* rough = nullptr;  // set while the texture holds no rough stand-in
+        bool later = false;             // the texture is made when the exact rows begin
     };
     // A texture of the picture no longer on show that can hold it at width x height, taken from
     // the cache: a drag from size to size makes no new ones. Null if there is none.
@@ -160,6 +171,8 @@ class Textures {
     std::vector<Spare> spares_;
     // The room a texture made for a size gets, so the next sizes of a drag fit in it too.
     static int roomFor(int size) { return size + size / 8; }
+    // The job's texture, of its room.
+    void makeTexture(Job& job);
     // Works on a job until the deadline; true when it is done.
     bool advance(Job& job, double deadline);
     struct Resized {

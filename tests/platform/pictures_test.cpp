@@ -263,6 +263,28 @@ TEST_F(NewSizes, AWindowShowsThePicturesAtOnceAndExactSoonAfter) {
     }
 }
 
+// Under a pop-up the screen is drawn into a layer, which the frame's pixels are not: pictures
+// not made yet at the size are stretched there all the same, and made exactly later.
+TEST_F(NewSizes, UnderAPopUpTooThePicturesShowAtOnceAndExactSoonAfter) {
+    ASSERT_TRUE(game.scene.press("settings"));
+    Offscreen window{findAssetRoot()};
+    window.setGradual(true);
+    for (int w : {1536, 1300}) {
+        SCOPED_TRACE(w);
+        const int h = w * 9 / 16;
+        fit(w, h);
+        ASSERT_TRUE(window.draw(game.scene, w, h));
+        EXPECT_LT(distance(window, w, h), 2) << "the rough frame";
+        int frames = 0;
+        while (!window.settled() && frames < 200) {
+            ASSERT_TRUE(window.draw(game.scene, w, h));
+            ++frames;
+        }
+        ASSERT_TRUE(window.settled());
+        EXPECT_EQ(differing(window, w, h), 0);
+    }
+}
+
 TEST_F(NewSizes, AShotDrawnBandByBandIsTheExactPicture) {
     Offscreen shot{findAssetRoot()};
     shot.setOneOff(true);
