@@ -252,7 +252,7 @@ void continueFrame(benchmark::State& state, bool toSettled, bool prepared = true
 void BM_ContinueFrame(benchmark::State& state) {
     continueFrame(state, false);
 }
-BENCHMARK(BM_ContinueFrame)->Args({1024, 600})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContinueFrame)->Args({1024, 600})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // Continue pressed the moment the title screen is settled, before any idle tick.
 void BM_ContinueAtOnce(benchmark::State& state) {
