@@ -42,14 +42,23 @@ void fitCanvas(ui::Scene& scene, int w, int h) {
     scene.setCanvas(static_cast<float>(canvas->width), static_cast<float>(canvas->height));
 }
 
+// The title screen laid out for the benchmark's size.
+struct Title {
+    Ports p;
+    Game game{GamePorts{p.random, p.date, p.audio, ""}};
+    int w, h;
+    std::string assets = platform::findAssetRoot();
+    explicit Title(const benchmark::State& state)
+        : w(static_cast<int>(state.range(0))), h(static_cast<int>(state.range(1))) {
+        game.openTitleScreen();
+        fitCanvas(game.scene, w, h);
+    }
+};
+
 // Renderer, fonts, pictures and the first frame of the title screen at a size.
 void BM_FirstFrame(benchmark::State& state) {
-    Ports p;
-    Game game({p.random, p.date, p.audio, ""});
-    game.openTitleScreen();
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    fitCanvas(game.scene, w, h);
-    const std::string assets = platform::findAssetRoot();
+    Title t(state);
+    auto& [p, game, w, h, assets] = t;
     for (auto _ : state) {
         platform::Offscreen offscreen(assets);
         offscreen.setGradual(true);
@@ -62,12 +71,8 @@ BENCHMARK(BM_FirstFrame)->Args({1024, 600})->Args({1920, 1080})->Args({3840, 216
 // pictures, textures and frame write to is new to it (BM_FirstFrame's later runs find memory the
 // allocator kept from the run before). Each run is a child process of its own, timed inside.
 void BM_FirstFrameFresh(benchmark::State& state) {
-    Ports p;
-    Game game({p.random, p.date, p.audio, ""});
-    game.openTitleScreen();
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    fitCanvas(game.scene, w, h);
-    const std::string assets = platform::findAssetRoot();
+    Title t(state);
+    auto& [p, game, w, h, assets] = t;
     for (auto _ : state) {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -118,12 +123,8 @@ void report(benchmark::State& state, double slowest, int frames) {
 
 // The first frame and every frame after it until the pictures are exact.
 void BM_FirstFrameSettled(benchmark::State& state) {
-    Ports p;
-    Game game({p.random, p.date, p.audio, ""});
-    game.openTitleScreen();
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    fitCanvas(game.scene, w, h);
-    const std::string assets = platform::findAssetRoot();
+    Title t(state);
+    auto& [p, game, w, h, assets] = t;
     double slowest = 0;
     int frames = 0;
     for (auto _ : state) {

@@ -234,6 +234,23 @@ struct NewSizes : ::testing::Test {
         }
         return sum / (3.0 * n);
     }
+    // A window's frames at a new size: close to the exact frame at once and while the pictures
+    // are being made, and the exact frame once they are.
+    void showsAtOnceAndExactSoonAfter(Offscreen& window, int w, int h) {
+        ASSERT_TRUE(window.draw(game.scene, w, h));
+        EXPECT_FALSE(window.settled()) << "the exact pictures come in later frames";
+        EXPECT_LT(distance(window, w, h), 2) << "the rough frame";
+        int frames = 0;
+        while (!window.settled() && frames < 200) {
+            ASSERT_TRUE(window.draw(game.scene, w, h));
+            if (frames == 1) {
+                EXPECT_LT(distance(window, w, h), 2) << "partly exact";
+            }
+            ++frames;
+        }
+        ASSERT_TRUE(window.settled());
+        EXPECT_EQ(differing(window, w, h), 0);
+    }
 };
 
 TEST_F(NewSizes, AWindowShowsThePicturesAtOnceAndExactSoonAfter) {
@@ -247,19 +264,7 @@ TEST_F(NewSizes, AWindowShowsThePicturesAtOnceAndExactSoonAfter) {
     for (Size s : {Size{1536, 900}, Size{1500, 880}, Size{1100, 640}}) {
         SCOPED_TRACE(s.w);
         fit(s.w, s.h);
-        ASSERT_TRUE(window.draw(game.scene, s.w, s.h));
-        EXPECT_FALSE(window.settled()) << "the exact pictures come in later frames";
-        EXPECT_LT(distance(window, s.w, s.h), 2) << "the rough frame";
-        int frames = 0;
-        while (!window.settled() && frames < 200) {
-            ASSERT_TRUE(window.draw(game.scene, s.w, s.h));
-            if (frames == 1) {
-                EXPECT_LT(distance(window, s.w, s.h), 2) << "partly exact";
-            }
-            ++frames;
-        }
-        ASSERT_TRUE(window.settled());
-        EXPECT_EQ(differing(window, s.w, s.h), 0);
+        showsAtOnceAndExactSoonAfter(window, s.w, s.h);
     }
 }
 
@@ -273,15 +278,7 @@ TEST_F(NewSizes, UnderAPopUpTooThePicturesShowAtOnceAndExactSoonAfter) {
         SCOPED_TRACE(w);
         const int h = w * 9 / 16;
         fit(w, h);
-        ASSERT_TRUE(window.draw(game.scene, w, h));
-        EXPECT_LT(distance(window, w, h), 2) << "the rough frame";
-        int frames = 0;
-        while (!window.settled() && frames < 200) {
-            ASSERT_TRUE(window.draw(game.scene, w, h));
-            ++frames;
-        }
-        ASSERT_TRUE(window.settled());
-        EXPECT_EQ(differing(window, w, h), 0);
+        showsAtOnceAndExactSoonAfter(window, w, h);
     }
 }
 
