@@ -206,8 +206,10 @@ BENCHMARK(BM_ResizeSettled)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchm
 // Continue from the title screen on show for a moment: the saved late game read and its main
 // screen's first frame. While the title screen stands idle, the desktop spends its ticks getting
 // the main screen's fonts and pictures ready (SceneRenderer::prepare), a slice at a time; here
-// they are given those slices before Continue is pressed. `prepared` false presses it at once,
-// the moment the title screen has settled, as only a player quicker than a few ticks could.
+// they are given those slices before Continue is pressed, as after the player has looked at the
+// title for half a second without moving (which lets a texture too large for a slice be made in
+// one step). `prepared` false presses it at once, the moment the title screen has settled, as
+// only a player quicker than a few ticks could.
 void continueFrame(benchmark::State& state, bool toSettled, bool prepared = true) {
     const fs::path dir = fs::temp_directory_path() / "qv-size-bench";
     fs::create_directories(dir);
@@ -229,7 +231,7 @@ void continueFrame(benchmark::State& state, bool toSettled, bool prepared = true
         int frames = 0;
         settle(state, *offscreen, game->scene, w, h, slowest, frames);
         while (prepared &&
-               offscreen->renderer()->prepare(game->scene, w, h, platform::Textures::sliceSeconds)) {
+               offscreen->renderer()->prepare(game->scene, w, h, platform::Textures::sliceSeconds, true)) {
         }
         state.ResumeTiming();
         if (!game->scene.press("continue")) state.SkipWithError("Continue failed");

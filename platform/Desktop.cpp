@@ -26,6 +26,9 @@ constexpr const char* iconPath = "images/logo_CMYK.png";
 constexpr double caretSeconds = 0.25;
 // Fewer than the ticks FixedStep runs at once after a stall, so none of them is dropped.
 constexpr int maxQuietTicks = 6;
+// After this long without input the player is reading, not moving: getting the next screen
+// ready may take a step longer than a slice.
+constexpr double stillSeconds = 0.5;
 }  // namespace
 
 Desktop::Desktop(ui::Scene& scene, const std::string& assetRoot, const std::string& title) : scene_(scene) {
@@ -163,6 +166,7 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto clock = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
     double last = clock();
+    double lastInput = last;
     while (!scene_.quitRequested()) {
         ImGui::SetCurrentContext(sceneRenderer_->context());
         // Asleep in the event queue until the next tick is due, or until input comes. Rounded
@@ -183,6 +187,7 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
             }
             pacer.invalidate();
             freshInput_ = true;
+            lastInput = clock();
             any = SDL_PollEvent(&e) != 0;
         }
         if (scene_.quitRequested()) break;
@@ -209,7 +214,9 @@ void Desktop::run(const std::function<void()>& tick, const std::function<void()>
             // tick, until it is; then the loop sleeps again until something changes.
             int pw = 0, ph = 0;
             SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
-            preparing_ = sceneRenderer_->prepare(scene_, pw, ph, Textures::sliceSeconds);
+            // Until the player has been still long enough for the long steps, it is not over.
+            const bool still = clock() - lastInput >= stillSeconds;
+            preparing_ = sceneRenderer_->prepare(scene_, pw, ph, Textures::sliceSeconds, still) || !still;
         }
     }
 }

@@ -499,7 +499,7 @@ void SceneRenderer::collectPictures(const ui::Widget& w) {
     for (const auto& c : w.children) collectPictures(*c);
 }
 
-bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHeight, double seconds) {
+bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHeight, double seconds, bool still) {
     const ui::Window* next = scene.comingScreen();
     // The fonts are baked at the scale of the frame on show, once it is made.
     if (!next || bakeScale_ <= 0 || settling()) return false;
@@ -534,9 +534,9 @@ bool SceneRenderer::prepare(const ui::Scene& scene, int pixelWidth, int pixelHei
             // A renderer that scales as it draws shows the level that suits the size.
             if (!roomFor()) return true;
             textures_.level(w->image, shownW, shownH);
-        } else if (!textures_.reserved(w->image, shownW, shownH)) {
+        } else if (!textures_.reserved(w->image, shownW, shownH, still)) {
             if (!roomFor()) return true;
-            textures_.reserve(w->image, shownW, shownH);
+            textures_.reserve(w->image, shownW, shownH, still);
         }
     }
     // Then the fonts, with those baked already: a bake a call, as a text that shrinks to fit is

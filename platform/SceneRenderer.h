@@ -99,7 +99,9 @@ class SceneRenderer {
     // front one most likely opens next (ui::Scene::comingScreen) ready, in about `seconds` a
     // call, so that screen's first frame has little more to do than draw. Nothing before the
     // first frame or while the last is still being made (see settling); true while work is left.
-    bool prepare(const ui::Scene& scene, int pixelWidth, int pixelHeight, double seconds);
+    // `still`: nothing has moved for a while, so a step longer than a slice may be taken too (a
+    // texture too large to make within one, about 30 ms at 4K).
+    bool prepare(const ui::Scene& scene, int pixelWidth, int pixelHeight, double seconds, bool still = false);
     // Whether the fonts can show a character, in both weights: baked already or baked as soon as
     // a text shows it.
     bool hasGlyph(unsigned codepoint) const;

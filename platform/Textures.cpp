@@ -167,20 +167,20 @@ bool Textures::prefetch(const std::string& path, bool larger, double deadline) {
     return !l.sharpReader || readSharp(l, deadline);
 }
 
-bool Textures::reserved(const std::string& path, int width, int height) const {
+bool Textures::reserved(const std::string& path, int width, int height, bool large) const {
     const auto found = cache_.find(path);
     if (!gradual_ || found == cache_.end() || width < 1 || height < 1) return true;
     const Loaded& l = found->second;
     if (l.entry.placeholder || resized_.count(std::make_tuple(&l, width, height))) return true;
     if (width == l.entry.width && height == l.entry.height) return l.entry.texture != nullptr;
     const int capW = roomFor(width), capH = roomFor(height);
-    if (static_cast<std::size_t>(capW) * static_cast<std::size_t>(capH) * 4 > reserveLimit) return true;
+    if (!large && static_cast<std::size_t>(capW) * static_cast<std::size_t>(capH) * 4 > reserveLimit) return true;
     return std::any_of(spares_.begin(), spares_.end(),
                        [&](const Spare& s) { return s.picture == &l && s.capW == capW && s.capH == capH; });
 }
 
-void Textures::reserve(const std::string& path, int width, int height) {
-    if (reserved(path, width, height)) return;
+void Textures::reserve(const std::string& path, int width, int height, bool large) {
+    if (reserved(path, width, height, large)) return;
     Loaded& l = cache_.find(path)->second;
     if (width == l.entry.width && height == l.entry.height) {
         own(l);

@@ -104,12 +104,13 @@ class Textures {
     // width x height, so the first frame at a size near that makes none (a large one takes
     // milliseconds to make): its own texture at its own size, else one the first size it fits
     // takes over (see reuse), one kept per picture.
-    void reserve(const std::string& path, int width, int height);
+    // `large`: also a texture over reserveLimit, one step of tens of milliseconds.
+    void reserve(const std::string& path, int width, int height, bool large = false);
     // A texture larger than this takes longer to make (its memory touched) than a slice of idle
-    // time should: at 4K the backdrop's is made by its first frame.
+    // time should: at 4K the backdrop's is made in one step of about 30 ms.
     static constexpr std::size_t reserveLimit = 24u << 20;
     // Whether reserve() has nothing (more) to do for that size.
-    bool reserved(const std::string& path, int width, int height) const;
+    bool reserved(const std::string& path, int width, int height, bool large = false) const;
     // The steady clock, in seconds.
     static double now();
     // A frame's share of that work: a few milliseconds, so frames keep coming at 60 a second.

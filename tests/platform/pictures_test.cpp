@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <png.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "platform/Offscreen.h"
 #include "platform/Paths.h"
 #include "platform/PngRows.h"
+#include "platform/Textures.h"
 
 namespace qv::platform {
 namespace {
@@ -197,6 +199,34 @@ TEST(PngRows, ReadsEveryKindOfPngAsTheSamePixels) {
 // Pictures at a new size: a window's frames (gradual) show a rough stretch at once and, a few
 // frames later, the very picture an exact frame shows; a shot's frame (one-off), made band by
 // band, is that picture too.
+// Textures made ahead, for a screen that is to come: up to a slice's worth at any time, a larger
+// one only when the caller allows a long step; once made, nothing is left to do for that size.
+TEST(ReadyAhead, ALargeTextureOnlyInALongStep) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(surface && renderer);
+    {
+        Textures textures(renderer, findAssetRoot());
+        textures.setGradual(true);
+        const std::string backdrop = "images/background.png";
+        while (!textures.prefetch(backdrop, true, Textures::now() + 1)) {
+        }
+        struct Case {
+            int w, h;
+            bool large;  // over the limit of one slice, with the texture's room for a drag
+        };
+        for (const Case c : {Case{1920, 1080, false}, Case{3840, 2160, true}}) {
+            SCOPED_TRACE(c.w);
+            EXPECT_EQ(textures.reserved(backdrop, c.w, c.h), c.large) << "in a slice";
+            EXPECT_FALSE(textures.reserved(backdrop, c.w, c.h, true));
+            textures.reserve(backdrop, c.w, c.h, c.large);
+            EXPECT_TRUE(textures.reserved(backdrop, c.w, c.h, true));
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 struct NewSizes : ::testing::Test {
     ScriptedRandom random;
     FixedDate date{2026, 3, 20};
