@@ -410,6 +410,17 @@ void Painter::execute(const Op& op, float clipX0, float clipY0, float clipX1, fl
     SDL_RenderSetScale(renderer_, scaleX, scaleY);
 }
 
+Painter::Rect Painter::directPart(const Rect& r) const {
+    const int x0 = std::max({r.x, clip_.x, 0}), y0 = std::max({r.y, clip_.y, 0});
+    const int x1 = std::min({r.x + r.w, clip_.x + clip_.w, direct_.width});
+    const int y1 = std::min({r.y + r.h, clip_.y + clip_.h, direct_.height});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::uint32_t* Painter::directAt(const Rect& r) const {
+    return direct_.argb + static_cast<std::size_t>(r.y) * direct_.pitch + static_cast<std::size_t>(r.x);
+}
+
 void Painter::drawUnmade(const Op& op) {
     const Rect& r = op.rect;
     const int made = std::min(op.unmade.exactRows, r.h);
@@ -433,13 +444,11 @@ void Painter::drawUnmade(const Op& op) {
         const SDL_Rect part{0, 0, r.w, made};
         SDL_RenderCopy(renderer_, op.texture, &part, &dst);
     }
-    const int x0 = std::max({r.x, clip_.x, 0}), y0 = std::max({r.y + made, clip_.y, 0});
-    const int x1 = std::min({r.x + r.w, clip_.x + clip_.w, direct_.width});
-    const int y1 = std::min({r.y + r.h, clip_.y + clip_.h, direct_.height});
-    if (x0 >= x1 || y0 >= y1) return;
+    const Rect rest = directPart({r.x, r.y + made, r.w, r.h - made});
+    if (rest.w <= 0 || rest.h <= 0) return;
     SDL_RenderFlush(renderer_);
-    stretchPart(*op.unmade.source, direct_.argb + static_cast<std::size_t>(y0) * direct_.pitch + static_cast<std::size_t>(x0),
-                direct_.pitch, r.w, r.h, x0 - r.x, y0 - r.y, x1 - r.x, y1 - r.y, !op.opaque);
+    stretchPart(*op.unmade.source, directAt(rest), direct_.pitch, r.w, r.h, rest.x - r.x, rest.y - r.y,
+                rest.x + rest.w - r.x, rest.y + rest.h - r.y, !op.opaque);
 }
 
 void Painter::drawBox(const Op& op) {
@@ -531,13 +540,10 @@ void Painter::fillPiece(const Rect& r, const Fill& f) {
         // SDL blends a tile's every pixel one by one; the frame's own pixels, where they can be
         // reached, take the same bytes four at a time. A layer is a texture: SDL's way.
         if (direct_.argb && !SDL_GetRenderTarget(renderer_)) {
-            const int x0 = std::max({r.x, clip_.x, 0}), y0 = std::max({r.y, clip_.y, 0});
-            const int x1 = std::min({r.x + r.w, clip_.x + clip_.w, direct_.width});
-            const int y1 = std::min({r.y + r.h, clip_.y + clip_.h, direct_.height});
-            if (x0 >= x1 || y0 >= y1) return;
+            const Rect part = directPart(r);
+            if (part.w <= 0 || part.h <= 0) return;
             SDL_RenderFlush(renderer_);  // what SDL has queued lies under this
-            blendFill(direct_.argb + static_cast<std::size_t>(y0) * direct_.pitch + static_cast<std::size_t>(x0),
-                      direct_.pitch, x1 - x0, y1 - y0, f.argb);
+            blendFill(directAt(part), direct_.pitch, part.w, part.h, f.argb);
             return;
         }
         for (int y = r.y; y < r.y + r.h; y += tileSide) {

@@ -156,6 +156,9 @@ class Painter {
     void drawBox(const Op& op);
     // A picture whose texture holds only its first rows so far: the rest stretched.
     void drawUnmade(const Op& op);
+    // What of a rectangle shows in the frame's own pixels, inside the clip; and where it starts.
+    Rect directPart(const Rect& r) const;
+    std::uint32_t* directAt(const Rect& r) const;
     void drawShadow(const Op& op);
     const ShadowLook* shadowLook(const ShadowKey& key);
     void dropLooks();

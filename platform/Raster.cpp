@@ -361,17 +361,11 @@ namespace qv::platform {
 
 void blendFill(std::uint32_t* pixels, std::size_t pitch, int w, int h, std::uint32_t argb) {
     if (w <= 0 || h <= 0) return;
-    // Each channel becomes src * a / 256 + dst * (255 - a) / 256, each part rounded down, and
-    // alpha takes 255 as its source: the rounding SDL blends with. The source part is the same
-    // for every pixel.
+    // blendOver's rounding, whose source part is the same for every pixel here.
+#if defined(__SSE2__)
     const std::uint32_t a = argb >> 24, keep = 255 - a;
     const std::uint32_t kb = ((argb & 255) * a) >> 8, kg = (((argb >> 8) & 255) * a) >> 8,
                         kr = (((argb >> 16) & 255) * a) >> 8, ka = (255 * a) >> 8;
-    const auto one = [&](std::uint32_t d) {
-        return (kb + (((d & 255) * keep) >> 8)) | ((kg + ((((d >> 8) & 255) * keep) >> 8)) << 8) |
-               ((kr + ((((d >> 16) & 255) * keep) >> 8)) << 16) | ((ka + (((d >> 24) * keep) >> 8)) << 24);
-    };
-#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i times = _mm_set1_epi16(static_cast<short>(keep));
     const __m128i add = _mm_set_epi16(static_cast<short>(ka), static_cast<short>(kr), static_cast<short>(kg),
@@ -391,7 +385,7 @@ void blendFill(std::uint32_t* pixels, std::size_t pitch, int w, int h, std::uint
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
         }
 #endif
-        for (; x < w; ++x) row[x] = one(row[x]);
+        for (; x < w; ++x) row[x] = blendOver(argb, row[x]);
     }
 }
 

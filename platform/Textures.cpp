@@ -232,7 +232,7 @@ SDL_Texture* Textures::scaled(const std::string& path, int width, int height, bo
         for (const Job& j : jobs_) {
             if (j.picture != &l || j.width != width || j.height != height) continue;
             if (cropped && t) *cropped = j.capW != width || j.capH != height;
-            if (unmade && j.rough) *unmade = {j.rough, j.texture && j.resampler ? j.resampler->rowsDone() : 0};
+            if (unmade && j.rough) *unmade = {j.rough, j.exactRows()};
         }
         return t;
     }
@@ -272,7 +272,7 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height, bool roughLater) {
             if (j.rough && !roughLater) {
                 // Asked by a caller that draws the texture alone: the rough rows go in after all.
                 if (!j.texture && j.later) makeTexture(j);
-                if (j.texture) makeUnmade(j.texture, width, height, {j.rough, j.resampler ? j.resampler->rowsDone() : 0});
+                if (j.texture) makeUnmade(j.texture, width, height, {j.rough, j.exactRows()});
                 j.rough = nullptr;
             }
             if (!j.texture && j.later) return nullptr;
@@ -325,6 +325,7 @@ SDL_Texture* Textures::ask(Loaded& l, int width, int height, bool roughLater) {
 void Textures::makeTexture(Job& j) {
     j.later = false;
     j.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.capW, j.capH);
+    if (j.texture) SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* Textures::reuse(Loaded& l, int width, int height, int& capW, int& capH) {
@@ -417,10 +418,7 @@ bool Textures::advance(Job& j, double deadline) {
         sharpTexture(l);
         return true;
     }
-    if (!j.texture && j.later) {
-        makeTexture(j);
-        if (j.texture) SDL_SetTextureBlendMode(j.texture, SDL_BLENDMODE_BLEND);
-    }
+    if (!j.texture && j.later) makeTexture(j);
     if (!j.texture) return true;  // could not be made: the picture as it is stays
     if (!j.resampler) {
         j.resampler = std::make_unique<Resampler>(source.width, source.height, j.width, j.height, [&source](int sy) {

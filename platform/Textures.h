@@ -159,6 +159,7 @@ class Textures {
         std::unique_ptr<Resampler> resampler;
         const Pixels* rough = nullptr;  // set while the texture holds no rough stand-in
         bool later = false;             // the texture is made when the exact rows begin
+        int exactRows() const { return texture && resampler ? resampler->rowsDone() : 0; }
     };
     // A texture of the picture no longer on show that can hold it at width x height, taken from
     // the cache: a drag from size to size makes no new ones. Null if there is none.
